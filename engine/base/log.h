@@ -1,0 +1,61 @@
+// One-line messages at three levels. Warnings and errors go to standard error; information does
+// too when VLMR_LOG=info. Any thread may log.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace vlmr {
+
+enum class LogLevel { Info, Warning, Error };
+
+void Log(LogLevel level, std::string_view message);
+
+template <typename... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+  Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <typename... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+  Log(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+template <typename... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+  Log(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+}
+
+// Switches the output to standard error off or on. Every new Engine switches it on.
+void SetLogEnabled(bool enabled);
+bool IsLogEnabled();
+
+// While any listener lives, listeners get every message in place of standard error, even when the
+// log is switched off.
+class LogListener {
+ public:
+  using Callback = std::function<void(LogLevel, std::string_view)>;
+
+  explicit LogListener(Callback callback);
+  LogListener(const LogListener&) = delete;
+  LogListener& operator=(const LogListener&) = delete;
+  ~LogListener();
+
+ private:
+  Callback _callback;
+};
+
+// Runs game code on the engine's behalf. A failure is logged, and the rest of the frame goes on.
+template <typename Step>
+void RunGuarded(std::string_view place, Step&& step) {
+  try {
+    step();
+  } catch (const std::exception& failure) {
+    LogError("[{}] {}", place, failure.what());
+  }
+}
+
+}  // namespace vlmr
