@@ -1,0 +1,66 @@
+// A picture in memory: 8-bit RGBA with straight alpha, row 0 at the bottom.
+//
+//   std::optional<Bitmap> picture = Bitmap::DecodePng(bytes, path);
+//   if (picture) image.SetSprite(Sprite::FromBitmap(std::move(*picture)));
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+
+namespace vlmr {
+
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  static Pixel From(Color color) {
+    const auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  }
+  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+  bool operator==(const Pixel&) const = default;
+};
+
+class Bitmap {
+ public:
+  // A PNG that claims a longer side is refused before any memory is set aside for it.
+  static constexpr int kMaxPngSide = 4096;
+
+  Bitmap() = default;
+  explicit Bitmap(Vec2i size, Color fill = kClear);
+
+  // Anything but a whole PNG of a sane size logs a warning with the name and answers nothing.
+  static std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view name);
+  // The file's bytes; none for an empty bitmap. An opaque picture is stored without alpha.
+  std::string EncodePng() const;
+
+  Vec2i Size() const { return _size; }
+  int Width() const { return _size.x; }
+  int Height() const { return _size.y; }
+  bool IsEmpty() const { return _pixels.empty(); }
+  bool IsOpaque() const;
+
+  // These throw outside the picture.
+  Pixel At(int x, int y) const { return _pixels[IndexOf(x, y)]; }
+  void Set(int x, int y, Pixel pixel) { _pixels[IndexOf(x, y)] = pixel; }
+  void Set(int x, int y, Color color) { Set(x, y, Pixel::From(color)); }
+  // Pixel (x, y) is at y * width + x.
+  std::span<Pixel> Pixels() { return _pixels; }
+  std::span<const Pixel> Pixels() const { return _pixels; }
+
+  bool operator==(const Bitmap&) const = default;
+
+ private:
+  std::size_t IndexOf(int x, int y) const;
+
+  Vec2i _size;
+  std::vector<Pixel> _pixels;
+};
+
+}  // namespace vlmr

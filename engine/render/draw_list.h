@@ -1,0 +1,60 @@
+// What a renderer draws into. Geometry is given in the object's own space; the list transforms,
+// tints, culls and clips it, smooths its slanted edges, and joins it to the batch before it.
+//
+//   void Badge::Draw(DrawList& list) { list.AddSprite(_sprite, _rect, SpriteMode::Sliced, 0.5f); }
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/render/sprite.h"
+
+namespace vlmr {
+
+class Material;
+class Mesh;
+
+struct Vertex {
+  Vec3 position;
+  Vec2 uv;  // From 0 to 1 across the sprite, wherever that lies in its texture.
+  Color color = kWhite;
+};
+
+// Corners in order around it, such as lower left, upper left, upper right, lower right.
+using Quad = std::array<Vertex, 4>;
+
+// How to read a sprite that holds distances: white, with an alpha of 0.5 on the outline.
+struct DistanceField {
+  float spread = 8;  // The sprite's pixels from the outline to where alpha reaches 0 or 1.
+  float weight = 0;  // The sprite's pixels by which the outline moves outwards.
+};
+
+class DrawList {
+ public:
+  virtual ~DrawList() = default;
+
+  // For what follows; null is the standard material.
+  virtual void SetMaterial(const Material* material) = 0;
+  // Replaces the object's transform for what follows.
+  virtual void SetTransform(const Mat4& localToWorld) = 0;
+
+  // A convex polygon. An empty sprite draws plain colour, or the material's texture.
+  virtual void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) = 0;
+  // Sharp at any size, and in the same batch as sprites when it was made by Sprite::Pack.
+  virtual void AddGlyph(const Sprite& sprite, const Quad& corners, DistanceField field) = 0;
+  virtual void AddMesh(const Mesh& mesh, int subMesh = 0) = 0;
+  // A ribbon: the left and the right vertex of each of its cross-sections in turn.
+  virtual void AddStrip(std::span<const Vertex> pairs) = 0;
+  // The part `uv` of the sprite, stretched over the rectangle.
+  virtual void AddRect(const Sprite& sprite, const Rect& rect, const Rect& uv = {0, 0, 1, 1},
+                       Color color = kWhite) = 0;
+  // unitsPerPixel is the drawn size of one of the sprite's pixels in borders and tiles.
+  void AddSprite(const Sprite& sprite, const Rect& rect, SpriteMode mode = SpriteMode::Simple,
+                 float unitsPerPixel = 1, bool fillCenter = true);
+
+  // The world length that covers one pixel there, and the direction in which it is seen.
+  virtual float PixelSizeAt(Vec3 worldPoint) const = 0;
+  virtual Vec3 ViewDirectionAt(Vec3 worldPoint) const = 0;
+};
+
+}  // namespace vlmr

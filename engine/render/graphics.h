@@ -1,0 +1,51 @@
+// The service that draws each frame: every enabled camera in order, then the overlays. It needs a
+// current OpenGL ES 3 context only when it rasterises.
+#pragma once
+
+#include <memory>
+
+#include "engine/base/handle.h"
+#include "engine/render/camera.h"
+
+namespace vlmr {
+
+class Device;
+class FrameBuilder;
+
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  double cpuSeconds = 0;  // Spent finding, sorting and batching; the driver's time is left out.
+};
+
+class Graphics : public Trackable {
+ public:
+  Graphics();
+  ~Graphics() override;
+
+  // While off, frames draw nothing and cost nothing; captures and screenshots still work.
+  void SetRasterising(bool rasterising) { _rasterising = rasterising; }
+  bool IsRasterising() const { return _rasterising; }
+
+  // Draws the whole screen as it is now.
+  Bitmap Screenshot();
+  Bitmap Capture(const Camera& camera, Vec2i size, Transparency transparency);
+  // Waits until the device has drawn all that it was given.
+  void Finish();
+
+  // Of the last frame, screenshot or capture.
+  const FrameStats& Stats() const { return _stats; }
+  int LiveTextures() const;
+
+ private:
+  void DrawFrame();
+  void Build(Vec2i size, const Camera* onlyCamera);
+  Device& TheDevice();
+
+  std::unique_ptr<FrameBuilder> _builder;
+  std::unique_ptr<Device> _device;
+  FrameStats _stats;
+  bool _rasterising = true;
+};
+
+}  // namespace vlmr
