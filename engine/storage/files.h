@@ -1,0 +1,33 @@
+// Reading and replacing whole files, in such a way that neither a failure nor a power cut leaves
+// half a file behind.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vlmr {
+
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class WriteStep { MakeFolder, Create, Write, Sync, Rename, SyncFolder };
+
+// Asked before each step of a write. It answers 0, or an error number with which that step fails.
+using WriteFault = std::function<int(WriteStep)>;
+
+bool PathExists(const std::string& path);
+
+// Throws a FileError, also for a file far larger than any that the game writes.
+std::string ReadFile(const std::string& path);
+
+// Makes missing folders. A failure is logged as an error and leaves the old file whole.
+bool ReplaceFile(const std::string& path, std::string_view bytes, const WriteFault& fault = {});
+
+// Renames an unreadable file to "<name>.damaged", numbered if need be, and logs why.
+void SetAsideDamaged(const std::string& path, std::string_view reason);
+
+}  // namespace vlmr

@@ -1,0 +1,89 @@
+#include "engine/storage/json.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace vlmr {
+namespace {
+
+// The double that is written with the same digits: 0.1f stays "0.1".
+double WithSameDigits(float value) {
+  const std::string digits = fmt::format("{}", value);
+  double widened = value;
+  std::from_chars(digits.data(), digits.data() + digits.size(), widened);
+  return widened;
+}
+
+std::string Describe(const Json& value) {
+  constexpr std::size_t kLongestQuote = 40;
+  if (const auto* items = value.If<Json::Array>())
+    return fmt::format("a list of {}", items->size());
+  if (value.If<Json::Object>()) return "an object";
+  const std::string text = value.Dump();
+  return text.size() <= kLongestQuote ? text : "a long text";
+}
+
+}  // namespace
+
+JsonError::JsonError(std::string place, std::string problem)
+    : std::runtime_error(place.empty() ? problem : place + ": " + problem),
+      _place(std::move(place)),
+      _problem(std::move(problem)) {}
+
+JsonError JsonError::InMember(std::string_view key) const {
+  const bool needsDot = !_place.empty() && _place.front() != '[';
+  return {fmt::format("{}{}{}", key, needsDot ? "." : "", _place), _problem};
+}
+
+JsonError JsonError::InItem(std::size_t index) const {
+  return InMember(fmt::format("[{}]", index));
+}
+
+Json::Json() = default;
+Json::Json(bool value) : _value(value) {}
+Json::Json(std::int64_t value) : _value(value) {}
+Json::Json(double value) : _value(value) {}
+Json::Json(float value) : _value(WithSameDigits(value)) {}
+Json::Json(std::string value) : _value(std::move(value)) {}
+Json::Json(Array items) : _value(std::move(items)) {}
+Json::Json(Object members) : _value(std::move(members)) {}
+Json::Json(const Json&) = default;
+Json::Json(Json&&) noexcept = default;
+Json& Json::operator=(const Json&) = default;
+Json& Json::operator=(Json&&) noexcept = default;
+Json::~Json() = default;
+
+const Json* Json::Find(std::string_view key) const {
+  const Object* members = If<Object>();
+  if (!members) return nullptr;
+  const auto found = std::ranges::find(*members, key, &Member::key);
+  return found == members->end() ? nullptr : &found->value;
+}
+
+bool Json::Set(std::string_view key, Json value) {
+  if (!If<Object>()) _value = Object();
+  Object& members = std::get<Object>(_value);
+  const auto found = std::ranges::find(members, key, &Member::key);
+  if (found == members.end()) {
+    members.push_back({std::string(key), std::move(value)});
+    return true;
+  }
+  if (found->value == value) return false;
+  found->value = std::move(value);
+  return true;
+}
+
+bool Json::Remove(std::string_view key) {
+  Object* members = std::get_if<Object>(&_value);
+  return members && std::erase_if(*members, [&](const Member& m) { return m.key == key; }) > 0;
+}
+
+void Json::Refuse(std::string_view expected) const {
+  throw JsonError("", fmt::format("expected {}, found {}", expected, Describe(*this)));
+}
+
+bool Json::operator==(const Json& other) const { return _value == other._value; }
+
+}  // namespace vlmr

@@ -1,0 +1,43 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/scene/engine.h"
+#include "engine/storage/key_value_file.h"
+
+namespace vlmr {
+
+Preferences::Preferences() {
+  const std::string& folder = Engine::Current().Config().folders.config;
+  _file = std::make_unique<KeyValueFile>(folder.empty() ? "" : folder + "/preferences.json");
+  Engine::Current().On(FramePhase::End).Connect(*this, [this] {
+    if (_commitDue) Commit();
+  });
+}
+
+Preferences::~Preferences() { Commit(); }
+
+bool Preferences::HasKey(std::string_view key) const { return _file->Has(key); }
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  return _file->Get<int>(key).value_or(fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  return _file->Get<std::string>(key).value_or(std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) {
+  _file->Set(key, ToJson(value));
+  _commitDue = true;
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  _file->Set(key, ToJson(value));
+  _commitDue = true;
+}
+
+void Preferences::Commit() {
+  _commitDue = false;
+  _file->Commit();
+}
+
+}  // namespace vlmr
