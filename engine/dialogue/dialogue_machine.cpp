@@ -19,7 +19,8 @@ class DialogueMachine::Scope final : public ExpressionScope {
     return _machine._variables->GetValue(name);
   }
 
-  DialogueValue Call(const std::string& name, std::span<const DialogueValue> values) const override {
+  DialogueValue Call(const std::string& name,
+                     std::span<const DialogueValue> values) const override {
     if (!_machine.HasFunction(name)) throw DialogueError("there is no function " + name);
     const Function function = _machine._functions.at(name);  // It may remove itself.
     if (std::ssize(values) != function.parameterCount) {

@@ -1,8 +1,7 @@
 // Runs dialogue programs, delivering lines, options and commands one at a time.
 //
-//   machine.onLine = [this](const DialogueLine& line) { Show(line.id); return DialogueFlow::Pause; };
-//   machine.AddProgram(DialogueProgram::Load("FrontDesk"));
-//   machine.SetNode("Start");
+//   machine.onLine = [this](const DialogueLine& line) { Show(line.id); return DialogueFlow::Pause;
+//   }; machine.AddProgram(DialogueProgram::Load("FrontDesk")); machine.SetNode("Start");
 //   machine.Continue();
 //
 // Any operation may be called from inside a handler, and takes effect when that returns. A fault

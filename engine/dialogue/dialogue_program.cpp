@@ -60,7 +60,8 @@ std::vector<std::string> DialogueProgram::BrokenJumps() const {
   for (const auto& [name, node] : _nodes) {
     for (const DialogueStep& step : node->steps) {
       if (step.kind != DialogueStep::Jump || FindNode(step.text)) continue;
-      messages.push_back(fmt::format("{}:{}: there is no node {}", node->file, step.line, step.text));
+      messages.push_back(
+          fmt::format("{}:{}: there is no node {}", node->file, step.line, step.text));
     }
   }
   return messages;

@@ -147,7 +147,9 @@ class Compiler {
   // Compiles the "if" at the front with its "elif" and "else" lines; answers what follows them.
   Block CompileBranches(Block block) {
     std::vector<std::size_t> exits;
-    const auto comes = [&](std::string_view word) { return !block.empty() && block[0].keyword == word; };
+    const auto comes = [&](std::string_view word) {
+      return !block.empty() && block[0].keyword == word;
+    };
     do {
       _line = block[0].line;
       const std::size_t test = Emit(DialogueStep::SkipUnless, {}, Expression::Parse(block[0].rest));
