@@ -62,6 +62,7 @@ class World {
   friend class SceneObject;
   friend SceneObject& CreateInactiveObject(std::string name, SceneObject* parent);
 
+  static SceneObject* FindAmong(std::span<SceneObject* const> objects, std::string_view path, Inactive inactive);
   SceneObject& Create(std::string name, SceneObject* parent);
   void RunFirstFrameSteps();
   void RunFrameStep(Component::FrameStep step);
@@ -88,6 +89,8 @@ class World {
   std::vector<SceneObject*> _roots;
   std::vector<Handle<SceneObject>> _doomedObjects;
   std::vector<Handle<Component>> _doomedComponents;
+  std::vector<Component*> _unassembled;  // Their steps wait for the end of Assemble.
+  std::vector<Component*> _activityStack;  // Scratch space, shared by nested changes of activity.
 };
 
 inline World& TheWorld() { return Engine::Current().Objects(); }

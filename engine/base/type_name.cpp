@@ -1,0 +1,23 @@
+#include "engine/base/type_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace vlmr {
+
+std::string TypeName(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+  std::string name = demangled ? demangled.get() : type.name();
+  for (const std::string_view noise : {"vlmr::", "(anonymous namespace)::"}) {
+    for (auto at = name.find(noise); at != std::string::npos; at = name.find(noise, at)) {
+      name.erase(at, noise.size());
+    }
+  }
+  return name;
+}
+
+}  // namespace vlmr
