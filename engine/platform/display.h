@@ -44,7 +44,7 @@ class Display {
   int targetFrameRate = 0;
 
   int DisplayCount() const;
-  // Opens the second monitor for cameras that target it. Nothing happens without one.
+  // Shows the game on the second monitor too. Nothing happens without one.
   void ActivateSecondDisplay();
 
   // For the main loop: takes over the window's present size.

@@ -1,0 +1,67 @@
+#include "engine/platform/application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/log.h"
+#include "engine/input/event_system.h"
+#include "engine/platform/display.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+
+namespace vlmr {
+
+Application::Application(EngineConfig config, std::string title, Vec2i windowSize)
+    : _engine(std::move(config)),
+      _window(_engine.Provide<Window>(std::move(title), windowSize, _engine.Config().headless)) {
+  Display& display = _engine.Provide<Display>(&_window);
+  display.RestoreMode();
+  display.SetVerticalSyncCount(1);
+  _engine.Get<Graphics>();
+  _engine.Get<EventSystem>();
+}
+
+void Application::Start() {
+  _window.Show();
+  _engine.Get<Display>().Refresh();
+  _engine.Start();
+}
+
+void Application::RunFrame() {
+  RunGuarded("Display::resized", [this] { _engine.Get<Display>().Refresh(); });
+  _engine.RunFrame();
+  if (_engine.Get<Graphics>().IsRasterising()) _window.Present();
+}
+
+void Application::Run() {
+  Start();
+
+  double due = 0;  // When the next frame may start.
+  while (!_window.IsCloseRequested() && !_engine.IsQuitRequested()) {
+    _window.PumpEvents();
+    _engine.SetPaused(_window.IsInBackground());
+    if (_window.IsMinimised()) {
+      _window.WaitForEvent();
+      continue;
+    }
+    RunFrame();
+    const double now = _engine.Time().RealSinceStart();
+    due = std::max(due + FrameInterval(), now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+  }
+  _engine.Quit();
+}
+
+// Drivers may ignore vertical sync, so the loop always keeps a pace of its own. Under vertical sync
+// that pace is a little quick, which leaves the timing to the display.
+double Application::FrameInterval() {
+  constexpr double kSyncLeeway = 0.98;
+  const Display& display = _engine.Get<Display>();
+  const int refreshRate = display.Current().refreshRate;
+  if (display.VerticalSyncCount() > 0) {
+    return kSyncLeeway * display.VerticalSyncCount() / refreshRate;
+  }
+  return 1.0 / (display.targetFrameRate > 0 ? display.targetFrameRate : refreshRate);
+}
+
+}  // namespace vlmr

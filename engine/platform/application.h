@@ -1,0 +1,31 @@
+// An Engine in a window, and the loop that runs it.
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/scene/engine.h"
+
+namespace vlmr {
+
+class Window;
+
+class Application {
+ public:
+  // Throws MissingPlatform without a display or without OpenGL ES 3.
+  Application(EngineConfig config, std::string title, Vec2i windowSize = {1280, 720});
+
+  // Shows the window and loads the first scene.
+  void Start();
+  void RunFrame();
+  // Starts, runs frames at the display's pace until the game is to end, and gives the quit step.
+  void Run();
+
+ private:
+  double FrameInterval();
+
+  Engine _engine;
+  Window& _window;  // Older than every service that draws, so its context outlives them.
+};
+
+}  // namespace vlmr
