@@ -36,7 +36,8 @@ void Log(LogLevel level, std::string_view message) {
   if (!outlet.listeners.empty() || !outlet.enabled) return;
   if (level == LogLevel::Info && !WantsInformation()) return;
   // Not fmt::print, which throws when standard error is closed or full.
-  std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<int>(level)], message).c_str(), stderr);
+  std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<int>(level)], message).c_str(),
+             stderr);
 }
 
 void SetLogEnabled(bool enabled) { TheOutlet().enabled = enabled; }

@@ -88,7 +88,8 @@ class Signal : public SignalBase {
   void Emit(Args... args) const {
     auto call = [&](detail::Slot& slot) { static_cast<TypedSlot&>(slot).call(args...); };
     using Call = decltype(call);
-    CallEach([](detail::Slot& slot, void* context) { (*static_cast<Call*>(context))(slot); }, &call);
+    CallEach([](detail::Slot& slot, void* context) { (*static_cast<Call*>(context))(slot); },
+             &call);
   }
 
  private:

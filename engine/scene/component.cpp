@@ -43,7 +43,8 @@ void Component::Synchronize() {
   if (running && !_started) world._awaitingFirstFrame.Join(*this, _firstFrameSeat);
   for (int step = 0; step < kFrameStepCount; ++step) {
     _frameSeats[step].Leave();
-    if (running && (_frameSteps >> step & 1)) world._frameSteps[step].Join(*this, _frameSeats[step]);
+    if (running && (_frameSteps >> step & 1))
+      world._frameSteps[step].Join(*this, _frameSeats[step]);
   }
   RunStep(running ? &Component::OnEnable : &Component::OnDisable);
 }

@@ -57,6 +57,7 @@ class Component : public Trackable {
   virtual void OnChildrenChanged() {}
 
  private:
+  friend class Engine;
   friend class SceneObject;
   friend class World;
 
@@ -66,10 +67,15 @@ class Component : public Trackable {
   template <typename T>
   static constexpr std::uint8_t FrameStepsOf() {
     using Inherited = void (Component::*)();
-    return !requires { { &T::FixedUpdate } -> std::same_as<Inherited>; } << kFixedUpdate |
-           !requires { { &T::Update } -> std::same_as<Inherited>; } << kUpdate |
-           !requires { { &T::LateUpdate } -> std::same_as<Inherited>; } << kLateUpdate |
-           !requires { { &T::OnEndOfFrame } -> std::same_as<Inherited>; } << kEndOfFrame;
+    return !requires {
+      { &T::FixedUpdate } -> std::same_as<Inherited>;
+    } << kFixedUpdate | !requires {
+      { &T::Update } -> std::same_as<Inherited>;
+    } << kUpdate | !requires {
+      { &T::LateUpdate } -> std::same_as<Inherited>;
+    } << kLateUpdate | !requires {
+      { &T::OnEndOfFrame } -> std::same_as<Inherited>;
+    } << kEndOfFrame;
   }
 
   // Runs whichever of the creation, enable and disable steps is due.

@@ -112,7 +112,9 @@ class Engine {
     static const std::size_t slot = NewSlot();
     return slot;
   }
-  void* FindService(std::size_t slot) const { return slot < _slots.size() ? _slots[slot] : nullptr; }
+  void* FindService(std::size_t slot) const {
+    return slot < _slots.size() ? _slots[slot] : nullptr;
+  }
   void AddService(std::size_t slot, std::shared_ptr<void> service);
   void Run(FramePhase phase);
 

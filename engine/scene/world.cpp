@@ -91,9 +91,9 @@ void World::RunFirstFrameSteps() {
 }
 
 void World::RunFrameStep(Component::FrameStep step) {
-  static constexpr void (Component::*kSteps[])() = {
-      &Component::FixedUpdate, &Component::Update, &Component::LateUpdate,
-      &Component::OnEndOfFrame};
+  static constexpr void (Component::*kSteps[])() = {&Component::FixedUpdate, &Component::Update,
+                                                    &Component::LateUpdate,
+                                                    &Component::OnEndOfFrame};
   RunFirstFrameSteps();
   _frameSteps[step].ForEach([step](Component& component) { component.RunStep(kSteps[step]); });
 }

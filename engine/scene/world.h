@@ -62,7 +62,8 @@ class World {
   friend class SceneObject;
   friend SceneObject& CreateInactiveObject(std::string name, SceneObject* parent);
 
-  static SceneObject* FindAmong(std::span<SceneObject* const> objects, std::string_view path, Inactive inactive);
+  static SceneObject* FindAmong(std::span<SceneObject* const> objects, std::string_view path,
+                                Inactive inactive);
   SceneObject& Create(std::string name, SceneObject* parent);
   void RunFirstFrameSteps();
   void RunFrameStep(Component::FrameStep step);
@@ -89,7 +90,7 @@ class World {
   std::vector<SceneObject*> _roots;
   std::vector<Handle<SceneObject>> _doomedObjects;
   std::vector<Handle<Component>> _doomedComponents;
-  std::vector<Component*> _unassembled;  // Their steps wait for the end of Assemble.
+  std::vector<Component*> _unassembled;    // Their steps wait for the end of Assemble.
   std::vector<Component*> _activityStack;  // Scratch space, shared by nested changes of activity.
 };
 

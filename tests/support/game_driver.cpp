@@ -4,6 +4,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 
 namespace vlmr {
 
@@ -49,6 +50,7 @@ void GameDriver::Launch() {
                                                             .development = _options.development,
                                                             .headless = true},
                                                "Test", _options.size);
+  Service<Graphics>().SetRasterising(_options.rasterise);
   if (_options.beforeStart) _options.beforeStart();
   _application->Start();
 }

@@ -27,6 +27,7 @@ struct DriverOptions {
   Vec2i size{1280, 720};
   bool development = false;
   float frameTime = 1.0f / 60;
+  bool rasterise = false;  // Every frame; screenshots and captures are drawn either way.
   // Runs at every launch, once the Engine exists and before the first scene loads.
   std::function<void()> beforeStart;
 };
