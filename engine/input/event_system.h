@@ -50,6 +50,7 @@ class EventSystem : public Trackable {
   Roster<InputModule> _enabledModules;
   std::array<Pointer, static_cast<int>(MouseButton::Count)> _mouse;
   std::array<Pointer, Input::kMaxTouches> _fingers;
+  Handle<InputModule> _lastModule;
   Handle<SceneObject> _selected;
   Handle<SceneObject> _mouseOver;
 };

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ class Input : public Trackable {
   // The primary pointer: the first finger to come down, or else the mouse and its left button.
   ButtonState Primary() const { return _primary; }
   Vec2 PointerPosition() const { return _primaryPosition; }
+  std::optional<int> PrimaryFinger() const { return _primaryFinger; }
 
   // The mouse is present from its first event until it leaves the window or a finger comes down.
   bool IsMousePresent() const { return _mousePresent; }
@@ -116,7 +118,7 @@ class Input : public Trackable {
 
   ButtonState _primary;
   Vec2 _primaryPosition;
-  int _primaryFinger = -1;
+  std::optional<int> _primaryFinger;
 
   std::array<ButtonState, static_cast<int>(MouseButton::Count)> _buttons;
   Vec2 _mousePosition;

@@ -18,6 +18,8 @@ class Pointer {
   bool IsPresent() const { return _present; }
   const PointerEvent& Event() const { return _event; }
   ButtonState State() const { return _state; }
+  // Between Press and the end of that press.
+  bool IsDown() const { return _down; }
 
   // Exits and enters objects, so that the hit object and its ancestors are the entered ones.
   void Hover();
