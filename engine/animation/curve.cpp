@@ -1,0 +1,31 @@
+#include "engine/animation/curve.h"
+
+#include <algorithm>
+
+namespace vlmr {
+namespace {
+
+// The cubic through both keys that has their slopes.
+float Hermite(const Keyframe& from, const Keyframe& to, float t) {
+  const float span = to.Time - from.Time;
+  const float bend = from.Slope * (1 - t) - to.Slope * t;
+  return LerpUnclamped(from.Value, to.Value, t * t * (3 - 2 * t)) + t * (1 - t) * span * bend;
+}
+
+}  // namespace
+
+void Curve::Validate() const {
+  Require(std::ranges::is_sorted(Keys, {}, &Keyframe::Time), "Keys", "keys in order of time");
+}
+
+float Curve::Evaluate(float time) const {
+  if (Keys.empty()) return 0;
+  const auto next = std::ranges::upper_bound(Keys, time, {}, &Keyframe::Time);
+  if (next == Keys.begin()) return next->Value;
+  const Keyframe& from = *(next - 1);
+  if (next == Keys.end() || Shape == CurveShape::Steps) return from.Value;
+  const float t = (time - from.Time) / (next->Time - from.Time);
+  return Shape == CurveShape::Linear ? Lerp(from.Value, next->Value, t) : Hermite(from, *next, t);
+}
+
+}  // namespace vlmr

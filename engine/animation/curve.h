@@ -1,0 +1,43 @@
+// A value over time, given by keyframes. It is constant before the first key and after the last.
+//
+//   const Curve pop = Curve::Smooth({{0, 0}, {0.7f, 1.2f}, {1, 1}});
+//   In a data file: {"Shape": "Smooth", "Keys": [{"Time": 0, "Value": 0, "Slope": 2}, ...]}
+#pragma once
+
+#include <vector>
+
+#include "engine/storage/record.h"
+
+namespace vlmr {
+
+struct Keyframe {
+  float Time = 0;
+  float Value = 0;
+  float Slope = 0;  // Of a smooth curve, per unit of time. At 0 it comes to rest on this key.
+  VLMR_FIELDS(Time, Value, Slope)
+};
+
+// How a curve gets from one key to the next.
+enum class CurveShape { Smooth, Linear, Steps };
+VLMR_ENUM_NAMES(CurveShape, Smooth, Linear, Steps)
+
+struct Curve {
+  CurveShape Shape = CurveShape::Smooth;
+  std::vector<Keyframe> Keys;  // In order of time; two at the same time make a jump.
+  VLMR_FIELDS(Shape, Keys)
+  void Validate() const;
+
+  static Curve Smooth(std::vector<Keyframe> keys) { return {CurveShape::Smooth, std::move(keys)}; }
+  static Curve Linear(std::vector<Keyframe> keys) { return {CurveShape::Linear, std::move(keys)}; }
+  static Curve Steps(std::vector<Keyframe> keys) { return {CurveShape::Steps, std::move(keys)}; }
+  static Curve Constant(float value) { return Steps({{0, value}}); }
+  // From (0, 0) to (1, 1).
+  static Curve EaseInOut() { return Smooth({{0, 0}, {1, 1}}); }
+
+  // 0 without keys.
+  float Evaluate(float time) const;
+  // The time of the last key.
+  float Duration() const { return Keys.empty() ? 0 : Keys.back().Time; }
+};
+
+}  // namespace vlmr
