@@ -1,0 +1,54 @@
+#include "engine/animation/curve.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/ease.h"
+
+namespace vlmr {
+namespace {
+
+TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
+  for (const Ease ease : EnumNamesOf(Ease{}).values) {
+    float previous = 0;
+    for (int i = 0; i <= 2000; ++i) {
+      const float value = Eased(ease, static_cast<float>(i) / 2000);
+      ASSERT_NEAR(value, previous, 0.035f) << EnumName(ease) << " at step " << i;
+      previous = value;
+    }
+    EXPECT_EQ(previous, 1) << EnumName(ease);
+  }
+}
+
+TEST(EaseTest, NamesMatchShapes) {
+  const std::tuple<Ease, float, float> cases[] = {
+      {Ease::Linear, 0.3f, 0.3f},        {Ease::OutSine, 1 / 3.0f, 0.5f},
+      {Ease::InQuad, 0.5f, 0.25f},       {Ease::InOutCubic, 0.75f, 0.9375f},
+      {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InCirc, 0.6f, 0.2f},
+      {Ease::OutBack, 0.58f, 1.1f},      {Ease::OutBounce, 4 / 11.0f, 1},
+      {Ease::OutBounce, 6 / 11.0f, 0.75f}};
+  for (const auto& [ease, t, expected] : cases) {
+    EXPECT_NEAR(Eased(ease, t), expected, 1e-3f) << EnumName(ease);
+  }
+}
+
+TEST(CurveTest, InterpolatesByItsShapeAndHoldsItsEnds) {
+  const std::vector<Keyframe> keys{{1, 10}, {3, 20}, {3, 50}};
+  EXPECT_FLOAT_EQ(Curve::Linear(keys).Evaluate(1.5f), 12.5f);
+  EXPECT_FLOAT_EQ(Curve::Smooth(keys).Evaluate(1.5f), 11.5625f);
+  EXPECT_EQ(Curve::Steps(keys).Evaluate(2.9f), 10);
+  EXPECT_EQ(Curve::Smooth(keys).Evaluate(0), 10);
+  EXPECT_EQ(Curve::Smooth(keys).Evaluate(3), 50);
+  EXPECT_EQ(Curve().Evaluate(1), 0);
+  // With the slopes of y = x * x it is that parabola.
+  EXPECT_FLOAT_EQ(Curve::Smooth({{1, 1, 2}, {3, 9, 6}}).Evaluate(1.5f), 2.25f);
+}
+
+TEST(CurveTest, IsReadFromARecordAndRefusedOutOfOrder) {
+  const auto curve = FromJson<Curve>(Json::Parse(
+      R"({"Shape": "Linear", "Keys": [{"Time": 0, "Value": 2}, {"Time": 2, "Value": 4}]})"));
+  EXPECT_EQ(curve.Evaluate(0.5f), 2.5f);
+  EXPECT_THROW(FromJson<Curve>(Json::Parse(R"({"Keys": [{"Time": 1}, {"Time": 0}]})")), JsonError);
+}
+
+}  // namespace
+}  // namespace vlmr
