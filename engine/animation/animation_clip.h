@@ -16,7 +16,8 @@ namespace vlmr {
 
 class SceneObject;
 
-// The usual properties. Positions and angles are local; any other function of this shape serves too.
+// The usual properties. Positions and angles are local; any other function of this shape serves
+// too.
 namespace animated {
 void X(SceneObject& object, float value);
 void Y(SceneObject& object, float value);

@@ -21,7 +21,10 @@ enum class Ease {
   InBounce, OutBounce, InOutBounce,
 };
 // clang-format on
-VLMR_ENUM_NAMES(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce)
+VLMR_ENUM_NAMES(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic,
+                OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint,
+                InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic,
+                InOutElastic, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce)
 
 // What a tween uses until it is told otherwise.
 inline constexpr Ease kDefaultEase = Ease::OutQuad;

@@ -34,7 +34,8 @@ void SequencePlayer::Seek(double time) {
   ++_jumps;
   time = Clamp(time, 0.0, Duration());
   const auto& markers = timeline._markers;
-  _nextMarker = std::ranges::lower_bound(markers, time, {}, &TimelineMarker::time) - markers.begin();
+  _nextMarker =
+      std::ranges::lower_bound(markers, time, {}, &TimelineMarker::time) - markers.begin();
   Show(time);
 }
 

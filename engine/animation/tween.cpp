@@ -170,12 +170,14 @@ Tween detail::MakeValueTween(const Trackable& owner, std::function<Tweenable()> 
 
 Tween TweenValue(const Trackable& owner, float from, float to, float seconds,
                  std::function<void(float)> set) {
-  return TweenProperty(owner, [from] { return from; }, std::move(set), to, seconds);
+  return TweenProperty(
+      owner, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween TweenInt(const Trackable& owner, int from, int to, float seconds,
                std::function<void(int)> set) {
-  return TweenProperty(owner, [from] { return from; }, std::move(set), to, seconds);
+  return TweenProperty(
+      owner, [from] { return from; }, std::move(set), to, seconds);
 }
 
 Tween CallAfter(const Trackable& owner, float seconds, Tween::Callback callback) {

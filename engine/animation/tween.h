@@ -171,7 +171,8 @@ Tween TweenProperty(Target& target, Get get, Set set,
 template <typename T, typename Set>
   requires std::is_class_v<T>
 Tween TweenValue(const Trackable& owner, T from, T to, float seconds, Set set) {
-  return TweenProperty(owner, [from] { return from; }, std::move(set), to, seconds);
+  return TweenProperty(
+      owner, [from] { return from; }, std::move(set), to, seconds);
 }
 Tween TweenValue(const Trackable& owner, float from, float to, float seconds,
                  std::function<void(float)> set);

@@ -25,7 +25,8 @@ class TweenSequenceState final : public TweenState {
     member->Enter(*this);
     const Member added{*member, at, at + member->delay, at + member->TotalSeconds()};
     const auto startsEarlier = [](const Member& a, const Member& b) { return a.begin < b.begin; };
-    _members.insert(std::upper_bound(_members.begin(), _members.end(), added, startsEarlier), added);
+    _members.insert(std::upper_bound(_members.begin(), _members.end(), added, startsEarlier),
+                    added);
     _cycleSeconds = std::max(_cycleSeconds, added.end);
   }
 
@@ -57,7 +58,9 @@ class TweenSequenceState final : public TweenState {
   double _shown = -1;
 };
 
-TweenSequenceState* AsSequence(TweenState* state) { return static_cast<TweenSequenceState*>(state); }
+TweenSequenceState* AsSequence(TweenState* state) {
+  return static_cast<TweenSequenceState*>(state);
+}
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/rect_transform.h"
 
 namespace vlmr {
 namespace {
@@ -74,22 +73,6 @@ Tween TweenMaterialColor(Renderer& renderer, std::string name, Color to, float s
   return TweenProperty(
       renderer, [&renderer, name] { return renderer.OwnMaterial().GetColor(name); },
       [&renderer, name](Color value) { renderer.OwnMaterial().SetColor(name, value); }, to,
-      seconds);
-}
-
-Tween TweenAnchoredPosition(RectTransform& rect, Vec2 to, float seconds) {
-  return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
-                       to, seconds);
-}
-
-Tween TweenSizeDelta(RectTransform& rect, Vec2 to, float seconds) {
-  return TweenProperty(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, to, seconds);
-}
-
-Tween TweenAnchors(RectTransform& rect, Vec2 min, Vec2 max, float seconds) {
-  return TweenProperty(
-      rect, [&rect] { return Vec4(rect.AnchorMin(), rect.AnchorMax()); },
-      [&rect](Vec4 both) { rect.SetAnchors({both.x, both.y}, {both.z, both.w}); }, Vec4(min, max),
       seconds);
 }
 

@@ -1,7 +1,7 @@
 // One-line tweens of the things that are animated most. Each is owned by its target.
 //
-//   TweenLocalPosition(card, {0, 2, 0}, 0.4f).SetEase(Ease::OutBack).OnComplete([this] { Deal(); });
-//   TweenLocalEuler(head, {0, 0, 90}, 0.2f).Relative();
+//   TweenLocalPosition(card, {0, 2, 0}, 0.4f).SetEase(Ease::OutBack).OnComplete([this] { Deal();
+//   }); TweenLocalEuler(head, {0, 0, 90}, 0.2f).Relative();
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ class CanvasGroup;
 class RectTransform;
 class Renderer;
 class SceneObject;
+class Text;
 
 Tween TweenPosition(SceneObject& object, Vec3 to, float seconds);
 Tween TweenX(SceneObject& object, float to, float seconds);
@@ -35,5 +36,10 @@ Tween TweenAlpha(CanvasGroup& group, float to, float seconds);
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 to, float seconds);
 Tween TweenSizeDelta(RectTransform& rect, Vec2 to, float seconds);
 Tween TweenAnchors(RectTransform& rect, Vec2 min, Vec2 max, float seconds);
+
+// The index counts the characters shown, without markup.
+Tween TweenCharacterAlpha(Text& text, int index, float to, float seconds);
+Tween TweenCharacterScale(Text& text, int index, float to, float seconds);
+Tween TweenCharacterOffset(Text& text, int index, Vec2 to, float seconds);
 
 }  // namespace vlmr

@@ -21,10 +21,10 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump) {
 
 TEST(EaseTest, NamesMatchShapes) {
   const std::tuple<Ease, float, float> cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},        {Ease::OutSine, 1 / 3.0f, 0.5f},
-      {Ease::InQuad, 0.5f, 0.25f},       {Ease::InOutCubic, 0.75f, 0.9375f},
-      {Ease::OutQuint, 0.5f, 0.96875f},  {Ease::InCirc, 0.6f, 0.2f},
-      {Ease::OutBack, 0.58f, 1.1f},      {Ease::OutBounce, 4 / 11.0f, 1},
+      {Ease::Linear, 0.3f, 0.3f},         {Ease::OutSine, 1 / 3.0f, 0.5f},
+      {Ease::InQuad, 0.5f, 0.25f},        {Ease::InOutCubic, 0.75f, 0.9375f},
+      {Ease::OutQuint, 0.5f, 0.96875f},   {Ease::InCirc, 0.6f, 0.2f},
+      {Ease::OutBack, 0.58f, 1.1f},       {Ease::OutBounce, 4 / 11.0f, 1},
       {Ease::OutBounce, 6 / 11.0f, 0.75f}};
   for (const auto& [ease, t, expected] : cases) {
     EXPECT_NEAR(Eased(ease, t), expected, 1e-3f) << EnumName(ease);
