@@ -46,12 +46,13 @@ std::optional<std::string> Localization::FindIn(std::string_view language,
   return *_catalog.Find(source->code, term);
 }
 
-std::string Localization::Translate(std::string_view term) {
-  if (std::optional<std::string> text = Find(term)) return std::move(*text);
-  if (!term.empty() && _reportedTerms.emplace(term).second) {
-    LogWarning("The term \"{}\" has no translation", term);
+const std::string& Localization::Translate(std::string_view term) {
+  if (const Language* source = LanguageThatHas(term, _current.code)) {
+    return *_catalog.Find(source->code, term);
   }
-  return std::string(term);
+  if (const auto known = _unknownTerms.find(term); known != _unknownTerms.end()) return *known;
+  if (!term.empty()) LogWarning("The term \"{}\" has no translation", term);
+  return *_unknownTerms.emplace(term).first;
 }
 
 std::string Localization::TranslatePlural(std::string_view term, int count) {

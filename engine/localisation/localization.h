@@ -35,7 +35,7 @@ class Localization : public Trackable {
   std::optional<std::string> FindIn(std::string_view language, std::string_view term) const;
 
   // An unknown term is warned of, once, and stands for itself. The empty term is the empty text.
-  std::string Translate(std::string_view term);
+  const std::string& Translate(std::string_view term);
   // The form that suits the count, with the count in {0}.
   std::string TranslatePlural(std::string_view term, int count);
 
@@ -49,7 +49,7 @@ class Localization : public Trackable {
 
   TermCatalog _catalog;
   Language _current;
-  std::set<std::string> _reportedTerms;
+  std::set<std::string, std::less<>> _unknownTerms;
 };
 
 std::string Translate(std::string_view term);

@@ -1,0 +1,136 @@
+#include "engine/storage/save_library.h"
+
+#include <filesystem>
+
+#include "engine/base/log.h"
+#include "engine/render/texture.h"
+#include "engine/scene/engine.h"
+
+namespace vlmr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kSaveFolder = "SaveData";
+
+// Both are in normal form. A folder is within itself.
+bool IsWithin(const std::string& path, const std::string& folder) {
+  return (path + '/').starts_with(folder + '/');
+}
+
+std::string Normalized(const fs::path& path) {
+  std::string normal = path.lexically_normal();
+  if (normal.ends_with('/')) normal.pop_back();
+  return normal;
+}
+
+bool Holds(const std::string& path, std::string_view bytes) {
+  try {
+    return PathExists(path) && ReadFile(path) == bytes;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
+// Keys go before pictures, so that a reset that is cut short leaves no progress without its wall.
+void DeleteContent(const fs::path& folder) {
+  using Walk = fs::recursive_directory_iterator;
+  const std::vector<fs::directory_entry> entries(Walk(folder), Walk{});
+  for (const fs::directory_entry& entry : entries) {
+    if (entry.is_regular_file() && entry.path().extension() != ".png") fs::remove(entry);
+  }
+  for (const fs::directory_entry& entry : entries) fs::remove_all(entry);
+}
+
+}  // namespace
+
+SaveLibrary::SaveLibrary() : _folder(Engine::Current().Config().folders.data) {
+  Engine::Current().On(FramePhase::End).Connect(*this, [this] {
+    if (_commitDue) Commit();
+  });
+}
+
+SaveLibrary::~SaveLibrary() { Commit(); }
+
+void SaveLibrary::SetDefaultFile(std::string_view path) {
+  _defaultPath = Resolve(path);
+  ForgetUnchangedFiles();
+}
+
+bool SaveLibrary::Commit() {
+  _commitDue = false;
+  const bool lostKeys = _files.contains("") && _files.at("").HasChanges();
+  if (lostKeys) LogError("Keys were saved without a default file, and are lost");
+  _files.erase("");
+  for (auto& [path, file] : _files) file.Commit(_fault);
+  ForgetUnchangedFiles();
+  return _files.empty() && !lostKeys;
+}
+
+bool SaveLibrary::SavePicture(std::string_view path, const TexturePtr& picture) {
+  const std::string file = Resolve(path);
+  if (file.empty()) return false;
+  if (!picture || picture->Pixels().IsEmpty()) {
+    LogError("Cannot write {}: the picture has no pixels", file);
+    return false;
+  }
+  if (_picturesOnDisk[file].lock() == picture && PathExists(file)) return true;
+  _picturesOnDisk.erase(file);
+  const std::string bytes = picture->Pixels().EncodePng();
+  if (!Holds(file, bytes) && !ReplaceFile(file, bytes, _fault)) return false;
+  _picturesOnDisk[file] = picture;
+  return true;
+}
+
+TexturePtr SaveLibrary::LoadPicture(std::string_view path) {
+  const std::string file = Resolve(path);
+  if (!PathExists(file)) return nullptr;
+  _picturesOnDisk.erase(file);
+  try {
+    std::optional<Bitmap> pixels = Bitmap::DecodePng(ReadFile(file), file);
+    if (!pixels) throw FileError("not a usable picture");
+    TexturePtr picture = Texture::Create(std::move(*pixels));
+    _picturesOnDisk[file] = picture;
+    return picture;
+  } catch (const FileError& error) {
+    SetAsideDamaged(file, error.what());
+    return nullptr;
+  }
+}
+
+bool SaveLibrary::FileExists(std::string_view path) const {
+  const std::string file = Resolve(path);
+  const auto open = _files.find(file);
+  return PathExists(file) || (!file.empty() && open != _files.end() && open->second.HasChanges());
+}
+
+bool SaveLibrary::ClearFolder(std::string_view path) {
+  const std::string folder = Resolve(path);
+  if (folder.empty()) return false;
+  std::erase_if(_files, [&](const auto& file) { return IsWithin(file.first, folder); });
+  try {
+    if (PathExists(folder)) DeleteContent(folder);
+    return true;
+  } catch (const fs::filesystem_error& error) {
+    LogError("Cannot clear {}: {}", folder, error.code().message());
+    return false;
+  }
+}
+
+std::string SaveLibrary::Resolve(std::string_view path) const {
+  std::string resolved = Normalized(fs::path(_folder) / path);
+  const bool inside = IsWithin(resolved, Normalized(fs::path(_folder) / kSaveFolder));
+  if (inside && !_folder.empty() && path.find('\0') == path.npos) return resolved;
+  LogError("\"{}\" is not in the save folder", path);
+  return {};
+}
+
+KeyValueFile& SaveLibrary::DefaultFile() {
+  return _files.try_emplace(_defaultPath, _defaultPath).first->second;
+}
+
+void SaveLibrary::ForgetUnchangedFiles() {
+  std::erase_if(_files, [](const auto& file) { return !file.second.HasChanges(); });
+}
+
+}  // namespace vlmr

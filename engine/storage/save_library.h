@@ -1,0 +1,83 @@
+// The player's progress: typed values under keys in named files, and pictures beside them.
+//
+//   SaveLibrary& saves = Service<SaveLibrary>();
+//   saves.SetDefaultFile("SaveData/TheStyle/SaveData.es3");
+//   saves.Save("Paintings", _paintings);  // Anything that record.h can map.
+//   _unlocked = saves.Load("Unlocked", -1);
+//
+// Keys reach their file together: at Commit, or else at the end of the frame or of the run. Paths
+// are relative to the player's data folder, or absolute; one that leads outside its "SaveData"
+// folder is logged and refused.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/handle.h"
+#include "engine/storage/key_value_file.h"
+
+namespace vlmr {
+
+class Texture;
+
+class SaveLibrary : public Trackable {
+ public:
+  SaveLibrary();
+  ~SaveLibrary() override;
+
+  // The player's data folder.
+  const std::string& PersistentFolder() const { return _folder; }
+
+  // Where the keys below go. Every writer and reader sets it first.
+  void SetDefaultFile(std::string_view path);
+
+  template <typename T>
+  void Save(std::string_view key, const T& value) {
+    DefaultFile().Set(key, ToJson(value));
+    _commitDue = true;
+  }
+  // A value of the wrong type is logged, and counts as missing.
+  template <typename T>
+  std::optional<T> Load(std::string_view key) {
+    return DefaultFile().Get<T>(key);
+  }
+  template <typename T>
+  T Load(std::string_view key, T fallback) {
+    return Load<T>(key).value_or(std::move(fallback));
+  }
+  bool KeyExists(std::string_view key) { return DefaultFile().Has(key); }
+
+  // Writes every file whose keys changed. What fails is logged, and tried again by the next commit.
+  bool Commit();
+
+  // Pictures are written at once, so that no key is on the disk before the picture that it stands
+  // for. Saving the texture that the file was last loaded into or saved from costs nothing.
+  bool SavePicture(std::string_view path, const std::shared_ptr<Texture>& picture);
+  // Empty when the file is missing or damaged.
+  std::shared_ptr<Texture> LoadPicture(std::string_view path);
+
+  bool FileExists(std::string_view path) const;
+  // Deletes all that is in the folder, keys not yet committed included. The folder stays.
+  bool ClearFolder(std::string_view path);
+
+  // For tests: makes steps of later writes fail.
+  void SetWriteFault(WriteFault fault) { _fault = std::move(fault); }
+
+ private:
+  // Empty for a path that is refused.
+  std::string Resolve(std::string_view path) const;
+  KeyValueFile& DefaultFile();
+  void ForgetUnchangedFiles();
+
+  std::string _folder;
+  std::string _defaultPath;
+  std::map<std::string, KeyValueFile> _files;
+  std::map<std::string, std::weak_ptr<Texture>> _picturesOnDisk;
+  WriteFault _fault;
+  bool _commitDue = false;
+};
+
+}  // namespace vlmr
