@@ -7,6 +7,8 @@ namespace vlmr {
 
 namespace {
 
+Vec3 NormalOf(const Mat4& matrix) { return Cross(Vec3(matrix[0]), Vec3(matrix[1])); }
+
 bool IsWithinRect(const SceneObject& object, const Rect& rect, const Ray& ray) {
   const std::optional<Vec2> point = LocalPointOnRay(object, ray);
   return point && rect.Contains(*point);
@@ -56,16 +58,22 @@ SceneObject* Search(SceneObject& object, const Canvas& canvas, const Ray& ray) {
 
 std::optional<float> DistanceToPlane(const SceneObject& object, const Ray& ray) {
   const Mat4& matrix = object.LocalToWorld();
-  const Vec3 normal = Cross(Vec3(matrix[0]), Vec3(matrix[1]));
+  const Vec3 normal = NormalOf(matrix);
   const float approach = Dot(normal, ray.direction);
-  if (approach == 0) return std::nullopt;
+  if (approach == 0 || Dot(normal, normal) == 0) return std::nullopt;
   return Dot(normal, Vec3(matrix[3]) - ray.origin) / approach;
 }
 
 std::optional<Vec2> LocalPointOnRay(const SceneObject& object, const Ray& ray) {
   const std::optional<float> distance = DistanceToPlane(object, ray);
   if (!distance) return std::nullopt;
-  return Vec2(object.ToLocal(ray.At(*distance)));
+  // Solved in the plane: ToLocal would climb the hierarchy for every rectangle that is tested.
+  const Mat4& matrix = object.LocalToWorld();
+  const Vec3 offset = ray.At(*distance) - Vec3(matrix[3]);
+  const Vec3 normal = NormalOf(matrix);
+  return Vec2{Dot(Cross(offset, Vec3(matrix[1])), normal),
+              Dot(Cross(Vec3(matrix[0]), offset), normal)} /
+         Dot(normal, normal);
 }
 
 SceneObject* FindFrontmostTarget(const Canvas& canvas, const Ray& ray) {

@@ -1,0 +1,89 @@
+#include "engine/ui/control.h"
+
+#include "engine/audio/sound.h"
+#include "engine/ui/canvas_group.h"
+
+namespace vlmr {
+
+void Control::SetInteractable(bool interactable) {
+  if (std::exchange(_interactable, interactable) == interactable) return;
+  _pressedBy.reset();
+  ShowState(_look.seconds);
+}
+
+void Control::SetLook(const ControlLook& look) {
+  _look = look;
+  ShowState(_look.seconds);
+}
+
+void Control::OnPointerEnter(const PointerEvent& event) {
+  if (event.IsTouch()) return;
+  _hovered = true;
+  ShowState(_look.seconds);
+}
+
+void Control::OnPointerExit(const PointerEvent& event) {
+  if (event.IsTouch()) return;
+  _hovered = false;
+  ShowState(_look.seconds);
+}
+
+void Control::OnPointerDown(const PointerEvent& event) {
+  if (!event.IsPrimaryButton() || !Responds()) return;
+  _pressedBy = event.pointerId;
+  PlayOneShot(pressSound);
+  ShowState(_look.seconds);
+}
+
+void Control::OnPointerUp(const PointerEvent& event) {
+  if (!IsPressedBy(event)) return;
+  // Even the quickest tap shows the whole press.
+  if (event.canClick) _change.Complete();
+  _pressedBy.reset();
+  ShowState(2 * _look.seconds);
+}
+
+void Control::OnCreate() {
+  RectOf(*this);
+  if (!_face) _face = Object().Get<Image>();
+}
+
+void Control::OnDisable() {
+  _pressedBy.reset();
+  _hovered = false;
+  ShowState(0);
+}
+
+bool Control::Responds() const {
+  return _interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(Object());
+}
+
+Control::Appearance Control::AppearanceOfState() const {
+  if (!_interactable) return {_look.disabled, 1};
+  if (_pressedBy) return {_look.pressed, _look.pressedScale};
+  if (_hovered) return {_look.hovered, _look.hoveredScale};
+  return {_look.normal, 1};
+}
+
+void Control::ShowState(float seconds) {
+  _change.Kill();
+  const Appearance from = _shown;
+  const Appearance to = AppearanceOfState();
+  if (seconds <= 0 || from == to || !IsActiveAndEnabled()) return Show(to);
+  _change = TweenValue(*this, 0, 1, seconds, [this, from, to](float t) {
+              Show(t < 1 ? Appearance{Lerp(from.tint, to.tint, t), Lerp(from.scale, to.scale, t)} : to);
+            }).SetClock(TweenClock::Unscaled);
+}
+
+// At rest the face's scale is left to others.
+void Control::Show(Appearance appearance) {
+  if (!_face) return;
+  _face->tint = appearance.tint;
+  if (appearance.scale != _shown.scale) {
+    if (_shown.scale == 1) _restScale = _face->Object().LocalScale();
+    _face->Object().SetLocalScale(_restScale * appearance.scale);
+  }
+  _shown = appearance;
+}
+
+}  // namespace vlmr

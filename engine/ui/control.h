@@ -1,0 +1,86 @@
+// Base of buttons and sliders: it follows the pointer over its rectangle, and shows its state by
+// easing its face to a tint and a size.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/animation/tween.h"
+#include "engine/input/pointer_event.h"
+#include "engine/ui/image.h"
+
+namespace vlmr {
+
+struct ControlLook {
+  // Tints, which multiply the face's own colour.
+  Color normal = kWhite;
+  Color hovered = {0.94f, 0.94f, 0.94f, 1};
+  Color pressed = {0.8f, 0.8f, 0.8f, 1};
+  Color disabled = {0.8f, 0.8f, 0.8f, 0.6f};
+  // Factors on the scale of the face's object, and so of all that is below it.
+  float hoveredScale = 1.03f;
+  float pressedScale = 0.94f;
+  float seconds = 0.1f;
+};
+// For a control that must not show itself, such as a backdrop.
+inline constexpr ControlLook kStillLook{kWhite, kWhite, kWhite, kWhite, 1, 1};
+
+class Control : public Component,
+                public HitTarget,
+                public IPointerEnterHandler,
+                public IPointerExitHandler,
+                public IPointerDownHandler,
+                public IPointerUpHandler {
+ public:
+  // Without a face it takes the image of its own object, if there is one.
+  explicit Control(Image* face = nullptr) : _face(face) {}
+
+  // Its own switch. A control that is switched off still stops the pointer.
+  bool IsInteractable() const { return _interactable; }
+  void SetInteractable(bool interactable);
+  bool IsPressed() const { return _pressedBy.has_value(); }
+
+  // Throws when there is none. Labels and icons belong below its object.
+  Image& Face() const { return *_face; }
+  const ControlLook& Look() const { return _look; }
+  void SetLook(const ControlLook& look);
+
+  void OnPointerEnter(const PointerEvent& event) override;
+  void OnPointerExit(const PointerEvent& event) override;
+  void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
+
+  void OnCreate() override;
+  void OnEnable() override { ShowState(0); }
+  void OnDisable() override;
+
+  std::string pressSound = "event:/Sound Design/Main & UI/Button";  // Empty for none.
+
+ protected:
+  // Switched on, enabled, and not held back by a group.
+  bool Responds() const;
+  bool IsPressedBy(const PointerEvent& event) const { return _pressedBy == event.pointerId; }
+
+ private:
+  struct Appearance {
+    Color tint = kWhite;
+    float scale = 1;
+
+    bool operator==(const Appearance&) const = default;
+  };
+
+  Appearance AppearanceOfState() const;
+  void ShowState(float seconds);
+  void Show(Appearance appearance);
+
+  Handle<Image> _face;
+  ControlLook _look;
+  Appearance _shown;
+  Vec3 _restScale{1, 1, 1};
+  Tween _change;
+  std::optional<int> _pressedBy;
+  bool _hovered = false;  // By the mouse; a finger never hovers.
+  bool _interactable = true;
+};
+
+}  // namespace vlmr
