@@ -6,7 +6,9 @@ namespace vlmr {
 
 namespace {
 
-int LinesNeeded(int children, int perLine) { return perLine > 0 ? (children - 1) / perLine + 1 : 0; }
+int LinesNeeded(int children, int perLine) {
+  return perLine > 0 ? (children - 1) / perLine + 1 : 0;
+}
 
 }  // namespace
 
@@ -25,21 +27,11 @@ void FlexibleGridLayout::Arrange(Axis axis) {
 void FlexibleGridLayout::CountRowsAndColumns(int children) {
   const int side = CeilToInt(std::sqrt(static_cast<float>(children)));
   switch (_fitType) {
-    case FitTypeEnum::Uniform:
-      _rows = _columns = side;
-      return;
-    case FitTypeEnum::Width:
-      _columns = side;
-      [[fallthrough]];
-    case FitTypeEnum::FixedColumns:
-      _rows = LinesNeeded(children, _columns);
-      return;
-    case FitTypeEnum::Height:
-      _rows = side;
-      [[fallthrough]];
-    case FitTypeEnum::FixedRows:
-      _columns = LinesNeeded(children, _rows);
-      return;
+    case FitTypeEnum::Uniform: _rows = _columns = side; return;
+    case FitTypeEnum::Width: _columns = side; [[fallthrough]];
+    case FitTypeEnum::FixedColumns: _rows = LinesNeeded(children, _columns); return;
+    case FitTypeEnum::Height: _rows = side; [[fallthrough]];
+    case FitTypeEnum::FixedRows: _columns = LinesNeeded(children, _rows); return;
   }
   throw std::out_of_range("FlexibleGridLayout has an unknown fit type");
 }

@@ -70,9 +70,10 @@ void Control::ShowState(float seconds) {
   const Appearance from = _shown;
   const Appearance to = AppearanceOfState();
   if (seconds <= 0 || from == to || !IsActiveAndEnabled()) return Show(to);
-  _change = TweenValue(*this, 0, 1, seconds, [this, from, to](float t) {
-              Show(t < 1 ? Appearance{Lerp(from.tint, to.tint, t), Lerp(from.scale, to.scale, t)} : to);
-            }).SetClock(TweenClock::Unscaled);
+  _change =
+      TweenValue(*this, 0, 1, seconds, [this, from, to](float t) {
+        Show(t < 1 ? Appearance{Lerp(from.tint, to.tint, t), Lerp(from.scale, to.scale, t)} : to);
+      }).SetClock(TweenClock::Unscaled);
 }
 
 // At rest the face's scale is left to others.

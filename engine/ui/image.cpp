@@ -45,16 +45,11 @@ void Image::Draw(DrawList& list) {
   const Rect area = Area();
   if (area.width <= 0 || area.height <= 0) return;
   switch (mode) {
-    case ImageMode::Simple:
-      return list.AddRect(_sprite, PictureArea(), {0, 0, 1, 1}, tint);
-    case ImageMode::Sliced:
-      return list.AddSprite(_sprite, area, SpriteMode::Sliced, unitsPerPixel, true, tint);
-    case ImageMode::Tiled:
-      return list.AddSprite(_sprite, area, SpriteMode::Tiled, unitsPerPixel, true, tint);
-    case ImageMode::Filled:
-      return DrawFilled(list);
-    case ImageMode::Outline:
-      return DrawOutline(list);
+    case ImageMode::Simple: return list.AddRect(_sprite, PictureArea(), {0, 0, 1, 1}, tint);
+    case ImageMode::Sliced: return list.AddSprite(_sprite, area, SpriteMode::Sliced, unitsPerPixel);
+    case ImageMode::Tiled: return list.AddSprite(_sprite, area, SpriteMode::Tiled, unitsPerPixel);
+    case ImageMode::Filled: return DrawFilled(list);
+    case ImageMode::Outline: return DrawOutline(list);
   }
 }
 
@@ -68,7 +63,8 @@ void Image::DrawFilled(DrawList& list) const {
     to[fillAxis] = _fillAmount;
   }
   const Rect area = PictureArea();
-  const Rect part = Rect::FromMinMax(area.Min() + area.Size() * from, area.Min() + area.Size() * to);
+  const Rect part =
+      Rect::FromMinMax(area.Min() + area.Size() * from, area.Min() + area.Size() * to);
   list.AddRect(_sprite, part, Rect::FromMinMax(from, to), tint);
 }
 
@@ -81,10 +77,10 @@ void Image::DrawOutline(DrawList& list) const {
   const float width = std::min({snapped, area.width / 2, area.height / 2});
   const Vec2 far = area.Max() - width;
   const float between = area.height - 2 * width;
-  for (const Rect& side : {Rect{area.x, area.y, area.width, width},
-                           Rect{area.x, far.y, area.width, width},
-                           Rect{area.x, area.y + width, width, between},
-                           Rect{far.x, area.y + width, width, between}}) {
+  for (const Rect& side :
+       {Rect{area.x, area.y, area.width, width}, Rect{area.x, far.y, area.width, width},
+        Rect{area.x, area.y + width, width, between},
+        Rect{far.x, area.y + width, width, between}}) {
     list.AddRect({}, side, {0, 0, 1, 1}, tint);
   }
 }

@@ -1,5 +1,6 @@
-// Fills its object's rectangle with a sprite, or without one with plain colour. It stops the pointer
-// unless raycastTarget is off. For a texture use Sprite::FromTexture; for a shader, SetMaterial.
+// Fills its object's rectangle with a sprite, or without one with plain colour. It stops the
+// pointer unless raycastTarget is off. For a texture use Sprite::FromTexture; for a shader,
+// SetMaterial.
 //
 //   AddImage(hud, "Bar", Docked(Edge::Top, 96), palette::kInk);
 //   AddImage(hud, "Logo", Centered({200, 200}), Sprite::Load("title/logo")).preserveAspect = true;

@@ -7,7 +7,8 @@ std::span<RectTransform* const> LayoutGroup::LaidOutChildren() {
   for (const SceneObject* child : Object().Children()) {
     auto* rect = child->Get<RectTransform>();
     const auto* ignore = child->Get<IgnoreLayout>();
-    if (rect && child->IsActiveSelf() && !(ignore && ignore->IsEnabled())) _children.push_back(rect);
+    if (rect && child->IsActiveSelf() && !(ignore && ignore->IsEnabled()))
+      _children.push_back(rect);
   }
   return _children;
 }

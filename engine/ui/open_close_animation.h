@@ -1,5 +1,6 @@
-// Eases a panel in and out. The panel is open while its object is active: activating it by any means
-// plays the opening, and a closing ends by deactivating it. Build it inactive to start closed.
+// Eases a panel in and out. The panel is open while its object is active: activating it by any
+// means plays the opening, and a closing ends by deactivating it. Build it inactive to start
+// closed.
 //
 //   auto& credits = panel.Add<OpenCloseAnimation>(OpenCloseStyle{.offset = {0, -40}});
 //   button.clicked.Connect(credits, &OpenCloseAnimation::Toggle);

@@ -121,8 +121,9 @@ void ScrollView::Coast(float seconds) {
 
   if (_wheelLeft != 0) {
     _wheelLeft = range.Nearest(position + _wheelLeft) - position;
-    const float step =
-        std::abs(_wheelLeft) < kRestDistance ? _wheelLeft : _wheelLeft * Closing(kWheelRate, seconds);
+    const float step = std::abs(_wheelLeft) < kRestDistance
+                           ? _wheelLeft
+                           : _wheelLeft * Closing(kWheelRate, seconds);
     position += step;
     _wheelLeft -= step;
   }
@@ -155,9 +156,9 @@ ScrollView& AddScrollView(SceneObject& parent, std::string name, const Placement
   window.Add<Mask>();
   RectTransform& content = AddRect(window, "Content", Docked(vertical ? Edge::Top : Edge::Left, 0));
   content.Object().Add<ContentFitter>().SetFit(axis, Fit::Preferred);
-  Image& thumb = AddImage(window, "Thumb",
-                          Docked(vertical ? Edge::Right : Edge::Bottom, kThumbThickness),
-                          palette::kGrey);
+  Image& thumb =
+      AddImage(window, "Thumb", Docked(vertical ? Edge::Right : Edge::Bottom, kThumbThickness),
+               palette::kGrey);
   thumb.Object().SetActive(false);
   auto& view = window.Add<ScrollView>(content, axis);
   view.thumb = RectOf(thumb);

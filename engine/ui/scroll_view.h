@@ -1,5 +1,5 @@
-// A window on a larger rectangle, its content, which the player drags, flicks or wheels. The content
-// is a child; others may move it too, and it springs back when it is out of range.
+// A window on a larger rectangle, its content, which the player drags, flicks or wheels. The
+// content is a child; others may move it too, and it springs back when it is out of range.
 //
 //   ScrollView& view = AddScrollView(panel, "Credits", Stretched(24), kVertical);
 //   view.Content().Object().Add<Column>();  // The content takes the length that its group needs.
