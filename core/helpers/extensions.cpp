@@ -29,7 +29,7 @@ std::vector<Vec2> ToVector2List(std::span<const Vec3> points) {
 std::vector<Vec3> ToVector3List(std::span<const Vec2> points, float z) {
   std::vector<Vec3> raised;
   raised.reserve(points.size());
-  for (const Vec2 point : points) raised.emplace_back(point, z);
+  for (const Vec2& point : points) raised.emplace_back(point, z);
   return raised;
 }
 
