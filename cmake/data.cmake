@@ -38,6 +38,11 @@ macro(vlmr_stage_system destination)
 endmacro()
 
 vlmr_stage_system(sound sounds/sf3/FluidR3Mono_GM.sf3)
+vlmr_stage_system(fonts
+  fonts/LeagueSpartan-Bold.otf
+  fonts/Inter-Regular.otf fonts/Inter-Bold.otf fonts/Inter-Italic.otf
+  "fonts/Courier Prime.otf" "fonts/Courier Prime Bold.otf" "fonts/Courier Prime Italic.otf"
+  fonts/KaushanScript-Regular.otf)
 
 # A file that left data/ must leave the staged copy too: terms and sounds are read by folder.
 file(GLOB_RECURSE leftovers ${VLMR_DATA_DIR}/*)

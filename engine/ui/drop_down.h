@@ -17,6 +17,7 @@
 namespace vlmr {
 
 class CanvasGroup;
+class RectTransform;
 class Text;
 
 class DropDown final : public Component {
@@ -45,12 +46,15 @@ class DropDown final : public Component {
  private:
   void BuildList(SceneObject& canvas);
   void AddRow(SceneObject& content, int index);
+  float RowHeight() const;
+  void PlacePanel();
   void DiscardList();
 
   Handle<Text> _caption;
   std::vector<std::string> _options;
   int _value = 0;
   Handle<CanvasGroup> _list;  // Stays while it fades out.
+  Handle<RectTransform> _panel;
   bool _open = false;
 };
 

@@ -1,6 +1,6 @@
 // An endless row or column in which the first item follows the last. Its object's rectangle is the
-// viewport: give it a Mask, and a clear Image if the gaps should take drags too. It makes only as
-// many views as fit, and gives each another item when it has scrolled out.
+// viewport: give it a Mask. It makes only as many views as fit, and gives each another item when it
+// has scrolled out.
 //
 //   auto& list = viewport.Add<LoopingList>(kHorizontal, 300, 40, cardTemplate);
 //   list.itemBound.Connect(*this, [this](SceneObject& view, int item) { Fill(view, item); });
@@ -14,6 +14,7 @@
 #include "engine/base/signal.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/template.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/placement.h"
 
 namespace vlmr {
@@ -27,7 +28,10 @@ struct ListAlignment {
 };
 inline constexpr ListAlignment kListStart{0, 0};
 
-class LoopingList final : public Component, public IDragHandler, public IScrollHandler {
+class LoopingList final : public Component,
+                          public HitTarget,
+                          public IDragHandler,
+                          public IScrollHandler {
  public:
   // The list places and sizes its views along the axis; across it they keep their own placement.
   LoopingList(Axis axis, float itemSize, float spacing, Template<> viewTemplate);
@@ -75,24 +79,26 @@ class LoopingList final : public Component, public IDragHandler, public IScrollH
   };
   struct Glide {
     float from = 0, distance = 0;
-    float startSpeed = 0;  // In distances for each duration.
+    float momentum = 0;  // How far its starting speed would carry it.
     float duration = 0, elapsed = 0;
     std::function<void()> onDone;
   };
 
   float Pitch() const { return _itemSize + _spacing; }
   float ViewportLength() const;
-  float Forward() const;
+  // What a velocity of 1 does to the scroll.
+  float Forward() const { return _axis == kHorizontal ? -1 : 1; }
   int ItemAt(int place) const;
   int CenterPlace(float scroll) const;
   float ScrollFor(int place, ListAlignment alignment) const;
-  float ScrollUnder(Vec2 screenPoint) const;
   void StartGlide(float target, float seconds, std::function<void()> onDone = {});
   void FinishGlide();
   void AdvanceGlide(float delta);
   void Coast(float delta);
+  void Snap();
+  void ForgetWholeLoops();
   void PlaceViews();
-  View& FreeView();
+  void PlaceView(int place);
 
   Axis _axis;
   float _itemSize;
@@ -100,7 +106,7 @@ class LoopingList final : public Component, public IDragHandler, public IScrollH
   Template<> _viewTemplate;
   std::vector<View> _views;
   int _count = 0;
-  float _scroll = 0;  // From the start of place 0 to the start of the viewport.
+  float _scroll = 0;  // From the start of place 0 to the middle of the viewport.
   float _velocity = 0;
   std::optional<Glide> _glide;
   bool _dragging = false;

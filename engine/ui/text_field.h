@@ -1,5 +1,6 @@
 // One line of text that the player edits, with a caret, a selection and the clipboard. A press
-// gives it the focus; Enter, Escape, a press elsewhere or being hidden takes it away.
+// gives it the focus; Enter, Escape or a press elsewhere takes it away. So does deactivation, but
+// silently.
 //
 //   TextField& name = AddTextField(panel, "Name", Centered({420, 64}));
 //   name.confirmed.Connect(*this, &Popup::Submit);
@@ -50,8 +51,7 @@ class TextField final : public Component,
   Signal<const std::string&> confirmed;
   Signal<const std::string&> focusLost;
 
-  void OnEnable() override;
-  void Update() override;
+  void LateUpdate() override;
   void OnDisable() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -60,12 +60,14 @@ class TextField final : public Component,
 
  private:
   void SetFocused(bool focused);
+  void DropFocus();
   void HandleStroke(const KeyStroke& stroke);
   void HandleKey(const KeyStroke& stroke);
   void HandleShortcut(Key key);
   int CaretAt(Vec2 screenPoint) const;
   float XOf(int caret) const;
-  void Refresh();
+  void ShowEdit();
+  void PlaceParts();
 
   LineEditor _editor;
   Handle<RectTransform> _viewport;
@@ -73,9 +75,11 @@ class TextField final : public Component,
   Handle<Text> _placeholder;
   Handle<Image> _selection;
   Handle<Image> _caret;
+  float _shift = 0;  // How far a long text is scrolled to keep the caret in view.
   double _blinkStart = 0;
   bool _focused = false;
   bool _wantsFocus = false;
+  bool _deselecting = false;
 };
 
 // A framed field in the museum's style, as a new last child.
