@@ -12,7 +12,7 @@ std::string FontPath() { return DataPath("sound/FluidR3Mono_GM.sf3"); }
 
 }  // namespace
 
-Audio::Audio() : Audio(SoundBank::Load(DataPath("sound"))) {}
+Audio::Audio() : Audio(SoundBank::Load()) {}
 
 Audio::Audio(SoundBank bank) : _bank(std::move(bank)), _lastFrameEnd(Time().RealSinceStart()) {
   Engine& engine = Engine::Current();

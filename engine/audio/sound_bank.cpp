@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
-#include "engine/base/log.h"
+#include "engine/storage/data_file.h"
 
 namespace vlmr {
 namespace {
@@ -35,18 +33,11 @@ float ParameterCurve::At(float x) const {
   return before.y + (after->y - before.y) * (x - before.x) / (after->x - before.x);
 }
 
-SoundBank SoundBank::Load(const std::string& folder) {
+SoundBank SoundBank::Load() {
   std::vector<BankFile> files;
-  std::error_code failure;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
-    if (entry.path().extension() != ".bank") continue;
-    std::ifstream stream(entry.path());
-    if (!stream) LogError("{} cannot be read", entry.path().string());
-    files.push_back({"sound/" + entry.path().filename().string(),
-                     std::string(std::istreambuf_iterator<char>(stream), {})});
+  for (const std::string& name : ListDataFiles("sound", ".bank")) {
+    if (auto text = ReadDataText(name)) files.push_back({name, std::move(*text)});
   }
-  if (failure) LogError("{} cannot be read: {}", folder, failure.message());
-  std::sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.name < b.name; });
   return Parse(files);
 }
 

@@ -78,7 +78,7 @@ struct SoundBank {
 
   // A faulty event or bus is logged with its file and line, and left out.
   static SoundBank Parse(std::span<const BankFile> files);
-  static SoundBank Load(const std::string& folder);
+  static SoundBank Load();
 
   // Names match in any letter case.
   const SoundEvent* FindEvent(std::string_view pathOrIdentifier) const;
