@@ -24,7 +24,8 @@ std::optional<int> BusSynth::OpenChannel(const SoundLayer& layer) {
   while (_open[channel]) ++channel;
   _open.set(channel);
   SetGenerator(channel, GEN_PAN, layer.pan * 500);
-  SetGenerator(channel, GEN_REVERBSEND, layer.reverb * 1000);
+  // This is added to the instrument's own share, so a dry layer has to take that away.
+  SetGenerator(channel, GEN_REVERBSEND, layer.reverb > 0 ? layer.reverb * 1000 : -1000);
   return channel;
 }
 

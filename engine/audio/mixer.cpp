@@ -124,7 +124,8 @@ void Mixer::Play(const Player& player, std::size_t layer, const SoundNote& note,
   const auto channel = player.layers[layer].channel;
   if (!channel || player.over) return;
   _buses[event.bus].Play(*channel, _font.Find(event.layers[layer].instrument),
-                         note.key + player.take.layers[layer].transposition, note.velocity, seconds);
+                         note.key + player.take.layers[layer].transposition, note.velocity,
+                         seconds);
 }
 
 void Mixer::Limit(SoundBlock block) {

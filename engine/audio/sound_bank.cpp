@@ -42,7 +42,8 @@ SoundBank SoundBank::Load() {
 }
 
 const SoundEvent* SoundBank::FindEvent(std::string_view pathOrIdentifier) const {
-  const auto field = pathOrIdentifier.starts_with('{') ? &SoundEvent::identifier : &SoundEvent::path;
+  const auto field =
+      pathOrIdentifier.starts_with('{') ? &SoundEvent::identifier : &SoundEvent::path;
   const auto index = IndexOf<SoundEvent>(events, field, pathOrIdentifier);
   return index ? &events[*index] : nullptr;
 }
@@ -56,7 +57,8 @@ bool SoundBank::IsWithin(int bus, int outer) const {
   return bus >= 0;
 }
 
-std::optional<int> FindParameter(std::span<const SoundParameter> parameters, std::string_view name) {
+std::optional<int> FindParameter(std::span<const SoundParameter> parameters,
+                                 std::string_view name) {
   return IndexOf(parameters, &SoundParameter::name, name);
 }
 

@@ -50,7 +50,7 @@ struct SoundEvent {
   std::string identifier;
   int bus = 0;
   bool loops = false;
-  double length = 0;    // Seconds, as are the next three.
+  double length = 0;  // Seconds, as are the next three.
   float fadeIn = 0;
   float fadeOut = 0;
   float spacing = 0;    // A start that follows the last one sooner than this is not heard.

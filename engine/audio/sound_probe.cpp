@@ -78,7 +78,8 @@ Recording RenderEvent(std::string_view event, double seconds, const ParameterVal
   SoundStage stage(audio.Bank());
   SoundStage::Instance& instance = *stage.Find(stage.Create(RequireEvent(event).path));
   for (const auto& [name, value] : values) {
-    ParameterSet& parameters = instance.parameters.Has(name) ? instance.parameters : stage.Globals();
+    ParameterSet& parameters =
+        instance.parameters.Has(name) ? instance.parameters : stage.Globals();
     parameters.Set(name, value, ParameterChange::Jump);
   }
   stage.Start(instance);

@@ -21,7 +21,8 @@ float StepOf(double seconds, float duration) { return duration > 0 ? seconds / d
 }  // namespace
 
 ParameterSet::ParameterSet(std::span<const SoundParameter> parameters) : _parameters(parameters) {
-  for (const auto& parameter : parameters) _values.push_back({parameter.initial, parameter.initial});
+  for (const auto& parameter : parameters)
+    _values.push_back({parameter.initial, parameter.initial});
 }
 
 void ParameterSet::Set(std::string_view name, float value, ParameterChange change) {
@@ -139,7 +140,8 @@ void SoundStage::Advance(double seconds) {
   _now += seconds;
   _globals.Advance(seconds);
   for (auto& [id, instance] : _instances) Advance(instance, seconds);
-  std::erase_if(_instances, [](auto& entry) { return IsFreed(entry.second) && !entry.second.take; });
+  std::erase_if(_instances,
+                [](auto& entry) { return IsFreed(entry.second) && !entry.second.take; });
 }
 
 void SoundStage::Advance(Instance& instance, double seconds) {

@@ -46,11 +46,11 @@ constexpr ChordQuality kQualities[] = {
 };
 
 constexpr std::pair<std::string_view, int> kDrums[] = {
-    {"click", 33},  {"kick", 36},      {"rim", 37},       {"snare", 38},      {"clap", 39},
-    {"swirl", 40},  {"hat", 42},       {"pedal_hat", 44}, {"low_tom", 45},    {"open_hat", 46},
-    {"tom", 48},    {"crash", 49},     {"ride", 51},      {"ride_bell", 53},  {"tambourine", 54},
-    {"bongo", 60},  {"conga", 63},     {"cabasa", 69},    {"claves", 75},     {"block", 76},
-    {"triangle", 81}, {"shaker", 82},  {"bell_tree", 84},
+    {"click", 33},    {"kick", 36},   {"rim", 37},       {"snare", 38},     {"clap", 39},
+    {"swirl", 40},    {"hat", 42},    {"pedal_hat", 44}, {"low_tom", 45},   {"open_hat", 46},
+    {"tom", 48},      {"crash", 49},  {"ride", 51},      {"ride_bell", 53}, {"tambourine", 54},
+    {"bongo", 60},    {"conga", 63},  {"cabasa", 69},    {"claves", 75},    {"block", 76},
+    {"triangle", 81}, {"shaker", 82}, {"bell_tree", 84},
 };
 
 // Takes a letter and its sharp or flat off the front. Answers semitones above C.

@@ -112,12 +112,11 @@ TEST_F(Sound, ParametersGlideOrJumpWithinTheirRange) {
 TEST_F(Sound, OuterBusesScaleAndMute) {
   SoundRecorder recorder;
   Started("event:/Drone");
-  Settled(recorder);
-  const float full = Settled(recorder).RmsDecibels();
+  const float full = RenderEvent("event:/Drone", 0.5).Slice(0.25, 0.5).RmsDecibels();
   EXPECT_GT(full, -45);
 
   SoundBus::Find("bus:/").SetVolume(0.1f);
-  EXPECT_NEAR(Settled(recorder).RmsDecibels(), full - 20, 2);
+  EXPECT_NEAR(Settled(recorder).RmsDecibels(), full - 20, 0.1);
   SoundBus::Find("bus:/Music").SetMuted(true);
   EXPECT_EQ(Settled(recorder).Peak(), 0);
   PlayOneShot("event:/Ping");
