@@ -46,8 +46,10 @@ class DrawList {
   // A ribbon: the left and the right vertex of each of its cross-sections in turn.
   virtual void AddStrip(std::span<const Vertex> pairs) = 0;
   // The part `uv` of the sprite, stretched over the rectangle.
-  virtual void AddRect(const Sprite& sprite, const Rect& rect, const Rect& uv = {0, 0, 1, 1},
-                       Color color = kWhite) = 0;
+  void AddRect(const Sprite& sprite, const Rect& rect, const Rect& uv = {0, 0, 1, 1},
+               Color color = kWhite) {
+    AddPatch(sprite, rect, uv, color, kAllEdges);
+  }
   // unitsPerPixel is the drawn size of one of the sprite's pixels in borders and tiles.
   void AddSprite(const Sprite& sprite, const Rect& rect, SpriteMode mode = SpriteMode::Simple,
                  float unitsPerPixel = 1, bool fillCenter = true);
@@ -55,6 +57,15 @@ class DrawList {
   // The world length that covers one pixel there, and the direction in which it is seen.
   virtual float PixelSizeAt(Vec3 worldPoint) const = 0;
   virtual Vec3 ViewDirectionAt(Vec3 worldPoint) const = 0;
+
+ protected:
+  // The sides of a polygon that are smoothed: bit i is the one that starts at corner i. Those of a
+  // rectangle are its left, top, right and bottom.
+  using EdgeMask = std::uint32_t;
+  static constexpr EdgeMask kAllEdges = ~EdgeMask{0};
+
+  virtual void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& uv, Color color,
+                        EdgeMask edges) = 0;
 };
 
 }  // namespace vlmr

@@ -39,7 +39,8 @@ class Graphics : public Trackable {
 
  private:
   void DrawFrame();
-  void Build(Vec2i size, const Camera* onlyCamera);
+  template <typename Build>
+  void Measure(Build build);
   Device& TheDevice();
 
   std::unique_ptr<FrameBuilder> _builder;

@@ -17,9 +17,12 @@ namespace vlmr {
 class Mesh;
 using MeshPtr = std::shared_ptr<Mesh>;
 
-// A triangle's side that no other triangle shares, and that triangle's third corner.
+// A triangle's side whose two vertices no other triangle shares.
 struct OutlineEdge {
-  int from = 0, to = 0, inner = 0;
+  int from = 0, to = 0;
+  int inner = 0;  // The triangle's third corner.
+  // Where another triangle meets it with vertices of its own: one of those, and its third corner.
+  int twin = -1, beyond = -1;
 };
 
 class Mesh {

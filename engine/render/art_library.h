@@ -1,0 +1,44 @@
+// The service behind Sprite::Load and Texture::Load: it reads art, remembers it, and packs small
+// pictures into shared pages so that they are drawn in one batch.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace vlmr {
+
+class ArtLibrary {
+ public:
+  static constexpr int kPageSide = 2048;
+  static constexpr int kMaxPackedSide = 640;
+
+  Sprite LoadSprite(std::string_view name);
+  TexturePtr LoadTexture(std::string_view name, Wrap wrap);
+  Sprite Pack(const Bitmap& pixels);
+
+  // Every texture holds a copy of the token.
+  std::shared_ptr<const void> CensusToken() const { return _census; }
+  int LiveTextures() const { return static_cast<int>(_census.use_count()) - 1; }
+
+ private:
+  // A row of a page, filled from the left.
+  struct Shelf {
+    TexturePtr page;
+    Vec2i next;
+    int height = 0;
+  };
+
+  Shelf& ShelfFor(Vec2i size);
+
+  std::map<std::string, Sprite, std::less<>> _packed;
+  std::map<std::string, std::weak_ptr<Texture>, std::less<>> _textures[2];  // By wrap.
+  std::vector<Shelf> _shelves;
+  std::shared_ptr<int> _census = std::make_shared<int>();
+};
+
+}  // namespace vlmr

@@ -1,0 +1,61 @@
+// Takes polygons in clip space and appends them to draw data: it clips them, rims their slanted
+// edges with a pixel of fading colour, and starts a new batch only when it must.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_data.h"
+
+namespace vlmr {
+
+// What a piece of geometry needs of its batch.
+struct Surface {
+  const Material* custom = nullptr;
+  Texture* texture = nullptr;
+  bool opaque = false;
+  bool writesDepth = false;
+  // Large enough that a draw call of its own is cheaper than needless texturing or blending.
+  bool large = false;
+};
+
+// Positive when the three run clockwise on screen. It holds behind the viewer too.
+float Winding(const Vec4& a, const Vec4& b, const Vec4& c);
+
+class Batcher {
+ public:
+  explicit Batcher(DrawData& data) : _data(data) {}
+
+  void BeginPass(const Pass& pass);
+  void EndPass();
+
+  void ClearClip() { _clipPlanes.clear(); }
+  // Keeps only what lies inside this convex outline too.
+  void AddClip(std::span<const Vec4, 4> outline);
+
+  Vec2 ToPixels(const Vec4& position) const { return Vec2(position) * _halfSize / position.w; }
+  // Whether what lies between these points is out of view or clipped away altogether.
+  bool IsHidden(std::span<const DeviceVertex> corners) const;
+  bool IsLarge(std::span<const DeviceVertex> corners) const;
+
+  void AddPolygon(const Surface& surface, std::span<const DeviceVertex> corners);
+  void AddTriangles(const Surface& surface, std::span<const DeviceVertex> vertices,
+                    std::span<const std::uint32_t> indices);
+  // Whether an edge needs a rim: one that follows the pixel grid is sharper without.
+  bool IsSlanted(const Vec4& from, const Vec4& to) const;
+  // On the side of the edge that is away from the point `inside`.
+  void AddRim(Surface surface, const DeviceVertex& from, const DeviceVertex& to, const Vec4& inside);
+
+ private:
+  Batch& BatchFor(const Surface& surface);
+  bool Crosses(std::span<const DeviceVertex> corners) const;
+  std::span<const DeviceVertex> Clipped(std::span<const DeviceVertex> corners);
+
+  DrawData& _data;
+  Vec2 _halfSize;
+  std::vector<Vec3> _clipPlanes;  // Over (x, y, w); inside is positive.
+  std::vector<DeviceVertex> _clipped;
+  std::vector<DeviceVertex> _clipping;
+};
+
+}  // namespace vlmr

@@ -1,0 +1,92 @@
+#include "engine/render/bitmap.h"
+
+#include <png.h>
+
+#include <stdexcept>
+
+#include "engine/base/log.h"
+
+namespace vlmr {
+namespace {
+
+struct PngImage : png_image {
+  PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }
+  PngImage(const PngImage&) = delete;
+  PngImage& operator=(const PngImage&) = delete;
+  ~PngImage() { png_image_free(this); }
+
+  // Negative, because a PNG's first row is the top one.
+  png_int_32 BottomUpStride() const {
+    return -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(*this));
+  }
+};
+
+std::vector<std::uint8_t> WithoutAlpha(std::span<const Pixel> pixels) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(pixels.size() * 3);
+  for (const Pixel pixel : pixels) bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b});
+  return bytes;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(Vec2i size, Color fill) : _size(size) {
+  if (size.x < 0 || size.y < 0) throw std::invalid_argument("A bitmap's size cannot be negative");
+  _pixels.assign(static_cast<std::size_t>(size.x) * size.y, Pixel::From(fill));
+}
+
+std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, std::string_view name) {
+  const auto refuse = [name](std::string_view reason) {
+    LogWarning("{} is not a usable PNG: {}", name, reason);
+    return std::nullopt;
+  };
+  if (bytes.empty()) return refuse("it is empty");
+
+  PngImage png;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    return refuse(png.message);
+  }
+  if (png.width > kMaxPngSide || png.height > kMaxPngSide) {
+    return refuse(fmt::format("{} x {} pixels is too large", png.width, png.height));
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap(Vec2i(png.width, png.height));
+  if (!png_image_finish_read(&png, nullptr, bitmap._pixels.data(), png.BottomUpStride(), nullptr)) {
+    return refuse(png.message);
+  }
+  return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+  if (IsEmpty()) return {};
+  const bool opaque = IsOpaque();
+  const std::vector<std::uint8_t> rgb = opaque ? WithoutAlpha(_pixels) : std::vector<std::uint8_t>();
+  const void* source = opaque ? static_cast<const void*>(rgb.data()) : _pixels.data();
+
+  PngImage png;
+  png.width = Width();
+  png.height = Height();
+  png.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+  png.flags = PNG_IMAGE_FLAG_FAST;  // Pictures are saved during play.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, source, png.BottomUpStride(),
+                                 nullptr)) {
+    LogError("Could not encode a PNG: {}", png.message);
+    return {};
+  }
+  return bytes.substr(0, size);
+}
+
+bool Bitmap::IsOpaque() const {
+  return std::all_of(_pixels.begin(), _pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
+}
+
+std::size_t Bitmap::IndexOf(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _size.x || y >= _size.y) {
+    throw std::out_of_range(fmt::format("Pixel ({}, {}) is outside the bitmap", x, y));
+  }
+  return static_cast<std::size_t>(y) * _size.x + x;
+}
+
+}  // namespace vlmr

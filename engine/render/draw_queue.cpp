@@ -1,0 +1,92 @@
+#include "engine/render/draw_queue.h"
+
+#include "engine/render/draw_group.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+namespace vlmr {
+namespace {
+
+// Depths closer than one step count as equal, so that rounding errors cannot make things flicker.
+constexpr float kDepthStepsPerUnit = 1 << 14;
+constexpr float kFarthest = 1 << 16;
+
+std::uint64_t RankOf(int sortingOrder, float z) {
+  const auto ascending = [](int value) { return static_cast<std::uint32_t>(value) ^ 0x8000'0000u; };
+  const float steps = Clamp(-z, -kFarthest, kFarthest) * kDepthStepsPerUnit;
+  const int nearness = static_cast<int>(steps + std::copysign(0.5f, steps));
+  return std::uint64_t{ascending(sortingOrder)} << 32 | ascending(nearness);
+}
+
+}  // namespace
+
+void DrawQueue::Collect() {
+  _items.clear();
+  _order.clear();
+  _clips.clear();
+  _units = 0;
+  for (const SceneObject* root : TheWorld().Roots()) Visit(*root, {});
+  if (!std::is_sorted(_order.begin(), _order.end())) std::sort(_order.begin(), _order.end());
+}
+
+void DrawQueue::Visit(const SceneObject& object, Inherited inherited) {
+  if (!object.IsActiveSelf()) return;
+  for (const auto& component : object.Components()) {
+    const Role role = RoleOf(*component);
+    if (role == Role::Group && !EnterGroup(static_cast<DrawGroup&>(*component), inherited)) return;
+    if (role == Role::Modifier && !Modify(*component, inherited.item)) return;
+  }
+  for (const auto& component : object.Components()) {
+    if (component->IsActiveAndEnabled() && RoleOf(*component) == Role::Renderer) {
+      Add(static_cast<Renderer&>(*component), inherited);
+    }
+  }
+  for (const SceneObject* child : object.Children()) Visit(*child, inherited);
+}
+
+bool DrawQueue::EnterGroup(const DrawGroup& group, Inherited& inherited) {
+  const DrawGroup*& outermost = inherited.item.outermostGroup;
+  if (!outermost || group.overrideSorting) {
+    if (!outermost) outermost = &group;
+    const bool onScreen = outermost->overlay || outermost->onlyCamera;
+    const float z = (onScreen ? *outermost : group).Object().Position().z;
+    inherited.place = {RankOf(group.sortingOrder, z), _units++};
+  }
+  return group.IsEnabled();
+}
+
+bool DrawQueue::Modify(const Component& modifier, DrawItem& item) {
+  if (!modifier.IsActiveAndEnabled()) return true;
+  const auto& effect = static_cast<const DrawModifier&>(modifier);
+  if (const std::optional<Rect> rect = effect.DrawClip()) {
+    _clips.push_back({&modifier.Object(), *rect, item.clip});
+    item.clip = static_cast<int>(_clips.size()) - 1;
+  }
+  item.alpha *= effect.DrawAlpha();
+  return item.alpha > 0;
+}
+
+void DrawQueue::Add(Renderer& renderer, const Inherited& inherited) {
+  if (renderer.GetColor().a <= 0) return;
+  Place place = inherited.place;
+  if (!inherited.item.outermostGroup) {
+    place = {RankOf(renderer.SortingOrder(), renderer.Object().Position().z), _units++};
+  }
+  place.item = static_cast<std::uint32_t>(_items.size());
+  _order.push_back(place);
+  _items.emplace_back(inherited.item).renderer = &renderer;
+}
+
+DrawQueue::Role DrawQueue::RoleOf(const Component& component) {
+  const std::type_info* type = &typeid(component);
+  KnownRole& known = _roles[reinterpret_cast<std::uintptr_t>(type) % _roles.size()];
+  if (known.type != type) {
+    known = {type, Role::None};
+    if (dynamic_cast<const Renderer*>(&component)) known.role = Role::Renderer;
+    if (dynamic_cast<const DrawGroup*>(&component)) known.role = Role::Group;
+    if (dynamic_cast<const DrawModifier*>(&component)) known.role = Role::Modifier;
+  }
+  return known.role;
+}
+
+}  // namespace vlmr

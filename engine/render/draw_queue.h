@@ -1,0 +1,77 @@
+// Walks the scene for what is visible, and puts it in drawing order. The order is the same for all
+// cameras, because they all look towards +z.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace vlmr {
+
+class Component;
+class DrawGroup;
+class Renderer;
+class SceneObject;
+
+// A clipping rectangle, inside those of its ancestors.
+struct ClipNode {
+  const SceneObject* object;
+  Rect rect;
+  int parent;  // -1 for none.
+};
+
+struct DrawItem {
+  Renderer* renderer = nullptr;
+  const DrawGroup* outermostGroup = nullptr;
+  float alpha = 1;
+  int clip = -1;
+};
+
+class DrawQueue {
+ public:
+  void Collect();
+
+  // From back to front.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (const Place& place : _order) visit(_items[place.item]);
+  }
+  const ClipNode& Clip(int index) const { return _clips[index]; }
+
+ private:
+  struct Place {
+    std::uint64_t rank = 0;  // The sorting order, then the depth.
+    std::uint32_t unit = 0;  // Keeps a group together among equals.
+    std::uint32_t item = 0;
+
+    auto operator<=>(const Place&) const = default;
+  };
+  struct Inherited {
+    DrawItem item;
+    Place place;  // Of the nearest group that is a unit.
+  };
+  enum class Role : std::uint8_t { None, Renderer, Group, Modifier };
+  struct KnownRole {
+    const std::type_info* type = nullptr;
+    Role role = Role::None;
+  };
+
+  void Visit(const SceneObject& object, Inherited inherited);
+  // Both answer false when nothing on or below the object shows.
+  bool EnterGroup(const DrawGroup& group, Inherited& inherited);
+  bool Modify(const Component& modifier, DrawItem& item);
+  void Add(Renderer& renderer, const Inherited& inherited);
+  Role RoleOf(const Component& component);
+
+  std::vector<DrawItem> _items;
+  std::vector<Place> _order;
+  std::vector<ClipNode> _clips;
+  std::uint32_t _units = 0;
+  // Saves three dynamic casts for every component in every frame.
+  std::array<KnownRole, 1021> _roles;
+};
+
+}  // namespace vlmr

@@ -1,0 +1,268 @@
+#include "engine/render/frame_builder.h"
+
+#include <bit>
+
+#include "engine/base/log.h"
+#include "engine/render/draw_group.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace vlmr {
+namespace {
+
+constexpr Vec2 kPictureTone{1, 0};
+constexpr Vec2 kPlainTone{0, 1};
+
+Mat4 PixelsToClip(Vec2 size) { return Compose({-1, -1, 0}, Quat(), Vec3(2.0f / size, 0)); }
+
+Pass PassOf(const Camera& camera, const Rect& viewport, Transparency transparency) {
+  const Color background = camera.background;
+  return {viewport, transparency == Transparency::Keep ? background : background.WithAlpha(1),
+          camera.post};
+}
+
+template <typename T>
+T ValueOr(const std::vector<T>& values, std::size_t index, T missing) {
+  return index < values.size() ? values[index] : missing;
+}
+
+}  // namespace
+
+void FrameBuilder::BuildScreen(Vec2i size) {
+  Begin(size);
+  for (std::size_t i = 0; i < Camera::All().size(); ++i) {
+    const Camera& camera = *Camera::All()[i];
+    Pass pass = PassOf(camera, camera.PixelRect(), Transparency::Drop);
+    if (!camera.clearsBackground) pass.clear.reset();
+    AddPass(pass, &camera);
+  }
+  AddPass({Rect::FromMinMax({}, size)}, nullptr);
+}
+
+void FrameBuilder::BuildCapture(const Camera& camera, Vec2i size, Transparency transparency) {
+  Begin(size);
+  AddPass(PassOf(camera, Rect::FromMinMax({}, size), transparency), &camera);
+}
+
+void FrameBuilder::Begin(Vec2i size) {
+  _data.size = size;
+  _data.vertices.clear();
+  _data.indices.clear();
+  _data.batches.clear();
+  _data.passes.clear();
+  _queue.Collect();
+}
+
+void FrameBuilder::AddPass(const Pass& pass, const Camera* camera) {
+  const Vec2 size = pass.viewport.Size();
+  _camera = camera;
+  _worldToClip = camera ? camera->WorldToClip(size.x / size.y) : PixelsToClip(size);
+  _viewHeight = size.y;
+  _clip = -1;
+  _batcher.BeginPass(pass);
+  _queue.ForEach([this](const DrawItem& item) {
+    if (!IsInPass(item)) return;
+    Renderer& renderer = *item.renderer;
+    SetClip(item.clip);
+    _rendererColor = renderer.GetColor() * kWhite.WithAlpha(item.alpha);
+    SetTransform(renderer.Object().LocalToWorld());
+    SetMaterial(renderer.SharedMaterial().get());
+    RunGuarded(renderer.Object().Name(), [&] { renderer.Draw(*this); });
+  });
+  _batcher.EndPass();
+}
+
+bool FrameBuilder::IsInPass(const DrawItem& item) const {
+  const DrawGroup* group = item.outermostGroup;
+  if (!_camera) return group && group->overlay;
+  if (!group) return _camera->Sees(item.renderer->Object().Layer());
+  if (group->overlay) return false;
+  if (group->onlyCamera) return group->onlyCamera.Get() == _camera;
+  return _camera->Sees(group->Object().Layer());
+}
+
+void FrameBuilder::SetClip(int clip) {
+  if (clip == _clip) return;
+  _clip = clip;
+  _batcher.ClearClip();
+  for (; clip >= 0; clip = _queue.Clip(clip).parent) {
+    const ClipNode& node = _queue.Clip(clip);
+    const Vec2 min = node.rect.Min(), max = node.rect.Max();
+    SetTransform(node.object->LocalToWorld());
+    const Vec4 outline[] = {ToClip({min, 0}), ToClip({min.x, max.y, 0}), ToClip({max, 0}),
+                            ToClip({max.x, min.y, 0})};
+    _batcher.AddClip(outline);
+  }
+}
+
+void FrameBuilder::SetMaterial(const Material* material) {
+  _material = material;
+  _tint = material ? _rendererColor * material->GetColor() : _rendererColor;
+}
+
+void FrameBuilder::SetTransform(const Mat4& localToWorld) {
+  _localToClip = _worldToClip * localToWorld;
+  _mirrored = Dot(Cross(Vec3(localToWorld[0]), Vec3(localToWorld[1])), Vec3(localToWorld[2])) < 0;
+}
+
+void FrameBuilder::AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) {
+  const Source source = SourceOf(sprite);
+  if (corners.size() >= 3) AddShape(source, Convert(source, corners), kAllEdges);
+}
+
+void FrameBuilder::AddPatch(const Sprite& sprite, const Rect& rect, const Rect& uv, Color color,
+                            EdgeMask edges) {
+  const Source source = SourceOf(sprite);
+  const Pixel tinted = Tinted(color);
+  const auto corner = [&](Vec2 at) {
+    return Convert(source, {rect.Min() + rect.Size() * at, 0}, uv.Min() + uv.Size() * at, tinted);
+  };
+  const DeviceVertex corners[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+  AddShape(source, corners, edges);
+}
+
+void FrameBuilder::AddGlyph(const Sprite& sprite, const Quad& corners, DistanceField field) {
+  const Source source = SourceOf(sprite);
+  const std::span<DeviceVertex> quad = Convert(source, corners);
+  const auto pixels = [&](int i) { return _batcher.ToPixels(quad[i].position); };
+  const auto texels = [&](int i) { return corners[i].uv * sprite.pixelSize; };
+  const float zoom = std::sqrt(std::abs(Cross(pixels(2) - pixels(0), pixels(3) - pixels(1)) /
+                                        Cross(texels(2) - texels(0), texels(3) - texels(1))));
+  if (!std::isfinite(zoom)) return;
+  // Coverage rises from 0 to 1 across one screen pixel, or across the whole field if that is less.
+  const float slope = std::max(2 * field.spread * zoom, 1.0f);
+  const float offset = std::min(0.5f - slope / 2 + field.weight * zoom, 0.0f);
+  for (DeviceVertex& corner : quad) corner.tone = {slope, offset};
+  AddShape(source, quad, 0);
+}
+
+void FrameBuilder::AddStrip(std::span<const Vertex> pairs) {
+  const Source source = SourceOf({});
+  const std::span<const DeviceVertex> ribbon = Convert(source, pairs);
+  for (std::size_t i = 0; i + 3 < ribbon.size(); i += 2) {
+    const DeviceVertex quad[] = {ribbon[i + 1], ribbon[i], ribbon[i + 2], ribbon[i + 3]};
+    AddShape(source, quad, 0b1010 | (i == 0) | (i + 5 >= ribbon.size()) << 2);
+  }
+}
+
+void FrameBuilder::AddShape(const Source& source, std::span<const DeviceVertex> corners,
+                            EdgeMask edges) {
+  if (_tint.a <= 0 || _batcher.IsHidden(corners)) return;
+  if (IsBackFace(corners[0].position, corners[1].position, corners[2].position)) return;
+  const Surface surface = SurfaceOf(source, corners, _batcher.IsLarge(corners));
+  _batcher.AddPolygon(surface, corners);
+  if (edges == 0) return;
+
+  Vec4 inside;
+  for (const DeviceVertex& corner : corners) inside += corner.position;
+  for (std::size_t i = 0; i < corners.size(); ++i, edges = std::rotr(edges, 1)) {
+    const DeviceVertex &from = corners[i], &to = corners[i + 1 < corners.size() ? i + 1 : 0];
+    if ((edges & 1) != 0 && _batcher.IsSlanted(from.position, to.position)) {
+      _batcher.AddRim(surface, from, to, inside / static_cast<float>(corners.size()));
+    }
+  }
+}
+
+void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh) {
+  const Bounds bounds = mesh.LocalBounds();
+  DeviceVertex box[8];
+  for (int i = 0; i < 8; ++i) {
+    box[i].position = ToClip(bounds.min + bounds.Size() * Vec3(i & 1, i >> 1 & 1, i >> 2));
+  }
+  if (_tint.a <= 0 || _batcher.IsHidden(box)) return;
+
+  const Source source = SourceOf({});
+  const std::size_t count = mesh.Vertices().size();
+  const Pixel plain = Tinted(kWhite);
+  _converted.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    _converted[i] = Convert(source, mesh.Vertices()[i], ValueOr(mesh.uvs, i, Vec2()),
+                            i < mesh.colors.size() ? Tinted(mesh.colors[i]) : plain);
+  }
+
+  const std::vector<int>& triangles = mesh.Triangles(subMesh);
+  _indices.clear();
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+    if (std::max({a, b, c}) >= count) continue;
+    if (IsBackFace(_converted[a].position, _converted[b].position, _converted[c].position)) continue;
+    for (const std::uint32_t index : {a, b, c}) _indices.push_back(index);
+  }
+  const Surface surface = SurfaceOf(source, _converted, _batcher.IsLarge(box));
+  _batcher.AddTriangles(surface, _converted, _indices);
+  if (!_indices.empty()) AddMeshRims(mesh, subMesh, surface);
+}
+
+// Rims go where the mesh ends, where it folds out of sight, and where its colour jumps.
+void FrameBuilder::AddMeshRims(const Mesh& mesh, int subMesh, const Surface& surface) {
+  for (const OutlineEdge& edge : mesh.Outline(subMesh)) {
+    DeviceVertex from = _converted[edge.from], to = _converted[edge.to];
+    if (!_batcher.IsSlanted(from.position, to.position)) continue;
+    const Vec4& inner = _converted[edge.inner].position;
+    const bool hidden = IsBackFace(from.position, to.position, inner);
+    if (edge.twin >= 0) {
+      const Pixel twinColor = _converted[edge.twin].color;
+      const bool folds = Winding(from.position, to.position, inner) *
+                             Winding(from.position, to.position, _converted[edge.beyond].position) >
+                         0;
+      if (!folds && (hidden || twinColor == from.color)) continue;
+      if (hidden) from.color = to.color = twinColor;
+    } else if (hidden) {
+      continue;
+    }
+    _batcher.AddRim(surface, from, to, inner);
+  }
+}
+
+float FrameBuilder::PixelSizeAt(Vec3 worldPoint) const {
+  if (!_camera) return 1;
+  const float distance = std::max(_camera->WorldToViewport(worldPoint).z, _camera->lens.nearClip);
+  return _camera->ViewSize(distance).y / _viewHeight;
+}
+
+Vec3 FrameBuilder::ViewDirectionAt(Vec3 worldPoint) const {
+  if (!_camera) return {0, 0, 1};
+  const SceneObject& eye = _camera->Object();
+  return Normalized(_camera->lens.orthographic ? Vec3(eye.LocalToWorld()[2])
+                                               : worldPoint - eye.Position());
+}
+
+FrameBuilder::Source FrameBuilder::SourceOf(const Sprite& sprite) const {
+  if (sprite) return {sprite.texture.get(), sprite.region, kPictureTone};
+  Texture* texture = _material ? _material->texture.get() : nullptr;
+  return {texture, sprite.region, texture ? kPictureTone : kPlainTone};
+}
+
+Surface FrameBuilder::SurfaceOf(const Source& source, std::span<const DeviceVertex> vertices,
+                                bool large) const {
+  const Material* custom = _material && !_material->Shader().empty() ? _material : nullptr;
+  const bool opaque = !custom && (!source.texture || source.texture->IsOpaque()) &&
+                      std::all_of(vertices.begin(), vertices.end(),
+                                  [](const DeviceVertex& vertex) { return vertex.color.a == 255; });
+  return {custom, source.texture, opaque, _material && _material->writesDepth, large && !custom};
+}
+
+Vec4 FrameBuilder::ToClip(Vec3 local) const {
+  const Mat4& m = _localToClip;
+  return m[0] * local.x + m[1] * local.y + m[2] * local.z + m[3];
+}
+
+DeviceVertex FrameBuilder::Convert(const Source& source, Vec3 position, Vec2 uv,
+                                   Pixel color) const {
+  return {ToClip(position), source.region.Min() + uv * source.region.Size(), source.tone, uv, color};
+}
+
+std::span<DeviceVertex> FrameBuilder::Convert(const Source& source,
+                                              std::span<const Vertex> vertices) {
+  _converted.clear();
+  for (const Vertex& vertex : vertices) {
+    _converted.push_back(Convert(source, vertex.position, vertex.uv, Tinted(vertex.color)));
+  }
+  return _converted;
+}
+
+bool FrameBuilder::IsBackFace(const Vec4& a, const Vec4& b, const Vec4& c) const {
+  return _material && _material->cull == Cull::Back && (Winding(a, b, c) > 0) == _mirrored;
+}
+
+}  // namespace vlmr

@@ -1,0 +1,76 @@
+// Turns the scene into draw data, with no help from the device. It is the draw list that renderers
+// see.
+#pragma once
+
+#include "engine/render/batcher.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_queue.h"
+
+namespace vlmr {
+
+class FrameBuilder final : public DrawList {
+ public:
+  void BuildScreen(Vec2i size);
+  void BuildCapture(const Camera& camera, Vec2i size, Transparency transparency);
+  // Points into the scene: it must be drawn before the scene changes.
+  const DrawData& Data() const { return _data; }
+
+  void SetMaterial(const Material* material) override;
+  void SetTransform(const Mat4& localToWorld) override;
+  void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) override;
+  void AddGlyph(const Sprite& sprite, const Quad& corners, DistanceField field) override;
+  void AddMesh(const Mesh& mesh, int subMesh) override;
+  void AddStrip(std::span<const Vertex> pairs) override;
+  float PixelSizeAt(Vec3 worldPoint) const override;
+  Vec3 ViewDirectionAt(Vec3 worldPoint) const override;
+
+ private:
+  // Where texture coordinates point, and how the texels are read.
+  struct Source {
+    Texture* texture = nullptr;
+    Rect region;
+    Vec2 tone;
+  };
+
+  void Begin(Vec2i size);
+  // Without a camera, the overlays.
+  void AddPass(const Pass& pass, const Camera* camera);
+  bool IsInPass(const DrawItem& item) const;
+  void SetClip(int clip);
+
+  void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& uv, Color color,
+                EdgeMask edges) override;
+  void AddShape(const Source& source, std::span<const DeviceVertex> corners, EdgeMask edges);
+  void AddMeshRims(const Mesh& mesh, int subMesh, const Surface& surface);
+
+  Source SourceOf(const Sprite& sprite) const;
+  Surface SurfaceOf(const Source& source, std::span<const DeviceVertex> vertices, bool large) const;
+  Vec4 ToClip(Vec3 local) const;
+  Pixel Tinted(Color color) const { return Pixel::From(color * _tint); }
+  DeviceVertex Convert(const Source& source, Vec3 position, Vec2 uv, Pixel color) const;
+  std::span<DeviceVertex> Convert(const Source& source, std::span<const Vertex> vertices);
+  bool IsBackFace(const Vec4& a, const Vec4& b, const Vec4& c) const;
+
+  DrawData _data;
+  DrawQueue _queue;
+  Batcher _batcher{_data};
+
+  // Of the pass.
+  const Camera* _camera = nullptr;
+  Mat4 _worldToClip;
+  float _viewHeight = 1;
+  int _clip = -1;
+
+  // Of the renderer.
+  Mat4 _localToClip;
+  bool _mirrored = false;
+  Color _rendererColor;
+  Color _tint;
+  const Material* _material = nullptr;
+
+  // Kept only for their capacity.
+  std::vector<DeviceVertex> _converted;
+  std::vector<std::uint32_t> _indices;
+};
+
+}  // namespace vlmr

@@ -1,0 +1,109 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+
+#include "engine/render/art_library.h"
+#include "engine/scene/engine.h"
+
+namespace vlmr {
+namespace {
+
+// In the last of these a cell of the patch grid is one pixel.
+constexpr int kPageLevels = std::bit_width(unsigned{Texture::kPatchGrid});
+
+std::shared_ptr<const void> JoinCensus() {
+  return Engine::Exists() ? Service<ArtLibrary>().CensusToken() : nullptr;
+}
+
+// The device holds premultiplied colours, so that filtering leaves no dark rims.
+Bitmap Premultiplied(Bitmap bitmap) {
+  for (Pixel& pixel : bitmap.Pixels()) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+      *channel = static_cast<std::uint8_t>((*channel * pixel.a + 127) / 255);
+    }
+  }
+  return bitmap;
+}
+
+Bitmap Halved(const Bitmap& whole) {
+  Bitmap half({std::max(1, whole.Width() / 2), std::max(1, whole.Height() / 2)});
+  const int right = whole.Width() > 1 ? 1 : 0;
+  const int up = whole.Height() > 1 ? whole.Width() : 0;
+  Pixel* out = half.Pixels().data();
+  for (int y = 0; y < half.Height(); ++y) {
+    const Pixel* in = &whole.Pixels()[static_cast<std::size_t>(2 * y) * whole.Width()];
+    for (int x = 0; x < half.Width(); ++x, in += 2 * right) {
+      const auto mean = [&](std::uint8_t Pixel::*c) {
+        return static_cast<std::uint8_t>(
+            (in[0].*c + in[right].*c + in[up].*c + in[up + right].*c + 2) / 4);
+      };
+      *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
+void Upload(Vec2i corner, Bitmap pixels, int levels) {
+  pixels = Premultiplied(std::move(pixels));
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) pixels = Halved(pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, pixels.Width(),
+                    pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+  }
+}
+
+}  // namespace
+
+TexturePtr Texture::Create(Bitmap pixels, Wrap wrap) {
+  return std::make_shared<Texture>(std::move(pixels), wrap);
+}
+
+TexturePtr Texture::Load(std::string_view name, Wrap wrap) {
+  return Service<ArtLibrary>().LoadTexture(name, wrap);
+}
+
+Texture::Texture(Bitmap pixels, Wrap wrap)
+    : _pixels(pixels.IsEmpty() ? Bitmap({1, 1}) : std::move(pixels)),
+      _wrap(wrap),
+      _opaque(_pixels.IsOpaque()),
+      _censusToken(JoinCensus()) {
+  _size = _pixels.Size();
+}
+
+Texture::Texture(Vec2i size) : _size(size), _censusToken(JoinCensus()) {}
+
+Texture::~Texture() {
+  if (_device.IsAlive()) glDeleteTextures(1, &_name);
+}
+
+void Texture::Patch(Vec2i corner, Bitmap pixels) {
+  _patches.push_back({corner, std::move(pixels)});
+}
+
+void Texture::Bind(const Trackable& device) {
+  if (_device.IsAlive()) {
+    glBindTexture(GL_TEXTURE_2D, _name);
+  } else {
+    _device = device.Life();
+    Allocate();
+  }
+  for (PendingPatch& patch : _patches) Upload(patch.corner, std::move(patch.pixels), kPageLevels);
+  _patches.clear();
+}
+
+void Texture::Allocate() {
+  const int allLevels = std::bit_width(static_cast<unsigned>(std::max(_size.x, _size.y)));
+  const int levels = _pixels.IsEmpty() ? kPageLevels : allLevels;
+  const GLint wrap = _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glGenTextures(1, &_name);
+  glBindTexture(GL_TEXTURE_2D, _name);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _size.x, _size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (!_pixels.IsEmpty()) Upload({0, 0}, _pixels, levels);
+}
+
+}  // namespace vlmr
