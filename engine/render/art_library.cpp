@@ -27,8 +27,10 @@ Bitmap WithGutter(const Bitmap& pixels) {
                  RoundUp(pixels.Height() + 2 * kGutter, Texture::kPatchGrid)});
   Pixel* out = padded.Pixels().data();
   for (int y = 0; y < padded.Height(); ++y) {
-    const Pixel* row = &pixels.Pixels()[Clamp(y - kGutter, 0, pixels.Height() - 1) * pixels.Width()];
-    for (int x = 0; x < padded.Width(); ++x) *out++ = row[Clamp(x - kGutter, 0, pixels.Width() - 1)];
+    const Pixel* row =
+        &pixels.Pixels()[Clamp(y - kGutter, 0, pixels.Height() - 1) * pixels.Width()];
+    for (int x = 0; x < padded.Width(); ++x)
+      *out++ = row[Clamp(x - kGutter, 0, pixels.Width() - 1)];
   }
   return padded;
 }
@@ -64,7 +66,8 @@ Sprite ArtLibrary::Pack(const Bitmap& pixels) {
 
   const Vec2 min = Vec2(corner + kGutter) / float{kPageSide};
   const Vec2 size = Vec2(pixels.Size()) / float{kPageSide};
-  return {.texture = shelf.page, .region = {min.x, min.y, size.x, size.y}, .pixelSize = pixels.Size()};
+  return {
+      .texture = shelf.page, .region = {min.x, min.y, size.x, size.y}, .pixelSize = pixels.Size()};
 }
 
 // Only the newest page is filled: what is loaded together is likely to be drawn together.

@@ -95,7 +95,8 @@ void Batcher::AddPolygon(const Surface& surface, std::span<const DeviceVertex> c
   BatchFor(surface).indexCount += 3 * (count - 2);
   _data.vertices.insert(_data.vertices.end(), corners.begin(), corners.end());
   for (std::uint32_t i = 2; i < count; ++i) {
-    for (const std::uint32_t index : {first, first + i - 1, first + i}) _data.indices.push_back(index);
+    for (const std::uint32_t index : {first, first + i - 1, first + i})
+      _data.indices.push_back(index);
   }
 }
 
@@ -153,7 +154,7 @@ Batch& Batcher::BatchFor(const Surface& surface) {
 }
 
 bool Batcher::Crosses(std::span<const DeviceVertex> corners) const {
-  for (const Vec3 plane : _clipPlanes) {
+  for (const Vec3& plane : _clipPlanes) {
     for (const DeviceVertex& corner : corners) {
       if (Side(plane, corner) < 0) return true;
     }
@@ -163,7 +164,7 @@ bool Batcher::Crosses(std::span<const DeviceVertex> corners) const {
 
 std::span<const DeviceVertex> Batcher::Clipped(std::span<const DeviceVertex> corners) {
   _clipped.assign(corners.begin(), corners.end());
-  for (const Vec3 plane : _clipPlanes) {
+  for (const Vec3& plane : _clipPlanes) {
     _clipping.swap(_clipped);
     _clipped.clear();
     for (std::size_t i = 0; i < _clipping.size(); ++i) {

@@ -44,7 +44,8 @@ class Batcher {
   // Whether an edge needs a rim: one that follows the pixel grid is sharper without.
   bool IsSlanted(const Vec4& from, const Vec4& to) const;
   // On the side of the edge that is away from the point `inside`.
-  void AddRim(Surface surface, const DeviceVertex& from, const DeviceVertex& to, const Vec4& inside);
+  void AddRim(Surface surface, const DeviceVertex& from, const DeviceVertex& to,
+              const Vec4& inside);
 
  private:
   Batch& BatchFor(const Surface& surface);

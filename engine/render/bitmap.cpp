@@ -60,7 +60,8 @@ std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, std::string_view
 std::string Bitmap::EncodePng() const {
   if (IsEmpty()) return {};
   const bool opaque = IsOpaque();
-  const std::vector<std::uint8_t> rgb = opaque ? WithoutAlpha(_pixels) : std::vector<std::uint8_t>();
+  const std::vector<std::uint8_t> rgb =
+      opaque ? WithoutAlpha(_pixels) : std::vector<std::uint8_t>();
   const void* source = opaque ? static_cast<const void*>(rgb.data()) : _pixels.data();
 
   PngImage png;

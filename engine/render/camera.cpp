@@ -40,8 +40,8 @@ Mat4 Projection(const Lens& lens, float aspect) {
 }  // namespace
 
 bool PostEffects::IsNeutral() const {
-  const bool bends = distortion.intensity != 0 &&
-                     (distortion.xMultiplier != 0 || distortion.yMultiplier != 0);
+  const bool bends =
+      distortion.intensity != 0 && (distortion.xMultiplier != 0 || distortion.yMultiplier != 0);
   return !bends && distortion.scale == 1 && std::fmod(hueShift, 360.0f) == 0;
 }
 

@@ -92,7 +92,8 @@ Device::Device()
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
   const auto attribute = [](GLuint index, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(DeviceVertex), Offset(offset));
+    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(DeviceVertex),
+                          Offset(offset));
   };
   attribute(0, 4, GL_FLOAT, offsetof(DeviceVertex, position));
   attribute(1, 4, GL_FLOAT, offsetof(DeviceVertex, textureUv));  // With the tone.
@@ -173,8 +174,8 @@ void Device::DrawWithPost(const DrawData& data, const Pass& pass, unsigned frame
 
   const PostEffects::LensDistortion& lens = pass.post.distortion;
   const float hue = pass.post.hueShift * kDegToRad;
-  _postValues.SetVector("_Bend", Clamp(lens.intensity, -1.0f, 1.0f) *
-                                     Vec4(lens.xMultiplier, lens.yMultiplier, 0, 0));
+  _postValues.SetVector(
+      "_Bend", Clamp(lens.intensity, -1.0f, 1.0f) * Vec4(lens.xMultiplier, lens.yMultiplier, 0, 0));
   _postValues.SetVector("_Center", {lens.center, 0, 0});
   _postValues.SetFloat("_Reach", 1 / std::max(lens.scale, 0.01f));
   _postValues.SetVector("_Hue", {std::cos(hue), std::sin(hue), 0, 0});
@@ -207,7 +208,8 @@ void Device::Shade(const Batch& batch) {
 const ShaderProgram& Device::CustomProgram(const std::string& shader) {
   if (const auto known = _custom.find(shader); known != _custom.end()) return known->second;
   const std::string file = shader + ".frag";
-  return _custom.try_emplace(shader, "standard.vert", FileList{"material.glsl", file}).first->second;
+  return _custom.try_emplace(shader, "standard.vert", FileList{"material.glsl", file})
+      .first->second;
 }
 
 }  // namespace vlmr

@@ -56,8 +56,8 @@ Rect Span(Vec2 across, Vec2 up) { return Rect::FromMinMax({across.x, up.x}, {acr
 }  // namespace
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, SpriteMode mode,
-                         float unitsPerPixel, bool fillCenter) {
-  if (mode == SpriteMode::Simple || !sprite) return AddRect(sprite, rect);
+                         float unitsPerPixel, bool fillCenter, Color color) {
+  if (mode == SpriteMode::Simple || !sprite) return AddRect(sprite, rect, {0, 0, 1, 1}, color);
 
   const bool tiled = mode == SpriteMode::Tiled;
   const SpriteBorder& border = sprite.border;
@@ -74,7 +74,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, SpriteMode mode
       if (!fillCenter && row.inMiddle && column.inMiddle) continue;
       const EdgeMask outer = columns.IsFirst(column) << 0 | rows.IsLast(row) << 1 |
                              columns.IsLast(column) << 2 | rows.IsFirst(row) << 3;
-      AddPatch(sprite, Span(column.place, row.place), Span(column.uv, row.uv), kWhite, outer);
+      AddPatch(sprite, Span(column.place, row.place), Span(column.uv, row.uv), color, outer);
     }
   }
 }

@@ -35,6 +35,8 @@ class DrawList {
 
   // For what follows; null is the standard material.
   virtual void SetMaterial(const Material* material) = 0;
+  // Replaces the renderer's colour for what follows. The ancestors' alpha still applies.
+  virtual void SetColor(Color color) = 0;
   // Replaces the object's transform for what follows.
   virtual void SetTransform(const Mat4& localToWorld) = 0;
 
@@ -52,7 +54,7 @@ class DrawList {
   }
   // unitsPerPixel is the drawn size of one of the sprite's pixels in borders and tiles.
   void AddSprite(const Sprite& sprite, const Rect& rect, SpriteMode mode = SpriteMode::Simple,
-                 float unitsPerPixel = 1, bool fillCenter = true);
+                 float unitsPerPixel = 1, bool fillCenter = true, Color color = kWhite);
 
   // The world length that covers one pixel there, and the direction in which it is seen.
   virtual float PixelSizeAt(Vec3 worldPoint) const = 0;

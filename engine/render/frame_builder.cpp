@@ -64,9 +64,10 @@ void FrameBuilder::AddPass(const Pass& pass, const Camera* camera) {
     if (!IsInPass(item)) return;
     Renderer& renderer = *item.renderer;
     SetClip(item.clip);
-    _rendererColor = renderer.GetColor() * kWhite.WithAlpha(item.alpha);
+    _inheritedAlpha = item.alpha;
+    _material = renderer.SharedMaterial().get();
+    SetColor(renderer.GetColor());
     SetTransform(renderer.Object().LocalToWorld());
-    SetMaterial(renderer.SharedMaterial().get());
     RunGuarded(renderer.Object().Name(), [&] { renderer.Draw(*this); });
   });
   _batcher.EndPass();
@@ -98,6 +99,11 @@ void FrameBuilder::SetClip(int clip) {
 void FrameBuilder::SetMaterial(const Material* material) {
   _material = material;
   _tint = material ? _rendererColor * material->GetColor() : _rendererColor;
+}
+
+void FrameBuilder::SetColor(Color color) {
+  _rendererColor = color.WithAlpha(color.a * _inheritedAlpha);
+  SetMaterial(_material);
 }
 
 void FrameBuilder::SetTransform(const Mat4& localToWorld) {
@@ -185,7 +191,8 @@ void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh) {
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
     if (std::max({a, b, c}) >= count) continue;
-    if (IsBackFace(_converted[a].position, _converted[b].position, _converted[c].position)) continue;
+    if (IsBackFace(_converted[a].position, _converted[b].position, _converted[c].position))
+      continue;
     for (const std::uint32_t index : {a, b, c}) _indices.push_back(index);
   }
   const Surface surface = SurfaceOf(source, _converted, _batcher.IsLarge(box));
@@ -249,7 +256,8 @@ Vec4 FrameBuilder::ToClip(Vec3 local) const {
 
 DeviceVertex FrameBuilder::Convert(const Source& source, Vec3 position, Vec2 uv,
                                    Pixel color) const {
-  return {ToClip(position), source.region.Min() + uv * source.region.Size(), source.tone, uv, color};
+  return {ToClip(position), source.region.Min() + uv * source.region.Size(), source.tone, uv,
+          color};
 }
 
 std::span<DeviceVertex> FrameBuilder::Convert(const Source& source,

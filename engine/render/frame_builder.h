@@ -16,6 +16,7 @@ class FrameBuilder final : public DrawList {
   const DrawData& Data() const { return _data; }
 
   void SetMaterial(const Material* material) override;
+  void SetColor(Color color) override;
   void SetTransform(const Mat4& localToWorld) override;
   void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) override;
   void AddGlyph(const Sprite& sprite, const Quad& corners, DistanceField field) override;
@@ -64,6 +65,7 @@ class FrameBuilder final : public DrawList {
   // Of the renderer.
   Mat4 _localToClip;
   bool _mirrored = false;
+  float _inheritedAlpha = 1;
   Color _rendererColor;
   Color _tint;
   const Material* _material = nullptr;

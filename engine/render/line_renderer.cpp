@@ -18,7 +18,7 @@ Bounds LineRenderer::LocalBounds() const {
   if (points.empty()) return {};
   const auto local = [this](Vec3 point) { return worldSpace ? Object().ToLocal(point) : point; };
   Bounds bounds{local(points[0]), local(points[0])};
-  for (const Vec3 point : points) bounds.Include(local(point));
+  for (const Vec3& point : points) bounds.Include(local(point));
   const Vec3 margin(widthInPixels ? Vec2() : Vec2(width / 2), 0);
   return {bounds.min - margin, bounds.max + margin};
 }
@@ -67,7 +67,8 @@ void LineRenderer::AddStation(const DrawList& list, std::size_t index) {
   if (isEnd && cap == LineCap::Round) {
     for (int step = 0; step <= kRoundCapSteps; ++step) {
       const float angle = kPi / 2 * (index == 0 ? kRoundCapSteps - step : step) / kRoundCapSteps;
-      AddSection(station.point + outwards * std::sin(angle), leftIn * half * std::cos(angle), station);
+      AddSection(station.point + outwards * std::sin(angle), leftIn * half * std::cos(angle),
+                 station);
     }
     return;
   }

@@ -86,7 +86,7 @@ void Mesh::Append(const Mesh& other, const Mat4& transform) {
   const int first = static_cast<int>(_vertices.size());
   AppendPerVertex(uvs, first, other.uvs, Vec2());
   AppendPerVertex(colors, first, other.colors, kWhite);
-  for (const Vec3 vertex : other._vertices) _vertices.push_back(TransformPoint(transform, vertex));
+  for (const Vec3& vertex : other._vertices) _vertices.push_back(TransformPoint(transform, vertex));
   _subMeshes.resize(std::max(_subMeshes.size(), other._subMeshes.size()));
   for (int i = 0; i < other.SubMeshCount(); ++i) {
     for (const int index : other.Triangles(i)) _subMeshes[i].triangles.push_back(first + index);
@@ -118,7 +118,7 @@ std::span<const OutlineEdge> Mesh::Outline(int subMesh) const {
 void Mesh::ForgetShape() {
   for (SubMesh& part : _subMeshes) part.outlineKnown = false;
   _bounds = _vertices.empty() ? Bounds() : Bounds{_vertices[0], _vertices[0]};
-  for (const Vec3 vertex : _vertices) _bounds.Include(vertex);
+  for (const Vec3& vertex : _vertices) _bounds.Include(vertex);
 }
 
 }  // namespace vlmr

@@ -23,23 +23,17 @@ std::string InfoLog(Query query, GLuint name) {
 
 void SetUniform(GLint location, GLenum type, Vec4 value) {
   switch (type) {
-    case GL_FLOAT:
-      return glUniform1f(location, value.x);
-    case GL_FLOAT_VEC2:
-      return glUniform2f(location, value.x, value.y);
-    case GL_FLOAT_VEC3:
-      return glUniform3f(location, value.x, value.y, value.z);
-    case GL_FLOAT_VEC4:
-      return glUniform4f(location, value.x, value.y, value.z, value.w);
-    default:
-      return glUniform1i(location, RoundToInt(value.x));
+    case GL_FLOAT: return glUniform1f(location, value.x);
+    case GL_FLOAT_VEC2: return glUniform2f(location, value.x, value.y);
+    case GL_FLOAT_VEC3: return glUniform3f(location, value.x, value.y, value.z);
+    case GL_FLOAT_VEC4: return glUniform4f(location, value.x, value.y, value.z, value.w);
+    default: return glUniform1i(location, RoundToInt(value.x));
   }
 }
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(std::string_view vertexFile,
-                             FileList fragmentFiles)
+ShaderProgram::ShaderProgram(std::string_view vertexFile, FileList fragmentFiles)
     : _program(glCreateProgram()) {
   Attach(GL_VERTEX_SHADER, {vertexFile});
   Attach(GL_FRAGMENT_SHADER, fragmentFiles);
@@ -49,7 +43,8 @@ ShaderProgram::ShaderProgram(std::string_view vertexFile,
   glGetProgramiv(_program, GL_LINK_STATUS, &linked);
   _valid = linked == GL_TRUE;
   if (_valid) ListUniforms();
-  if (!_valid) LogError("shaders/{}: {}", *std::rbegin(fragmentFiles), InfoLog(glGetProgramInfoLog, _program));
+  if (!_valid)
+    LogError("shaders/{}: {}", *std::rbegin(fragmentFiles), InfoLog(glGetProgramInfoLog, _program));
 }
 
 ShaderProgram::~ShaderProgram() { glDeleteProgram(_program); }

@@ -15,14 +15,10 @@ constexpr float kNarrowestSlope = 0.005f;
 
 float Eased(BlendStyle style, float t) {
   switch (style) {
-    case BlendStyle::EaseInOut:
-      return t * t * (3 - 2 * t);
-    case BlendStyle::EaseIn:
-      return t * t;
-    case BlendStyle::EaseOut:
-      return t * (2 - t);
-    default:
-      return t;
+    case BlendStyle::EaseInOut: return t * t * (3 - 2 * t);
+    case BlendStyle::EaseIn: return t * t;
+    case BlendStyle::EaseOut: return t * (2 - t);
+    default: return t;
   }
 }
 
@@ -87,7 +83,8 @@ void VirtualCamera::Track(bool snap) {
   if (!follow) return;
   const float catchUp = snap ? 1 : 1 - std::pow(kLagLeft, Time().Delta() / damping);
   const Quat frame = followRotation ? follow->Rotation() : Quat();
-  Object().SetPosition(Lerp(Object().Position(), follow->Position() + frame * followOffset, catchUp));
+  Object().SetPosition(
+      Lerp(Object().Position(), follow->Position() + frame * followOffset, catchUp));
   if (followRotation) {
     Object().SetRotation(Slerp(Object().Rotation(), frame * *followRotation, catchUp));
   }
@@ -139,7 +136,8 @@ CameraShot CameraBrain::AdvanceBlend(const CameraShot& target) {
     return target;
   }
   if (_blend->source && _blend->source->IsActiveAndEnabled()) _blend->from = _blend->source->Shot();
-  return Mix(_blend->from, target, Eased(_blend->rule.style, _blend->elapsed / _blend->rule.seconds));
+  return Mix(_blend->from, target,
+             Eased(_blend->rule.style, _blend->elapsed / _blend->rule.seconds));
 }
 
 }  // namespace vlmr
