@@ -162,6 +162,7 @@ Bounds Text::LocalBounds() const {
 
 void Text::Draw(DrawList& list) {
   if (_text.empty() || _visibleCharacters <= 0 || GetColor().a <= 0) return;
+  list.SetColor(kWhite.WithAlpha(GetColor().a));
   if (_style.font == Font::Veiled) {
     DrawVeil(list);
   } else {
