@@ -22,6 +22,8 @@ if(VLMR_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+  add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+  link_libraries($<TARGET_OBJECTS:sanitizer_options>)
 endif()
 
 find_program(CCACHE ccache)

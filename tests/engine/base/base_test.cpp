@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/base/clock.h"
+#include "engine/base/color.h"
+#include "engine/base/random.h"
+#include "engine/base/signal.h"
+
+namespace vlmr {
+namespace {
+
+TEST(Random, KeepsTheSequenceThatSavesRelyOn) {
+  Random raw(42);
+  EXPECT_EQ(raw.Next(), 0xa15c02b7u);
+  EXPECT_EQ(raw.Next(), 0x7b47f409u);
+
+  Random random(-7);
+  for (const int expected : {61, 94, 98, 29, 88}) EXPECT_EQ(random.Int(0, 100), expected);
+  EXPECT_FLOAT_EQ(random.Float(-1, 1), 0.9044064f);
+}
+
+TEST(Random, EachDrawUsesItsFixedNumberOfOutputs) {
+  const std::pair<void (*)(Random&), int> cases[] = {
+      {[](Random& r) { r.Int(5, 5); }, 0},   {[](Random& r) { r.Int(5, 2); }, 0},
+      {[](Random& r) { r.Int(5, 6); }, 1},   {[](Random& r) { r.Int(INT_MIN, INT_MAX); }, 1},
+      {[](Random& r) { r.Float(3, 3); }, 1}, {[](Random& r) { r.InsideUnitCircle(); }, 2}};
+  for (const auto& [draw, outputs] : cases) {
+    Random drawn(9);
+    Random counted = drawn;
+    draw(drawn);
+    for (int i = 0; i < outputs; ++i) counted.Next();
+    EXPECT_EQ(drawn, counted) << outputs;
+  }
+}
+
+TEST(Signal, StandsChangesFromInsideACallback) {
+  Signal<int> signal;
+  Trackable owner;
+  auto mortal = std::make_unique<Trackable>();
+  std::string calls;
+  Connection first, second;
+  first = signal.Connect(owner, [&](int value) {
+    first.Disconnect();
+    second.Disconnect();
+    mortal.reset();
+    signal.Connect(owner, [&] { calls += "late "; });
+    calls += std::to_string(value) + ' ';
+  });
+  second = signal.Connect(owner, [&] { calls += "disconnected "; });
+  signal.Connect(*mortal, [&] { calls += "ownerless "; });
+  signal.Connect(owner, [&] { calls += "last "; });
+
+  signal.Emit(1);
+  signal.Emit(2);
+  EXPECT_EQ(calls, "1 last last late ");
+}
+
+TEST(Signal, MayBeDestroyedByItsOwnCallback) {
+  auto signal = std::make_unique<Signal<>>();
+  Trackable owner;
+  signal->Connect(owner, [&] { signal.reset(); });
+  signal->Connect(owner, [] { FAIL(); });
+  signal->Emit();
+}
+
+TEST(Clock, CapsAndScalesTheFrameButNotRealTime) {
+  ManualTimeSource source;
+  Clock clock(source);
+  const Stopwatch stopwatch(clock);
+  clock.SetScale(0.5f);
+  source.Advance(10);
+  clock.BeginFrame();
+
+  EXPECT_FLOAT_EQ(clock.UnscaledDelta(), Clock::kMaxFrameTime);
+  EXPECT_DOUBLE_EQ(stopwatch.Seconds(), 10);
+  int steps = 0;
+  for (; clock.NextFixedStep(); ++steps) EXPECT_EQ(clock.Delta(), Clock::kFixedStep);
+  EXPECT_EQ(steps, 8);
+  EXPECT_FLOAT_EQ(clock.Delta(), Clock::kMaxFrameTime / 2);
+}
+
+TEST(Math, EulerAnglesSurviveTheRoundTrip) {
+  for (const Vec3& angles : {Vec3(0, 0, 200), Vec3(30, 140, 75), Vec3(300, 10, 5), Vec3(90, 40, 0)}) {
+    EXPECT_LT(Distance(ToEuler(FromEuler(angles)), angles), 0.1f) << angles.x;
+  }
+  EXPECT_LT(Distance(FromEuler({0, 0, 90}) * Vec3(1, 0, 0), Vec3(0, 1, 0)), 1e-6f);
+}
+
+TEST(Color, ReadsHexAndSurvivesHsv) {
+  EXPECT_EQ(Color::Parse("#D7352B"), palette::kRed);
+  EXPECT_EQ(Color::Parse("#f80"), Color::Hex(0xFF8800));
+  EXPECT_EQ(Color::Parse("#00000000"), kClear);
+  for (const char* bad : {"", "#", "D7352B", "#D7352", "#D7352G", "#-12345"}) {
+    EXPECT_FALSE(Color::Parse(bad)) << bad;
+  }
+  for (const Color color : {palette::kRed, palette::kBlue, palette::kYellow, kWhite, kBlack}) {
+    EXPECT_EQ(Color::FromHsv(color.ToHsv()).ToHex(), color.ToHex());
+  }
+}
+
+}  // namespace
+}  // namespace vlmr
