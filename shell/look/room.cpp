@@ -59,7 +59,8 @@ void RoomBackdrop::Draw(DrawList& list) {
   const float wallFoot = floorLine ? Object().ToLocal({0, *floorLine, 0}).y
                                    : area.y + floorHeight * (_camera ? unit : 1);
   const auto band = [&](float top, float bottom, Color color) {
-    if (top > bottom) list.AddRect({}, {area.x, bottom, area.width, top - bottom}, {0, 0, 1, 1}, color);
+    if (top > bottom)
+      list.AddRect({}, {area.x, bottom, area.width, top - bottom}, {0, 0, 1, 1}, color);
   };
   const float skirtingFoot = wallFoot - kSkirtingHeight * unit;
   const float jointFoot = skirtingFoot - kJointHeight * unit;

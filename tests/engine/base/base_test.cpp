@@ -81,7 +81,8 @@ TEST(Clock, CapsAndScalesTheFrameButNotRealTime) {
 }
 
 TEST(Math, EulerAnglesSurviveTheRoundTrip) {
-  for (const Vec3& angles : {Vec3(0, 0, 200), Vec3(30, 140, 75), Vec3(300, 10, 5), Vec3(90, 40, 0)}) {
+  for (const Vec3& angles :
+       {Vec3(0, 0, 200), Vec3(30, 140, 75), Vec3(300, 10, 5), Vec3(90, 40, 0)}) {
     EXPECT_LT(Distance(ToEuler(FromEuler(angles)), angles), 0.1f) << angles.x;
   }
   EXPECT_LT(Distance(FromEuler({0, 0, 90}) * Vec3(1, 0, 0), Vec3(0, 1, 0)), 1e-6f);

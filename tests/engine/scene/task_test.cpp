@@ -15,7 +15,8 @@ Task<int> AnswerAfter(float seconds) {
 }
 
 // Runs the step after each of a number of nested waits, and holds a token while it lives.
-Task<> Every(float seconds, int times, Step step, [[maybe_unused]] std::shared_ptr<int> token = {}) {
+Task<> Every(float seconds, int times, Step step,
+             [[maybe_unused]] std::shared_ptr<int> token = {}) {
   for (int i = 0; i < times; ++i) {
     if (co_await AnswerAfter(seconds) == 42) step();
   }
@@ -56,7 +57,8 @@ TEST_F(TaskTest, ARoutineMayEndItselfInEveryWay) {
     calls = 0;
     host = CreateObject("host").Add<Component>();
     const auto token = std::make_shared<int>();
-    routine = host->StartRoutine(Every(0, 5, [&] { count(), end(); }, token));
+    routine = host->StartRoutine(Every(
+        0, 5, [&] { count(), end(); }, token));
     game.RunFrames(4);
     EXPECT_EQ(calls, 1) << &end - endings;
     EXPECT_FALSE(routine.IsRunning());

@@ -44,8 +44,8 @@ TEST(World, LoadsScenesInTheAgreedOrder) {
     CreateObject("b").Add<Witness>(journal);
     journal.push_back("built");
   };
-  GameDriver game({.scenes = {{"One", [&] { CreateObject("old").Add<Witness>(journal); }},
-                              {"Two", second}}});
+  GameDriver game(
+      {.scenes = {{"One", [&] { CreateObject("old").Add<Witness>(journal); }}, {"Two", second}}});
   SceneObject& survivor = CreateObject("survivor");
   survivor.KeepAcrossScenes();
   const Handle<SceneObject> kept = survivor.AddChild("kept");
@@ -76,8 +76,8 @@ TEST(World, ATemplateIsWiredBeforeItsStepsRun) {
   recipe.Instantiate();
   game.PauseAndResume();
   game.Quit();
-  EXPECT_THAT(journal, ElementsAre("wired", "t create", "t enable", "t pause", "t first", "t update",
-                                   "t resume", "t quit", "t disable", "t destroy in "));
+  EXPECT_THAT(journal, ElementsAre("wired", "t create", "t enable", "t pause", "t first",
+                                   "t update", "t resume", "t quit", "t disable", "t destroy in "));
 }
 
 TEST(World, AnyStepMayCreateDeactivateAndDestroy) {
