@@ -15,6 +15,7 @@
 
 #include "engine/base/type_name.h"
 #include "engine/scene/world.h"
+#include "tests/support/input_driver.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,16 +33,16 @@ struct DriverOptions {
   std::function<void()> beforeStart;
 };
 
-class GameDriver {
+class GameDriver : public InputDriver {
  public:
   explicit GameDriver(DriverOptions options = {});
   GameDriver(const GameDriver&) = delete;
   GameDriver& operator=(const GameDriver&) = delete;
-  ~GameDriver();
+  ~GameDriver() override;
 
   // Time, in seconds.
-  void RunFrames(int count = 1);
-  void RunFor(double seconds);
+  void RunFrames(int count = 1) override;
+  void RunFor(double seconds) override;
   // Fails the test and answers false when the deadline passes first.
   bool RunUntil(const std::function<bool()>& condition, double deadline);
   void SetFrameTime(float seconds) { _options.frameTime = seconds; }
@@ -61,7 +62,7 @@ class GameDriver {
 
   // These throw when there is no such thing. A path is as for SceneObject::Find; an active object
   // is preferred.
-  SceneObject& Object(std::string_view path) const;
+  SceneObject& Object(std::string_view path) const override;
   template <typename T>
   T& Find() const {
     T* found = TheWorld().Find<T>();
