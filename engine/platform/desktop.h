@@ -26,6 +26,8 @@ class Desktop {
   // The game opens straight on its first scene, on a flat screen.
   bool IsSplashFinished() const { return true; }
   bool IsHeadsetActive() const { return false; }
+  // Makes buttons and input behave as on a phone or tablet.
+  bool isMobile = false;
 };
 
 // The clock of a film, without its pictures: the engine decodes no video.

@@ -117,7 +117,8 @@ void InputDriver::Press(const Spot& spot, MouseButton button) {
   if (_pressed) throw std::logic_error("The pointer is down already");
   _position = PressPoint(spot);
   _pressed = button;
-  if (_device == PointerDevice::Touch) return Send(FingerChanged{kFinger, FingerPhase::Down, _position});
+  if (_device == PointerDevice::Touch)
+    return Send(FingerChanged{kFinger, FingerPhase::Down, _position});
   TheInput().Post(MouseMoved{_position});
   Send(MouseButtonChanged{button, true});
 }
@@ -137,7 +138,8 @@ void InputDriver::MoveTo(const Spot& spot, double seconds) {
 void InputDriver::Release() {
   if (!_pressed) throw std::logic_error("The pointer is not down");
   const MouseButton button = *std::exchange(_pressed, std::nullopt);
-  if (_device == PointerDevice::Touch) return Send(FingerChanged{kFinger, FingerPhase::Up, _position});
+  if (_device == PointerDevice::Touch)
+    return Send(FingerChanged{kFinger, FingerPhase::Up, _position});
   Send(MouseButtonChanged{button, false});
 }
 
