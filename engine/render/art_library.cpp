@@ -1,7 +1,7 @@
 #include "engine/render/art_library.h"
 
 #include "engine/base/log.h"
-#include "engine/render/data_file.h"
+#include "engine/storage/data_file.h"
 
 namespace vlmr {
 namespace {
@@ -11,7 +11,7 @@ constexpr int kGutter = Texture::kPatchGrid;
 
 Bitmap ReadArt(std::string_view name) {
   const std::string file = fmt::format("art/{}.png", name);
-  const std::optional<std::string> bytes = ReadDataFile(file);
+  const std::optional<std::string> bytes = ReadDataText(file);
   std::optional<Bitmap> bitmap = bytes ? Bitmap::DecodePng(*bytes, file) : std::nullopt;
   return bitmap ? std::move(*bitmap) : Bitmap({64, 64}, {1, 0, 1, 1});
 }

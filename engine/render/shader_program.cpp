@@ -5,8 +5,8 @@
 #include <array>
 
 #include "engine/base/log.h"
-#include "engine/render/data_file.h"
 #include "engine/render/material.h"
+#include "engine/storage/data_file.h"
 
 namespace vlmr {
 namespace {
@@ -70,7 +70,7 @@ void ShaderProgram::Apply(const Material& builtIn, const Material& material, Tex
 void ShaderProgram::Attach(unsigned stage, FileList files) {
   std::string source(kPreamble);
   for (const std::string_view file : files) {
-    const std::optional<std::string> text = ReadDataFile(fmt::format("shaders/{}", file));
+    const std::optional<std::string> text = ReadDataText(fmt::format("shaders/{}", file));
     _valid = _valid && text;
     source += "#line 1\n" + text.value_or("");
   }
