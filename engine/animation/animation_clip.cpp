@@ -2,6 +2,8 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 
 namespace vlmr {
 namespace {
@@ -13,6 +15,7 @@ Vec3 With(Vec3 vector, int axis, float value) {
 
 void ShowSprite(SceneObject& object, const Sprite& sprite) {
   if (auto* renderer = object.Get<SpriteRenderer>()) renderer->SetSprite(sprite);
+  if (auto* image = object.Get<Image>()) image->SetSprite(sprite);
 }
 
 }  // namespace
@@ -40,6 +43,7 @@ void animated::ScaleY(SceneObject& object, float value) {
 }
 
 void animated::Alpha(SceneObject& object, float value) {
+  if (auto* group = object.Get<CanvasGroup>()) return group->SetAlpha(value);
   if (auto* renderer = object.Get<Renderer>()) renderer->SetAlpha(value);
 }
 

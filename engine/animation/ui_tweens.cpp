@@ -1,7 +1,12 @@
 #include "engine/animation/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 
 namespace vlmr {
+
+Tween TweenAlpha(CanvasGroup& group, float to, float seconds) {
+  return TweenProperty(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, seconds);
+}
 
 Tween TweenAnchoredPosition(RectTransform& rect, Vec2 to, float seconds) {
   return TweenProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
