@@ -5,7 +5,7 @@ namespace {
 
 constexpr int kSmallestEm = 32;
 constexpr int kLargestEm = 256;
-constexpr float kMostEnlargement = 1.5f;
+constexpr float kMostEnlargement = 1.1f;
 
 int ChooseEm(float screenPixelsPerEm) {
   int em = kSmallestEm;

@@ -13,6 +13,7 @@ namespace {
 constexpr int kListSortingOrder = 30000;
 constexpr float kLeastRowHeight = 64;
 constexpr float kMostRowsShown = 5.5f;  // The half row tells that there are more.
+constexpr int kRowsAboveValue = 2;
 constexpr float kFrame = 3;
 constexpr float kPadding = 16;
 constexpr float kArrowSize = 24;
@@ -103,7 +104,7 @@ void DropDown::BuildList(SceneObject& canvas) {
   for (int i = 0; i < std::ssize(_options); ++i) AddRow(content, i);
   UpdateLayout();
   const float window = RectOf(view).Height();
-  const float aboveValue = (_value + 0.5f) * RowHeight() - window / 2;
+  const float aboveValue = (_value - kRowsAboveValue) * RowHeight();
   view.SetNormalizedPosition(1 - InverseLerp(0, length - window, aboveValue));
 }
 

@@ -207,10 +207,12 @@ void LoopingList::OnEndDrag(const PointerEvent& event) {
 }
 
 void LoopingList::OnScroll(const PointerEvent& event) {
-  const float notches = event.scrollDelta.x - event.scrollDelta.y;
+  _wheel += event.scrollDelta.x - event.scrollDelta.y;
+  const int notches = TruncateToInt(_wheel);
+  _wheel -= notches;
   if (notches == 0 || _dragging) return;
   const float heading = _glide ? _glide->from + _glide->distance : _scroll;
-  StartGlide(ScrollFor(CenterPlace(heading) + (notches > 0 ? 1 : -1), {}), kSnapSeconds,
+  StartGlide(ScrollFor(CenterPlace(heading) + notches, {}), kSnapSeconds,
              _glide ? std::move(_glide->onDone) : nullptr);
 }
 
