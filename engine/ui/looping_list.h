@@ -111,7 +111,7 @@ class LoopingList final : public Component,
   std::optional<Glide> _glide;
   bool _dragging = false;
   float _dragged = 0;  // Scroll since the last frame.
-  float _wheel = 0;  // The part of a notch that a touchpad has turned so far.
+  float _wheel = 0;    // The part of a notch that a touchpad has turned so far.
 };
 
 }  // namespace vlmr

@@ -43,7 +43,8 @@ class TextTest : public testing::Test {
   TextTest() { CreateMainCamera(2, kWhite); }
 
   static Text& AddWorldText(std::string text, float size) {
-    return CreateObject("Text").Add<Text>(text, TextStyle{.font = Font::Title, .size = size}, kBlack);
+    return CreateObject("Text").Add<Text>(text, TextStyle{.font = Font::Title, .size = size},
+                                          kBlack);
   }
 
   GameDriver game{{.size = {400, 400}}};

@@ -83,7 +83,8 @@ TEST_P(DropDownTest, TheValueStaysAmongTheOptions) {
   EXPECT_THAT(values, ElementsAre(19, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, DropDownTest, testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
+INSTANTIATE_TEST_SUITE_P(Devices, DropDownTest,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
 
 }  // namespace
 }  // namespace vlmr

@@ -39,7 +39,8 @@ class LoopingListTest : public testing::TestWithParam<std::tuple<PointerDevice, 
   const Axis axis = std::get<Axis>(GetParam());
   const Vec2 onward = axis == kHorizontal ? Vec2(1, 0) : Vec2(0, -1);
   const Vec2 middle{640, 360};
-  SceneObject& viewport = AddRect(AddCanvas("Canvas").Object(), "List", Centered({700, 700})).Object();
+  SceneObject& viewport =
+      AddRect(AddCanvas("Canvas").Object(), "List", Centered({700, 700})).Object();
   LoopingList& list = viewport.Add<LoopingList>(
       axis, 200, 40, Template<>("View", [this](auto& view) -> auto& { return BuildView(view); }));
   std::vector<int> tapped;

@@ -100,7 +100,8 @@ TEST_P(TextFieldTest, ALongTextScrollsToKeepTheCaretInView) {
   EXPECT_TRUE(frame.Contains(PointBefore(0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, TextFieldTest, testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
+INSTANTIATE_TEST_SUITE_P(Devices, TextFieldTest,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
 
 }  // namespace
 }  // namespace vlmr
