@@ -102,7 +102,8 @@ void PostMouseEvent(const SDL_Event& event, Vec2 windowSize, Vec2 screenSize, In
 void PostFingerEvent(const SDL_TouchFingerEvent& event, FingerPhase phase, Vec2 screenSize,
                      Input& input) {
   // The fingers on a touch pad are not on the screen.
-  const bool indirect = SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+  const bool indirect = SDL_GetNumTouchDevices() > 0 &&
+                        SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT;
   if (event.touchId == SDL_MOUSE_TOUCHID || indirect) return;
   input.Post(FingerChanged{event.fingerId, phase, ToScreen({event.x, event.y}, screenSize)});
 }

@@ -58,7 +58,8 @@ class ButtonsTest : public testing::TestWithParam<PointerDevice>, public Trackab
   std::string _story;
 };
 
-INSTANTIATE_TEST_SUITE_P(, ButtonsTest, testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
+INSTANTIATE_TEST_SUITE_P(, ButtonsTest,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
 
 TEST_P(ButtonsTest, ATapRunsEachResponseOnceEvenWhileTimeStandsStill) {
   ButtonHVBetter2D& button = AddNotedButton(icon);

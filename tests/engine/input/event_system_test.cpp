@@ -51,7 +51,8 @@ class PointerTest : public testing::TestWithParam<PointerDevice> {
   const Vec2 outside{20, 20};
 };
 
-INSTANTIATE_TEST_SUITE_P(, PointerTest, testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
+INSTANTIATE_TEST_SUITE_P(, PointerTest,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
 
 TEST_P(PointerTest, EventsBubbleToTheFirstHandler) {
   log.Watch(panel, {Enter, Exit, Down, Up, Click, Scroll});

@@ -87,8 +87,9 @@ TEST_F(InputTest, TypingKeepsItsOrderAndSetsOffNoShortcut) {
 }
 
 TEST_F(InputTest, SystemEventsArriveInPixelsFromTheLowerLeft) {
-  SdlFrame({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 160, .y = 90}},
-            {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_w}}}});
+  SdlFrame(
+      {{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 160, .y = 90}},
+       {.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_w}}}});
   EXPECT_LT(Distance(input.MousePosition(), {321, 539}), 0.01f);
   EXPECT_TRUE(input.Mouse(MouseButton::Right).pressed);
   EXPECT_EQ(input.Axes(), Vec2(0, 1));
