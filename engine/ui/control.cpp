@@ -5,6 +5,18 @@
 
 namespace vlmr {
 
+// Apart from any CanvasGroup on the object, which stays free for fading it in and out.
+struct Control::Dimmer : DrawModifier {
+  float DrawAlpha() const override { return alpha; }
+
+  float alpha = 1;
+};
+
+Control::Appearance Control::Appearance::Towards(const Appearance& to, float t) const {
+  if (t >= 1) return to;
+  return {Lerp(tint, to.tint, t), Lerp(scale, to.scale, t), Lerp(alpha, to.alpha, t)};
+}
+
 void Control::SetInteractable(bool interactable) {
   if (std::exchange(_interactable, interactable) == interactable) return;
   _pressedBy.reset();
@@ -59,7 +71,7 @@ bool Control::Responds() const {
 }
 
 Control::Appearance Control::AppearanceOfState() const {
-  if (!_interactable) return {_look.disabled, 1};
+  if (!_interactable) return {_look.disabled, 1, _look.disabledAlpha};
   if (_pressedBy) return {_look.pressed, _look.pressedScale};
   if (_hovered) return {_look.hovered, _look.hoveredScale};
   return {_look.normal, 1};
@@ -70,21 +82,20 @@ void Control::ShowState(float seconds) {
   const Appearance from = _shown;
   const Appearance to = AppearanceOfState();
   if (seconds <= 0 || from == to || !IsActiveAndEnabled()) return Show(to);
-  _change =
-      TweenValue(*this, 0, 1, seconds, [this, from, to](float t) {
-        Show(t < 1 ? Appearance{Lerp(from.tint, to.tint, t), Lerp(from.scale, to.scale, t)} : to);
-      }).SetClock(TweenClock::Unscaled);
+  const auto step = [this, from, to](float t) { Show(from.Towards(to, t)); };
+  _change = TweenValue(*this, 0, 1, seconds, step).SetClock(TweenClock::Unscaled);
 }
 
 // At rest the face's scale is left to others.
 void Control::Show(Appearance appearance) {
+  const Appearance before = std::exchange(_shown, appearance);
+  if (appearance.alpha != before.alpha) Object().GetOrAdd<Dimmer>().alpha = appearance.alpha;
   if (!_face) return;
   _face->tint = appearance.tint;
-  if (appearance.scale != _shown.scale) {
-    if (_shown.scale == 1) _restScale = _face->Object().LocalScale();
+  if (appearance.scale != before.scale) {
+    if (before.scale == 1) _restScale = _face->Object().LocalScale();
     _face->Object().SetLocalScale(_restScale * appearance.scale);
   }
-  _shown = appearance;
 }
 
 }  // namespace vlmr

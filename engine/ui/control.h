@@ -16,14 +16,15 @@ struct ControlLook {
   Color normal = kWhite;
   Color hovered = {0.94f, 0.94f, 0.94f, 1};
   Color pressed = {0.8f, 0.8f, 0.8f, 1};
-  Color disabled = {0.8f, 0.8f, 0.8f, 0.6f};
+  Color disabled = kWhite;
   // Factors on the scale of the face's object, and so of all that is below it.
-  float hoveredScale = 1.03f;
+  float hoveredScale = 1;
   float pressedScale = 0.94f;
+  float disabledAlpha = 0.4f;  // Of the whole control, labels included.
   float seconds = 0.1f;
 };
 // For a control that must not show itself, such as a backdrop.
-inline constexpr ControlLook kStillLook{kWhite, kWhite, kWhite, kWhite, 1, 1};
+inline constexpr ControlLook kStillLook{kWhite, kWhite, kWhite, kWhite, 1, 1, 1};
 
 class Control : public Component,
                 public HitTarget,
@@ -62,10 +63,13 @@ class Control : public Component,
   bool IsPressedBy(const PointerEvent& event) const { return _pressedBy == event.pointerId; }
 
  private:
+  struct Dimmer;
   struct Appearance {
     Color tint = kWhite;
     float scale = 1;
+    float alpha = 1;
 
+    Appearance Towards(const Appearance& to, float t) const;
     bool operator==(const Appearance&) const = default;
   };
 

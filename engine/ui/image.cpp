@@ -46,8 +46,10 @@ void Image::Draw(DrawList& list) {
   if (area.width <= 0 || area.height <= 0) return;
   switch (mode) {
     case ImageMode::Simple: return list.AddRect(_sprite, PictureArea(), {0, 0, 1, 1}, tint);
-    case ImageMode::Sliced: return list.AddSprite(_sprite, area, SpriteMode::Sliced, unitsPerPixel);
-    case ImageMode::Tiled: return list.AddSprite(_sprite, area, SpriteMode::Tiled, unitsPerPixel);
+    case ImageMode::Sliced:
+      return list.AddSprite(_sprite, area, SpriteMode::Sliced, unitsPerPixel, true, tint);
+    case ImageMode::Tiled:
+      return list.AddSprite(_sprite, area, SpriteMode::Tiled, unitsPerPixel, true, tint);
     case ImageMode::Filled: return DrawFilled(list);
     case ImageMode::Outline: return DrawOutline(list);
   }

@@ -16,7 +16,8 @@ constexpr float kRestDistance = 0.1f;  // Units.
 constexpr float kSpringRate = 12;
 constexpr float kBrakeRate = 30;
 constexpr float kWheelRate = 16;
-constexpr float kSpeedTrackingRate = 25;
+constexpr float kSpeedTrackingRate = 12;
+constexpr float kPauseSeconds = 0.06f;  // A hand that rests this long throws nothing.
 constexpr float kStretchiness = 0.5f;
 constexpr float kThumbThickness = 5;
 
@@ -76,8 +77,7 @@ void ScrollView::LateUpdate() {
   const float seconds = Time().UnscaledDelta();
   if (!_content || seconds <= 0) return;
   if (_drag) {
-    const float speed = (Position() - _lastPosition) / seconds;
-    velocity[_axis] = Lerp(velocity[_axis], speed, Closing(kSpeedTrackingRate, seconds));
+    TrackSpeed(seconds);
   } else {
     Coast(seconds);
   }
@@ -111,6 +111,17 @@ void ScrollView::MoveTo(float position) {
 void ScrollView::Stop() {
   velocity = {0, 0};
   _wheelLeft = 0;
+}
+
+// An average, because a device reports its moves unevenly across frames.
+void ScrollView::TrackSpeed(float seconds) {
+  const float step = Position() - _lastPosition;
+  _drag->secondsStill = step == 0 ? _drag->secondsStill + seconds : 0;
+  const float kept =
+      _drag->secondsStill < kPauseSeconds ? 1 - Closing(kSpeedTrackingRate, seconds) : 0;
+  _drag->recentDistance = _drag->recentDistance * kept + step;
+  _drag->recentSeconds = _drag->recentSeconds * kept + seconds;
+  velocity[_axis] = _drag->recentDistance / _drag->recentSeconds;
 }
 
 void ScrollView::Coast(float seconds) {

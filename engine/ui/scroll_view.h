@@ -48,12 +48,17 @@ class ScrollView final : public Component,
   struct Drag {
     int pointerId;
     float grip;  // From the pointer to the content's origin.
+    // Sums in which older frames count for less and less.
+    float recentDistance = 0;
+    float recentSeconds = 0;
+    float secondsStill = 0;
   };
 
   Range AllowedRange() const;
   float Position() const;
   void MoveTo(float position);
   void Stop();
+  void TrackSpeed(float seconds);
   void Coast(float seconds);
   void PlaceThumb();
 

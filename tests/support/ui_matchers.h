@@ -18,7 +18,8 @@ inline Rect InsetRect(const RectTransform& rect) {
 
 MATCHER_P4(IsRect, x, y, width, height, "") {
   *result_listener << fmt::format("is ({}, {}) {} x {}", arg.x, arg.y, arg.width, arg.height);
-  return Distance(arg.Min(), Vec2(x, y)) < 0.05f && Distance(arg.Size(), Vec2(width, height)) < 0.05f;
+  return Distance(arg.Min(), Vec2(x, y)) < 0.05f &&
+         Distance(arg.Size(), Vec2(width, height)) < 0.05f;
 }
 
 }  // namespace vlmr

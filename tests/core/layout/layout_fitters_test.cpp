@@ -13,7 +13,8 @@ class LayoutFittersTest : public testing::Test {
  protected:
   static SceneObject& AddWishing(SceneObject& parent, Vec2 preferred) {
     SceneObject& object = AddRect(parent, "Item").Object();
-    object.Add<LayoutElement>(SizeWish{.preferred = preferred.x}, SizeWish{.preferred = preferred.y});
+    object.Add<LayoutElement>(SizeWish{.preferred = preferred.x},
+                              SizeWish{.preferred = preferred.y});
     return object;
   }
   FlexibleGridLayout& AddGrid(FitType type, int children) {

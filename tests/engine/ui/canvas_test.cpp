@@ -1,11 +1,12 @@
 #include "engine/ui/canvas.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "tests/support/game_driver.h"
-#include "tests/support/ui_matchers.h"
 
 namespace vlmr {
 namespace {
@@ -30,7 +31,9 @@ class CanvasTest : public testing::Test {
 };
 
 TEST_F(CanvasTest, TheReferenceAreaFitsEveryScreenInEveryMode) {
-  AddImage(root, "Corner", Anchored(anchor::kTopRight, {0, 0}, {100, 50}), palette::kRed);
+  const SceneObject& corner =
+      AddImage(root, "Corner", Anchored(anchor::kTopRight, {0, 0}, {100, 50}), palette::kRed)
+          .Object();
   canvas.SetWorldCamera(&camera);
   camera.Object().SetLocalPosition({3, 4, -10});
   camera.Object().SetLocalEuler({10, 0, 30});
@@ -42,8 +45,9 @@ TEST_F(CanvasTest, TheReferenceAreaFitsEveryScreenInEveryMode) {
       canvas.SetMode(view == 0 ? CanvasMode::Overlay : CanvasMode::Camera);
       camera.lens.orthographic = view != 2;
       EXPECT_EQ(NameAt(Vec2(size) - 2.0f), "Corner");
-      EXPECT_THAT(game.ScreenRect("Corner"),
-                  IsRect(size.x - 100 * scale, size.y - 50 * scale, 100 * scale, 50 * scale));
+      const Vec2 lowerLeft = Vec2(size) - Vec2(100, 50) * scale;
+      EXPECT_LT(Distance(LocalToScreen(corner, {-100, -50}), lowerLeft), 0.05f);
+      EXPECT_LT(Distance(*ScreenToLocal(corner, lowerLeft), Vec2(-100, -50)), 0.05f);
       EXPECT_EQ(Shown(size - 2), palette::kRed.ToHex());
     }
   }

@@ -68,7 +68,7 @@ TEST_P(WidgetsTest, AButtonThatIsSwitchedOffStopsThePointerWithoutClicking) {
   button.SetInteractable(false);
   game.Tap(button);
   game.RunFor(0.2);
-  EXPECT_EQ(button.Face().tint, button.Look().disabled);
+  EXPECT_EQ(button.Object().Get<DrawModifier>()->DrawAlpha(), button.Look().disabledAlpha);
   button.SetInteractable(true);
   root.Add<CanvasGroup>().interactable = false;
   game.Tap(button);
@@ -115,7 +115,7 @@ TEST_P(WidgetsTest, ADragFromAButtonScrollsWithoutClickingIt) {
 
 TEST_P(WidgetsTest, AFlickCoastsToTheEndAndAPullSpringsBack) {
   const ScrollView& view = AddList(kHorizontal);
-  game.Swipe("Row1", {-200, 0});
+  game.Swipe("Row1", {-300, 0});
   EXPECT_LT(view.NormalizedPosition(), 0.5f);
   game.RunFor(3);
   EXPECT_EQ(view.Content().AnchoredPosition().x, -600);
@@ -129,7 +129,8 @@ TEST_P(WidgetsTest, AFlickCoastsToTheEndAndAPullSpringsBack) {
   EXPECT_EQ(view.Content().AnchoredPosition().x, -600);
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, WidgetsTest, testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
+INSTANTIATE_TEST_SUITE_P(Devices, WidgetsTest,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
 
 using MouseWidgetsTest = WidgetsTest;
 
