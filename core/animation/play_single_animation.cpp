@@ -37,7 +37,8 @@ void PlaySingleAnimation::LateUpdate() {
     const std::shared_ptr<const Playback> playback = _playbacks[i];
     playback->clip.Sample(Object(), playback->Elapsed());
   }
-  std::erase_if(_playbacks, [](const auto& done) { return done->Elapsed() >= done->clip.Length(); });
+  std::erase_if(_playbacks,
+                [](const auto& done) { return done->Elapsed() >= done->clip.Length(); });
 }
 
 }  // namespace vlmr

@@ -72,7 +72,9 @@ Task<> SequencePlayerNotifications::WatchDirector() {
   while (_director) {
     const double time = _director->CurrentTime();
     const WrapMode mode = _director->wrapMode;
-    if (time - _lastTime < kEpsilon) {
+    // Standing still anywhere else is a late resume or a time scale of 0.
+    const bool heldAtEnd = time - _lastTime < kEpsilon && time >= _director->Duration();
+    if (time < _lastTime || heldAtEnd) {
       Wrapped.Emit(mode);
       WiredWrapped.Emit();
       if (mode == WrapMode::Hold) co_return;

@@ -82,7 +82,8 @@ Tween FadeUI(const UITweenerAnimationData& data, SceneObject& target) {
 }
 
 Tween AnchorMove(const UITweenerAnimationData& data, SceneObject& target) {
-  const Tween move = TweenAnchors(RectOf(target), data.anchorMinTo, data.anchorMaxTo, data.duration);
+  const Tween move =
+      TweenAnchors(RectOf(target), data.anchorMinTo, data.anchorMaxTo, data.duration);
   return WithSettings(move.From(Vec4(data.anchorMinFrom, data.anchorMaxFrom)), data);
 }
 

@@ -28,15 +28,9 @@ Tweener::RecordTweens UITweener::Build(std::size_t record, Direction direction) 
 
 void UITweener::RefreshStart(UITweenerAnimationData& data) const {
   switch (data.animationType) {
-    case UIAnimationTypes::WorldMove:
-      data.from = Object().Position();
-      return;
-    case UIAnimationTypes::LocalMove:
-      data.from = Vec3(RectOf(*this).AnchoredPosition(), 0);
-      return;
-    case UIAnimationTypes::Scale:
-      data.from = Object().LocalScale();
-      return;
+    case UIAnimationTypes::WorldMove: data.from = Object().Position(); return;
+    case UIAnimationTypes::LocalMove: data.from = Vec3(RectOf(*this).AnchoredPosition(), 0); return;
+    case UIAnimationTypes::Scale: data.from = Object().LocalScale(); return;
     case UIAnimationTypes::Fade:
       if (const auto* group = Target().Get<CanvasGroup>()) data.from.x = group->Alpha();
       return;
@@ -70,16 +64,14 @@ Tweener::RecordTweens SingleUITweener::Build(std::size_t /*record*/, Direction d
 Tween SingleUITweener::Build(UITweenerAnimationData data) {
   SceneObject& target = Target();
   switch (animationType) {
-    case AnimationTypes::Move:
-      return TweenerShared::MoveAbsoluteUI(data, target);
+    case AnimationTypes::Move: return TweenerShared::MoveAbsoluteUI(data, target);
     case AnimationTypes::Scale:
       if (!startPositionOffset) data.from = target.LocalScale();
       return TweenerShared::ScaleUI(data, target);
     case AnimationTypes::Fade:
       if (startPositionOffset) target.GetOrAdd<CanvasGroup>().SetAlpha(data.from.x);
       return TweenerShared::FadeUI(data, target);
-    default:
-      TweenerShared::ThrowUnsupportedType(static_cast<int>(animationType));
+    default: TweenerShared::ThrowUnsupportedType(static_cast<int>(animationType));
   }
 }
 

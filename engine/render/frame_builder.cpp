@@ -181,8 +181,9 @@ void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh) {
   const std::size_t count = mesh.Vertices().size();
   const Pixel plain = Tinted(kWhite);
   _converted.resize(count);
+  const Vec2 uvOffset = _material ? _material->textureOffset : Vec2();
   for (std::size_t i = 0; i < count; ++i) {
-    _converted[i] = Convert(source, mesh.Vertices()[i], ValueOr(mesh.uvs, i, Vec2()),
+    _converted[i] = Convert(source, mesh.Vertices()[i], ValueOr(mesh.uvs, i, Vec2()) + uvOffset,
                             i < mesh.colors.size() ? Tinted(mesh.colors[i]) : plain);
   }
 

@@ -59,6 +59,7 @@ class Material {
   std::span<const Parameter> Parameters() const { return _parameters; }
 
   TexturePtr texture;  // For geometry that has no sprite of its own.
+  Vec2 textureOffset;  // Added to a mesh's texture coordinates.
   Cull cull = Cull::None;
   // For solid 3D shapes: hides whatever is drawn later and lies behind it, pixel by pixel.
   bool writesDepth = false;

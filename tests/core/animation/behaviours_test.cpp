@@ -12,7 +12,8 @@ namespace {
 using AnimationBehavioursTest = AnimationFixture;
 
 TEST_F(AnimationBehavioursTest, AFlipBookChangesOnTimeFromItsListAndRestoresTheSprite) {
-  const Sprite before{.pixelsPerUnit = 1}, looking{.pixelsPerUnit = 2}, thinking{.pixelsPerUnit = 3};
+  const Sprite before{.pixelsPerUnit = 1}, looking{.pixelsPerUnit = 2},
+      thinking{.pixelsPerUnit = 3};
   const auto& view = object.Add<SpriteRenderer>(before);
   auto& book = object.Add<ProceduralSpriteAnimation>();
   book.PotentialSprites = {{{looking}}, {{thinking}}, {}};
@@ -77,7 +78,8 @@ TEST_F(AnimationBehavioursTest, CameraAnimatorsTurnTheBackgroundAndDriveTheLens)
 TEST_F(AnimationBehavioursTest, TheVideoHookReportsEveryLoop) {
   int loops = 0;
   object.Add<VideoPlayer>(1);
-  object.Add<VideoPlayerLoopPointReachedHook>().onLoopPointReached.Connect(object, [&] { ++loops; });
+  object.Add<VideoPlayerLoopPointReachedHook>().onLoopPointReached.Connect(object,
+                                                                           [&] { ++loops; });
   RunFor(2.5f);
   EXPECT_EQ(loops, 2);
 }

@@ -100,9 +100,9 @@ TEST_F(TweenersTest, AnUnknownTypeEndsThePlayAtThatRecord) {
 TEST_F(TweenersTest, TheListUITweenerStartsWhereItIsAndReversesToThere) {
   RectOf(object).SetSize({400, 400});
   RectTransform& rect = AddRect(object, "Panel", Anchored(anchor::kRight, {-20, 0}, {50, 50}));
-  auto& tweener = ListUI(rect.Object(), {{.animationType = UIAnimationTypes::LocalMove,
-                                          .to = {-100, 0, 0}},
-                                         {.animationType = UIAnimationTypes::Fade, .from = Vec3(1)}});
+  auto& tweener =
+      ListUI(rect.Object(), {{.animationType = UIAnimationTypes::LocalMove, .to = {-100, 0, 0}},
+                             {.animationType = UIAnimationTypes::Fade, .from = Vec3(1)}});
   tweener.Play();
   RunFor(0.5f);
   EXPECT_EQ(rect.AnchoredPosition(), Vec2(-60, 0));

@@ -44,8 +44,9 @@ TEST_F(SequencePlayerTest, StopsHoldsOrLoopsAtTheEnd) {
   player.timeline.AddTrack<AnimationTrack>(hand).AddAt(
       0, AnimationClip().Animate("", animated::X, Curve::Linear({{0, 0}, {1, 8}})));
   player.timeline.AddTrack<ActivationTrack>(hand).Add({.start = 0, .duration = 1});
-  const std::tuple<WrapMode, double, float, bool> cases[] = {
-      {WrapMode::None, 0, 8, false}, {WrapMode::Hold, 1, 8, true}, {WrapMode::Loop, 0.125, 1, true}};
+  const std::tuple<WrapMode, double, float, bool> cases[] = {{WrapMode::None, 0, 8, false},
+                                                             {WrapMode::Hold, 1, 8, true},
+                                                             {WrapMode::Loop, 0.125, 1, true}};
   for (const auto& [mode, time, x, playing] : cases) {
     player.Stop();
     player.wrapMode = mode;
