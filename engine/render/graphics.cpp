@@ -42,12 +42,17 @@ Bitmap Graphics::Capture(const Camera& camera, Vec2i size, Transparency transpar
 
 void Graphics::Finish() { TheDevice().Finish(); }
 
-int Graphics::LiveTextures() const { return Service<ArtLibrary>().LiveTextures(); }
+// Without the device's own white one.
+int Graphics::LiveTextures() const {
+  return Service<ArtLibrary>().LiveTextures() - (_device ? 1 : 0);
+}
 
 void Graphics::DrawFrame() {
   if (!_rasterising) return;
   Measure([this] { _builder->BuildScreen(Service<Display>().Size()); });
+  submitting.Emit();
   TheDevice().DrawToScreen(_builder->Data());
+  submitted.Emit();
 }
 
 Device& Graphics::TheDevice() {

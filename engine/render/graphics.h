@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/base/handle.h"
+#include "engine/base/signal.h"
 #include "engine/render/camera.h"
 
 namespace vlmr {
@@ -36,6 +36,9 @@ class Graphics : public Trackable {
   // Of the last frame, screenshot or capture.
   const FrameStats& Stats() const { return _stats; }
   int LiveTextures() const;
+  // Before and after a frame is handed to the graphics driver, for telling its cost from ours.
+  Signal<> submitting;
+  Signal<> submitted;
 
  private:
   void DrawFrame();

@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "engine/storage/files.h"
 
 namespace vlmr {
 
@@ -77,6 +78,12 @@ void GameDriver::Resize(Vec2i size) {
 void GameDriver::LoadScene(std::string_view name) {
   TheWorld().LoadScene(name);
   RunFrames(2);
+}
+
+Bitmap GameDriver::Screenshot(const std::string& path) const {
+  Bitmap picture = Service<Graphics>().Screenshot();
+  if (!path.empty()) ReplaceFile(path, picture.EncodePng());
+  return picture;
 }
 
 SceneObject& GameDriver::Object(std::string_view path) const {

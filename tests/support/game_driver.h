@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/type_name.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/world.h"
 #include "tests/support/input_driver.h"
 #include "tests/support/log_capture.h"
@@ -71,6 +72,9 @@ class GameDriver : public InputDriver {
     return *found;
   }
   bool IsActive(std::string_view path) const { return TheWorld().FindByName(path) != nullptr; }
+
+  // The screen as it is now. With a path, it is also written there as a PNG.
+  Bitmap Screenshot(const std::string& path = {}) const;
 
   LogCapture& Log() { return _log; }
   UserFolders Folders() const { return {_home / "data", _home / "config"}; }

@@ -1,0 +1,41 @@
+#include "engine/render/bitmap.h"
+
+#include "engine/base/random.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pixels.h"
+
+namespace vlmr {
+namespace {
+
+Bitmap Noise(bool opaque) {
+  Random random(3);
+  Bitmap bitmap({13, 7});
+  for (Pixel& pixel : bitmap.Pixels()) {
+    pixel =
+        Pixel::From({random.Value(), random.Value(), random.Value(), opaque ? 1 : random.Value()});
+  }
+  return bitmap;
+}
+
+TEST(BitmapTest, APngComesBackUnchanged) {
+  for (const bool opaque : {true, false}) {
+    EXPECT_EQ(Bitmap::DecodePng(Noise(opaque).EncodePng(), "noise"), Noise(opaque));
+  }
+}
+
+TEST(BitmapTest, DamagedAndHugePngsAreRefusedByName) {
+  const std::string whole = Noise(true).EncodePng();
+  std::string flipped = whole;
+  flipped[whole.size() / 2] ^= 0x55;
+  const std::string huge = Bitmap({Bitmap::kMaxPngSide + 1, 1}).EncodePng();
+
+  for (const std::string& bytes : {std::string(), std::string("GIF89a"), whole.substr(0, 20),
+                                   whole.substr(0, whole.size() / 2), flipped, huge}) {
+    LogCapture log;
+    EXPECT_FALSE(Bitmap::DecodePng(bytes, "wall.png"));
+    EXPECT_THAT(log.Warnings(), testing::ElementsAre(testing::HasSubstr("wall.png")));
+  }
+}
+
+}  // namespace
+}  // namespace vlmr

@@ -1,0 +1,123 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "tests/engine/render/stage.h"
+
+namespace vlmr {
+namespace {
+
+using GraphicsTest = Stage;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A distance field whose outline is the vertical line through its middle.
+struct HalfGlyph : Renderer {
+  HalfGlyph() {
+    Bitmap field({8, 8});
+    for (int i = 0; i < 64; ++i) field.Set(i % 8, i / 8, kWhite.WithAlpha((i % 8 + 0.5f) / 8));
+    sprite = Sprite::Pack(field);
+  }
+  Bounds LocalBounds() const override { return {}; }
+  void Draw(DrawList& list) override {
+    const Quad quad{
+        {{{0, 0, 0}, {0, 0}}, {{0, 20, 0}, {0, 1}}, {{20, 20, 0}, {1, 1}}, {{20, 0, 0}, {1, 0}}}};
+    list.AddGlyph(sprite, quad, {.spread = 4});
+  }
+
+  Sprite sprite;
+};
+
+TEST_F(GraphicsTest, PlainColourSpritesAndGlyphsShareOneDrawCall) {
+  Square(kRed, {20, 20, 0}).SetMaterial(Material::Create(kWhite));
+  Square(kWhite, {50, 20, 0}).SetSprite(Sprite::Pack(Bitmap({3, 5}, kGreen)));
+  Square(kWhite, {80, 20, 0}).SetSprite(Sprite::Pack(Bitmap({90, 70}, kBlue)));
+  Place({40, 60, 0}).Add<HalfGlyph>().SetColor(kBlack);
+
+  for (const Color color : {kRed, kGreen, kBlue}) EXPECT_EQ(Area(color), 400) << color.ToHex();
+  EXPECT_EQ(CountPixels(game.Screenshot(), kBlack, 8), 200);
+  EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(GraphicsTest, WhatIsOutOfViewCostsNoDrawCall) {
+  Square(kWhite, {150, 50, 0}).SetSprite(Sprite::FromBitmap(Bitmap({2, 2}, kRed)));
+  EXPECT_EQ(Area(kWhite), 10000);
+  EXPECT_EQ(DrawCalls(), 0);
+}
+
+TEST_F(GraphicsTest, CustomMaterialsBatchUntilTheirParametersDiffer) {
+  const MaterialPtr grey = Material::Create("greyscale", kRed);
+  Square(kWhite, {20, 50, 0}).SetMaterial(grey);
+  SpriteRenderer& other = Square(kWhite);
+  other.SetMaterial(grey);
+  other.OwnMaterial().SetColor("_BaseColor", kGreen);
+  EXPECT_EQ(Area({0.299f, 0.299f, 0.299f}), 400);
+  EXPECT_EQ(Area({0.587f, 0.587f, 0.587f}), 400);
+  EXPECT_EQ(DrawCalls(), 1);
+
+  other.OwnMaterial().SetFloat("_Radius", 2);
+  game.Screenshot();
+  EXPECT_EQ(DrawCalls(), 2);
+  EXPECT_FALSE(grey->Has("_Radius"));
+}
+
+TEST_F(GraphicsTest, MissingArtAndShadersAreReportedOnceAndStillDraw) {
+  Square(kWhite, {20, 50, 0}).SetSprite(Sprite::Load("no/art"));
+  Sprite::Load("no/art");
+  Square(kRed).SetMaterial(Material::Create("no_shader"));
+  EXPECT_EQ(Area({1, 0, 1}), 400);
+  EXPECT_EQ(Area(kRed), 400);
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("no/art"), HasSubstr("no_shader")));
+}
+
+TEST_F(GraphicsTest, AnInactiveCameraCapturesInTheShapeAskedFor) {
+  Square(kRed.WithAlpha(0.5f));
+  camera.Object().SetActive(false);
+  camera.background = kClear;
+  const Bitmap wide = camera.Capture({200, 50}, Transparency::Keep);
+  EXPECT_EQ(CountPixels(wide, kRed.WithAlpha(0.5f)), 100);
+  EXPECT_EQ(CountPixels(wide, kClear), 9900);
+  EXPECT_TRUE(camera.Capture({8, 8}).IsOpaque());
+}
+
+TEST_F(GraphicsTest, ThePostPassBendsAndTurnsHuesAndIsSkippedWhileNeutral) {
+  Square(kRed);
+  camera.post.hueShift = 120;
+  EXPECT_EQ(Area(kGreen), 400);
+  EXPECT_EQ(DrawCalls(), 2);
+
+  camera.post = {.distortion = {.intensity = 0.5f}};
+  EXPECT_GT(Area(kRed), 600);
+  camera.post.distortion = {.scale = 2};
+  EXPECT_NEAR(Area(kRed), 1600, 170);
+
+  camera.post = {};
+  EXPECT_EQ(Area(kRed), 400);
+  EXPECT_EQ(DrawCalls(), 1);
+}
+
+TEST_F(GraphicsTest, ATextureGoesWithItsLastOwner) {
+  const int before = Service<Graphics>().LiveTextures();
+  SpriteRenderer& photo = Square(kWhite);
+  photo.SetSprite(Sprite::FromBitmap(Bitmap({5, 3}, kBlue)));
+  EXPECT_EQ(Area(kBlue), 400);
+  EXPECT_EQ(Service<Graphics>().LiveTextures(), before + 1);
+  photo.Object().Destroy();
+  game.RunFrames();
+  EXPECT_EQ(Service<Graphics>().LiveTextures(), before);
+}
+
+TEST_F(GraphicsTest, PackedSpritesStayWholeAcrossPages) {
+  std::vector<std::pair<Color, Sprite>> packed;
+  for (int i = 0; i < 40; ++i) {
+    const Color color = Color::FromHsv({i / 40.0f, 1, 1});
+    packed.emplace_back(color, Sprite::Pack(Bitmap({601 - i * 7, 37 + i * 131 % 600}, color)));
+  }
+  ASSERT_NE(packed.front().second.texture, packed.back().second.texture);
+  SpriteRenderer& square = Square(kWhite);
+  for (const auto& [color, sprite] : packed) {
+    square.SetSprite(sprite);
+    EXPECT_EQ(Area(color), 400) << color.ToHex();
+  }
+}
+
+}  // namespace
+}  // namespace vlmr

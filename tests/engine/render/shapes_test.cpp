@@ -1,0 +1,122 @@
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/engine/render/stage.h"
+
+namespace vlmr {
+namespace {
+
+using ShapesTest = Stage;
+
+// Faces the camera.
+MeshPtr SquareMesh(float half) {
+  return Mesh::Create({{-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}},
+                      {0, 1, 2, 0, 2, 3});
+}
+
+// 12 x 12, with a border of 4 round a middle of another colour.
+Sprite Framed(Color border, Color middle) {
+  Bitmap pixels({12, 12}, border);
+  for (int i = 0; i < 16; ++i) pixels.Set(4 + i % 4, 4 + i / 4, middle);
+  return Sprite::Pack(pixels).WithBorder(4).WithPixelsPerUnit(1);
+}
+
+TEST_F(ShapesTest, ASpriteIsUprightAroundItsPivotAndFlips) {
+  Bitmap pixels({4, 4}, kBlue);
+  pixels.Set(0, 3, kRed);
+  auto& sprite =
+      Place({50, 50, 0})
+          .Add<SpriteRenderer>(Sprite::Pack(pixels).WithPixelsPerUnit(1).WithPivot({0, 0}));
+  EXPECT_THAT(game.Screenshot().At(50, 53), Shows(kRed));
+  sprite.flipX = true;
+  EXPECT_THAT(game.Screenshot().At(49, 53), Shows(kRed));
+  EXPECT_EQ(Area(kBlue), 15);
+}
+
+TEST_F(ShapesTest, SlicedAndTiledSpritesKeepTheirBorders) {
+  auto& frame = Place({50, 50, 0}).Add<SpriteRenderer>(Framed(kRed, kBlue));
+  frame.SetSize({42, 22});
+  frame.mode = SpriteMode::Tiled;
+  EXPECT_EQ(Area(kBlue), 34 * 14);
+  EXPECT_EQ(Area(kRed), 42 * 22 - 34 * 14);
+
+  frame.mode = SpriteMode::Sliced;
+  EXPECT_THAT(game.Screenshot().At(32, 50), Shows(kRed));
+  EXPECT_THAT(game.Screenshot().At(38, 50), Shows(kBlue));
+  frame.SetSize({4, 4});
+  EXPECT_EQ(Area(kWhite), 10000 - 16);
+}
+
+TEST_F(ShapesTest, ATwoSidedCardShowsTheSideThatFacesTheCamera) {
+  const MeshPtr mesh = SquareMesh(10);
+  mesh->SetTriangles({2, 1, 0, 3, 2, 0}, 1);
+  SceneObject& card = Place({50, 50, 0});
+  auto& renderer = card.Add<MeshRenderer>(mesh, Material::Create(kRed));
+  renderer.SetMaterial(Material::Create(kBlue), 1);
+  renderer.OwnMaterial(0).cull = renderer.OwnMaterial(1).cull = Cull::Back;
+
+  EXPECT_EQ(Area(kRed), 400);
+  card.SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(Area(kRed), 400);
+  card.SetLocalEuler({180, 0, 0});
+  EXPECT_EQ(Area(kBlue), 400);
+}
+
+TEST_F(ShapesTest, SolidShapesHideEachOtherPixelByPixel) {
+  for (const auto& [color, angle] : {std::pair(kRed, 45.0f), std::pair(kBlue, -45.0f)}) {
+    SceneObject& wall = Place({50, 50, 0});
+    wall.SetLocalEuler({0, angle, 0});
+    wall.Add<MeshRenderer>(SquareMesh(20), Material::Create(color)).OwnMaterial().writesDepth =
+        true;
+  }
+  EXPECT_THAT(game.Screenshot().At(55, 50), Shows(kRed));
+  EXPECT_THAT(game.Screenshot().At(45, 50), Shows(kBlue));
+}
+
+TEST_F(ShapesTest, VertexColoursShowAndBadIndicesAreSkipped) {
+  const MeshPtr mesh = SquareMesh(10);
+  mesh->SetTriangles({0, 1, 2, 0, 2, 3, 0, 1, 99, -1, 0, 1, 2});
+  mesh->colors.assign(4, kGreen);
+  Place({50, 50, 0}).Add<MeshRenderer>(mesh);
+  EXPECT_EQ(Area(kGreen), 400);
+}
+
+TEST_F(ShapesTest, OnlySlantedOuterEdgesAreSmoothed) {
+  const Color half{0.5f, 0.5f, 0.5f};
+  const MeshPtr pair = SquareMesh(10);
+  pair->Append(*pair, Compose({20, 0, 0}, Quat(), Vec3(1)));
+  SceneObject& shape = Place({40.3f, 40.3f, 0});
+  shape.Add<MeshRenderer>(pair, Material::Create(kBlack.WithAlpha(0.5f)));
+  EXPECT_EQ(Area(half) + Area(kWhite), 10000);
+
+  shape.SetLocalEuler({0, 0, 20});
+  EXPECT_NEAR(Area(half), 800, 8) << "a seam shows inside";
+  EXPECT_NEAR(10000 - Area(half) - Area(kWhite), 120, 15) << "the rim is one pixel wide";
+}
+
+TEST_F(ShapesTest, LinesHaveMitredCornersAndWidthsInUnitsOrPixels) {
+  auto& line = Place({50, 50, 0}).Add<LineRenderer>(4, kRed);
+  line.points = {{-10, -10, 0}, {-10, 10, 0}, {-10, 10, 0}, {10, 10, 0}, {10, -10, 0}};
+  EXPECT_EQ(Area(kRed), 60 * 4);
+  line.cap = LineCap::Square;
+  EXPECT_EQ(Area(kRed), 64 * 4);
+  line.loop = true;
+  EXPECT_EQ(Area(kRed), 80 * 4);
+
+  camera.lens.orthographicSize = 25;
+  EXPECT_EQ(Area(kRed), 160 * 8);
+  line.widthInPixels = true;
+  EXPECT_EQ(Area(kRed), 160 * 4);
+}
+
+TEST_F(ShapesTest, AFloorThatReachesBehindThePerspectiveCameraIsDrawn) {
+  camera.lens.orthographic = false;
+  SceneObject& floor = Place({50, 40, 0});
+  floor.SetLocalEuler({90, 0, 0});
+  floor.Add<MeshRenderer>(SquareMesh(500), Material::Create(kGreen)).OwnMaterial().cull =
+      Cull::Back;
+  EXPECT_THAT(game.Screenshot().At(50, 10), Shows(kGreen));
+  EXPECT_THAT(game.Screenshot().At(50, 60), Shows(kWhite));
+}
+
+}  // namespace
+}  // namespace vlmr

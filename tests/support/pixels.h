@@ -1,0 +1,18 @@
+// For tests that look at pictures.
+//
+//   EXPECT_THAT(game.Screenshot().At(10, 10), Shows(palette::kRed));
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/render/bitmap.h"
+
+namespace vlmr {
+
+void PrintTo(Pixel pixel, std::ostream* out);
+
+// Each channel may be off by the tolerance, out of 255.
+testing::Matcher<Pixel> Shows(Color color, int tolerance = 2);
+int CountPixels(const Bitmap& picture, Color color, int tolerance = 2);
+
+}  // namespace vlmr
