@@ -62,6 +62,7 @@ void TweenState::Rewind() {
 
 void TweenState::Complete() {
   if (loops == kEndless) return Kill();
+  if (_atEnd) return;
   ++_revision;
   MoveTo(kForever);
 }
@@ -78,7 +79,7 @@ void TweenState::MoveTo(double time) {
   const bool atEnd = time >= TotalSeconds();
   if (!IsAlive() || (atEnd && _atEnd)) return;
   _time = Clamp(time, 0.0, TotalSeconds());
-  _atEnd = false;
+  _atEnd = atEnd;
   if (time < delay) return LeaveStart();
 
   const int revision = _revision;
@@ -126,7 +127,6 @@ void TweenState::ShowFraction(double fraction) {
 
 void TweenState::Finish() {
   const int revision = _revision;
-  _atEnd = true;
   _playing = _paused = false;
   looped.Emit();
   if (IsInterrupted(revision)) return;

@@ -106,7 +106,8 @@ TEST_F(TweenTest, CallbacksMayKillCompleteAndStartTweens) {
   Tween killed = To(1, kFrame).OnComplete(Note("killed "));
   killed.OnUpdate([&] { killed.Kill(); });
   Tween hurried = To(2, 9).OnComplete(Note("hurried "));
-  hurried.OnStart([&] { hurried.Complete(); });
+  const auto hurry = [&] { hurried.Complete(); };
+  hurried.OnStart(hurry).OnUpdate(hurry).OnLoop(hurry);
   hurried.OnComplete([&] {
     for (int i = 0; i < 100; ++i) To(3, 0);
   });
