@@ -11,7 +11,9 @@ namespace vlmr {
 class HorizontalDragableButton final : public Component, public IDragHandler {
  public:
   float snapBackToOriginalPosTime = 0;  // Seconds.
-  float leftMarginBeforeSwap = 0;       // World units. To the right, its own width is the margin.
+  // In world units; no less than the gap between two slots, or a swap undoes itself. To the right,
+  // the margin is the element's width.
+  float leftMarginBeforeSwap = 0;
   Signal<> onBeginDragEvent, onDragEvent;
   Signal<> onEndDragEvent;  // Once it is back in its slot.
 
