@@ -4,7 +4,8 @@ namespace vlmr {
 namespace {
 
 // A track with a square knob at its left or right end.
-SceneObject& AddState(SceneObject& face, std::string name, Color track, Color knob, float knobLeft) {
+SceneObject& AddState(SceneObject& face, std::string name, Color track, Color knob,
+                      float knobLeft) {
   SceneObject& state = AddImage(face, std::move(name), Stretched(), track).Object();
   const Placement half = Spanning({knobLeft, 0}, {knobLeft + 0.5f, 1});
   AddOutline(AddImage(state, "Knob", half, knob).Object());
@@ -44,7 +45,8 @@ HVToggle& AddToggle(SceneObject& parent, std::string name, const Placement& plac
   toggle.toggleOnObject->SetActive(false);
   AddOutline(face.Object());
   // The area that takes the pointer must not shrink under it.
-  for (Image* image : object.GetAllInChildren<Image>(Inactive::Include)) image->raycastTarget = false;
+  for (Image* image : object.GetAllInChildren<Image>(Inactive::Include))
+    image->raycastTarget = false;
   return toggle;
 }
 

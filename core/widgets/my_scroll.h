@@ -1,5 +1,5 @@
-// The scroller of a gallery wall: a row that is dragged sideways, coasts after a flick, is pushed by
-// the wheel, and can glide until one of its icons is in the middle of the screen.
+// The scroller of a gallery wall: a row that is dragged sideways, coasts after a flick, is pushed
+// by the wheel, and can glide until one of its icons is in the middle of the screen.
 //
 //   MyScroll& scroll = viewport.Object().Add<MyScroll>(canvasRect, viewport, content);
 //   scroll.followers = {icons};

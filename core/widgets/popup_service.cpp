@@ -64,10 +64,9 @@ void ShowOneButtonPopupHelper::ShowOneButtonPopup() const {
 }
 
 void ShowTwoButtonPopupHelper::ShowTwoButtonPopup() {
-  PopupService::Instance()->ShowPopup(PopupService::PopupType::TwoButton, true,
-                                      Translate(messageLocaTerm), Translate(btn1LocaTerm),
-                                      Translate(btn2LocaTerm), Emitter({btn1Action, *this}),
-                                      Emitter({btn2Action, *this}));
+  PopupService::Instance()->ShowPopup(
+      PopupService::PopupType::TwoButton, true, Translate(messageLocaTerm), Translate(btn1LocaTerm),
+      Translate(btn2LocaTerm), Emitter({btn1Action, *this}), Emitter({btn2Action, *this}));
 }
 
 }  // namespace vlmr

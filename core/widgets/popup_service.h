@@ -1,7 +1,8 @@
 // Shows a message with one or two buttons. Each request gets a popup of its own, which any of its
 // buttons fades out and destroys.
 //
-//   PopupService::Instance()->ShowPopup(PopupService::PopupType::OneButton, true, "Saved.", "Good");
+//   PopupService::Instance()->ShowPopup(PopupService::PopupType::OneButton, true, "Saved.",
+//   "Good");
 #pragma once
 
 #include <functional>

@@ -46,14 +46,17 @@ class WallScroller : public testing::TestWithParam<PointerDevice> {
   int clicks = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(, WallScroller, testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
+INSTANTIATE_TEST_SUITE_P(, WallScroller,
+                         testing::Values(PointerDevice::Mouse, PointerDevice::Touch));
 
 TEST_P(WallScroller, ADragFromAButtonScrollsWithoutClicking) {
   // A plain button keeps the first stretch, before the drag is recognised, from the scroller.
   for (const auto& [button, slack] : {std::pair("Icon", 0.01), {"Plain", 20}, {"Plain", 20}}) {
     scroll->SetVerticalNormalizedPosition(0);
-    game.Drag(button, game.ScreenPoint(button) - Vec2(600, 0));
+    game.Press(button);
+    game.MoveTo(game.ScreenPoint(button) - Vec2(600, 0), 0.3);
     EXPECT_NEAR(RowX(), -300, slack) << button;
+    game.Release();
     EXPECT_LT(scroll->velocity, 0) << button;
     scroll->velocity = 0;
   }
@@ -123,8 +126,9 @@ TEST_P(WallScroller, ASmoothScrollCentresItsTargetAndAResizeClampsIt) {
 
 TEST(ScrollAdjusters, ClampTheCoastAndDriftUnlessHeld) {
   GameDriver game;
-  ScrollView& view = AddScrollView(AddCanvas("Menu").Object(), "Credits", Centered({400, 400}));
-  view.Content().SetSize(kVertical, 4000);
+  SceneObject& credits = AddRect(AddCanvas("Menu").Object(), "Credits").Object();
+  auto& view =
+      credits.Add<ScrollView>(AddRect(credits, "Roll", Docked(Edge::Top, 4000)), kVertical);
   auto& clamp = view.Object().Add<ClampScrollVelocity>(Vec2(50, 2000));
   for (const auto& [before, after] : {std::pair(-30, 0), {-3000, -2000}, {500, 500}}) {
     view.velocity.x = before;

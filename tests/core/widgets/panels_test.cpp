@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/widgets/canvas_display_object.h"
 #include "core/widgets/display_dropdowns.h"
 #include "core/widgets/hv_toggle.h"
 #include "core/widgets/int_text.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/sound_probe.h"
 #include "engine/platform/display.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/drop_down.h"
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(, Panels, testing::Values(PointerDevice::Mouse, Pointer
 
 TEST_P(Panels, APopupTakesOneAnswerAndHoldsOffOthersUntilItIsGone) {
   auto& popups = CreateObject("Popups").Add<PopupService>();
-  popups.ShowPopup(TwoButton, false, "Leave the gallery?", "Leave", "Stay", Note("yes"), Note("no"));
+  popups.ShowPopup(TwoButton, false, "Leave the gallery?", "Leave", "Stay", Note("yes"),
+                   Note("no"));
   game.RunFor(0.1);
   game.Tap("NoButton");
   game.Tap("YesButton");
@@ -66,6 +69,19 @@ TEST_P(Panels, APopupOutlivesTheHelperThatShowedIt) {
     EXPECT_FALSE(game.IsActive("MessageBox"));
   }
   EXPECT_THAT(notes, ElementsAre("first"));
+}
+
+TEST_P(Panels, AHiddenCanvasKeepsItsButtonsActiveButOutOfReach) {
+  AddButton(canvas, "Button", Centered({200, 64}));
+  canvas.AddChild("Sprite");
+  auto& panel = canvas.Add<CanvasDisplayObject>();
+  panel.onEnable.Connect(canvas, Note("shown"));
+  EXPECT_TRUE(game.IsActive("Button"));
+  EXPECT_FALSE(game.CanTap("Button") || game.IsActive("Sprite"));
+  panel.Enable();
+  panel.Enable();
+  EXPECT_TRUE(game.CanTap("Button") && game.IsActive("Sprite"));
+  EXPECT_THAT(notes, ElementsAre("shown"));
 }
 
 TEST_P(Panels, AToggleAnswersThePrimaryButtonAndEnter) {
