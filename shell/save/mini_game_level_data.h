@@ -1,0 +1,8 @@
+// Base of the galleries' level tables.
+#pragma once
+
+namespace vlmr {
+
+struct MiniGameLevelData {};
+
+}  // namespace vlmr
