@@ -78,7 +78,7 @@ bool Batcher::IsLarge(std::span<const DeviceVertex> corners) const {
   Vec2 min(1), max(-1);
   for (const DeviceVertex& corner : corners) {
     if (corner.position.w < kLeastW) return true;
-    const Vec2 point = Vec2(corner.position) / corner.position.w;
+    const Vec2 point = Vec2(corner.position) * (1 / corner.position.w);
     min = {std::min(min.x, point.x), std::min(min.y, point.y)};
     max = {std::max(max.x, point.x), std::max(max.y, point.y)};
   }
@@ -93,7 +93,7 @@ void Batcher::AddPolygon(const Surface& surface, std::span<const DeviceVertex> c
   const auto count = static_cast<std::uint32_t>(corners.size());
   const auto first = static_cast<std::uint32_t>(_data.vertices.size());
   BatchFor(surface).indexCount += 3 * (count - 2);
-  _data.vertices.insert(_data.vertices.end(), corners.begin(), corners.end());
+  for (const DeviceVertex& corner : corners) _data.vertices.push_back(corner);
   for (std::uint32_t i = 2; i < count; ++i) {
     for (const std::uint32_t index : {first, first + i - 1, first + i})
       _data.indices.push_back(index);

@@ -18,6 +18,15 @@ std::uint64_t RankOf(int sortingOrder, float z) {
   return std::uint64_t{ascending(sortingOrder)} << 32 | ascending(nearness);
 }
 
+// Enough for a scene object or a sprite's renderer, wherever in a cache line it starts.
+void PrefetchWhole(const void* thing) {
+  constexpr std::uintptr_t kCacheLine = 64, kLines = 6;
+  for (std::uintptr_t line = 0; line < kLines; ++line) {
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(thing) + line * kCacheLine;
+    __builtin_prefetch(reinterpret_cast<const void*>(address));  // NOLINT: never read
+  }
+}
+
 }  // namespace
 
 void DrawQueue::Collect() {
@@ -25,8 +34,26 @@ void DrawQueue::Collect() {
   _order.clear();
   _clips.clear();
   _units = 0;
-  for (const SceneObject* root : TheWorld().Roots()) Visit(*root, {});
+  VisitAll(TheWorld().Roots(), {});
   if (!std::is_sorted(_order.begin(), _order.end())) std::sort(_order.begin(), _order.end());
+}
+
+void DrawQueue::Prefetch(const DrawItem& item) {
+  PrefetchWhole(item.renderer);
+  PrefetchWhole(item.object);
+}
+
+void DrawQueue::VisitAll(std::span<SceneObject* const> objects, const Inherited& inherited) {
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (i + 3 * kLookAhead < objects.size()) {
+      PrefetchWhole(objects[i + 3 * kLookAhead]);
+      __builtin_prefetch(objects[i + 2 * kLookAhead]->Components().data());
+      for (const auto& component : objects[i + kLookAhead]->Components()) {
+        PrefetchWhole(component.get());
+      }
+    }
+    Visit(*objects[i], inherited);
+  }
 }
 
 void DrawQueue::Visit(const SceneObject& object, Inherited inherited) {
@@ -41,7 +68,7 @@ void DrawQueue::Visit(const SceneObject& object, Inherited inherited) {
       Add(static_cast<Renderer&>(*component), inherited);
     }
   }
-  for (const SceneObject* child : object.Children()) Visit(*child, inherited);
+  if (object.ChildCount() > 0) VisitAll(object.Children(), inherited);
 }
 
 bool DrawQueue::EnterGroup(const DrawGroup& group, Inherited& inherited) {
@@ -68,13 +95,15 @@ bool DrawQueue::Modify(const Component& modifier, DrawItem& item) {
 
 void DrawQueue::Add(Renderer& renderer, const Inherited& inherited) {
   if (renderer.GetColor().a <= 0) return;
-  Place place = inherited.place;
+  Place& place = _order.emplace_back(inherited.place);
   if (!inherited.item.outermostGroup) {
-    place = {RankOf(renderer.SortingOrder(), renderer.Object().Position().z), _units++};
+    place.rank = RankOf(renderer.SortingOrder(), renderer.Object().Position().z);
+    place.unit = _units++;
   }
   place.item = static_cast<std::uint32_t>(_items.size());
-  _order.push_back(place);
-  _items.emplace_back(inherited.item).renderer = &renderer;
+  DrawItem& item = _items.emplace_back(inherited.item);
+  item.renderer = &renderer;
+  item.object = &renderer.Object();
 }
 
 DrawQueue::Role DrawQueue::RoleOf(const Component& component) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct ClipNode {
 
 struct DrawItem {
   Renderer* renderer = nullptr;
+  const SceneObject* object = nullptr;
   const DrawGroup* outermostGroup = nullptr;
   float alpha = 1;
   int clip = -1;
@@ -37,11 +39,18 @@ class DrawQueue {
   // From back to front.
   template <typename Visit>
   void ForEach(Visit visit) const {
-    for (const Place& place : _order) visit(_items[place.item]);
+    for (std::size_t i = 0; i < _order.size(); ++i) {
+      if (i + kLookAhead < _order.size()) Prefetch(_items[_order[i + kLookAhead].item]);
+      visit(_items[_order[i].item]);
+    }
   }
   const ClipNode& Clip(int index) const { return _clips[index]; }
 
  private:
+  // With thousands of objects most of the time goes in waiting for memory, so both walks ask for
+  // it this many steps early.
+  static constexpr std::size_t kLookAhead = 4;
+
   struct Place {
     std::uint64_t rank = 0;  // The sorting order, then the depth.
     std::uint32_t unit = 0;  // Keeps a group together among equals.
@@ -59,6 +68,8 @@ class DrawQueue {
     Role role = Role::None;
   };
 
+  static void Prefetch(const DrawItem& item);
+  void VisitAll(std::span<SceneObject* const> objects, const Inherited& inherited);
   void Visit(const SceneObject& object, Inherited inherited);
   // Both answer false when nothing on or below the object shows.
   bool EnterGroup(const DrawGroup& group, Inherited& inherited);

@@ -1,6 +1,7 @@
 #include "engine/render/frame_builder.h"
 
 #include <bit>
+#include <glm/geometric.hpp>
 
 #include "engine/base/log.h"
 #include "engine/render/draw_group.h"
@@ -76,7 +77,7 @@ void FrameBuilder::AddPass(const Pass& pass, const Camera* camera) {
 bool FrameBuilder::IsInPass(const DrawItem& item) const {
   const DrawGroup* group = item.outermostGroup;
   if (!_camera) return group && group->overlay;
-  if (!group) return _camera->Sees(item.renderer->Object().Layer());
+  if (!group) return _camera->Sees(item.object->Layer());
   if (group->overlay) return false;
   if (group->onlyCamera) return group->onlyCamera.Get() == _camera;
   return _camera->Sees(group->Object().Layer());
@@ -107,8 +108,11 @@ void FrameBuilder::SetColor(Color color) {
 }
 
 void FrameBuilder::SetTransform(const Mat4& localToWorld) {
-  _localToClip = _worldToClip * localToWorld;
-  _mirrored = Dot(Cross(Vec3(localToWorld[0]), Vec3(localToWorld[1])), Vec3(localToWorld[2])) < 0;
+  const Mat4& view = _worldToClip;
+  const Mat4& m = localToWorld;
+  for (int i = 0; i < 4; ++i) _localToClip[i] = view[0] * m[i].x + view[1] * m[i].y + view[2] * m[i].z;
+  _localToClip[3] += view[3];
+  _mirrored = Dot(glm::cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
 }
 
 void FrameBuilder::AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) {
@@ -124,7 +128,9 @@ void FrameBuilder::AddPatch(const Sprite& sprite, const Rect& rect, const Rect& 
     return Convert(source, {rect.Min() + rect.Size() * at, 0}, uv.Min() + uv.Size() * at, tinted);
   };
   const DeviceVertex corners[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
-  AddShape(source, corners, edges);
+  const Vec4 &across = _localToClip[0], &up = _localToClip[1];
+  const bool upright = across.y == 0 && across.w == 0 && up.x == 0 && up.w == 0;
+  AddShape(source, corners, upright ? 0 : edges);
 }
 
 void FrameBuilder::AddGlyph(const Sprite& sprite, const Quad& corners, DistanceField field) {
