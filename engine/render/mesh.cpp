@@ -1,11 +1,28 @@
 #include "engine/render/mesh.h"
 
-#include <tuple>
+#include <array>
 
 namespace vlmr {
 namespace {
 
-auto Key(Vec3 point) { return std::tuple(point.x, point.y, point.z); }
+// Corners that differ only by rounding errors should count as one place.
+constexpr float kWeldStepsPerUnit = 1000;
+
+std::array<int, 3> CellOf(Vec3 point) {
+  const auto step = [](float v) {
+    return static_cast<int>(Clamp(v * kWeldStepsPerUnit + std::copysign(0.37f, v), -1e9f, 1e9f));
+  };
+  return {step(point.x), step(point.y), step(point.z)};
+}
+
+std::uint64_t HashOf(Vec3 point) {
+  std::uint64_t hash = 0;
+  for (const int step : CellOf(point)) {
+    hash = (hash + static_cast<std::uint32_t>(step) + 1) * 0x9E37'79B9'7F4A'7C15;
+    hash ^= hash >> 29;
+  }
+  return hash;
+}
 
 bool IsFinite(Vec3 point) { return std::isfinite(point.x + point.y + point.z); }
 
@@ -24,20 +41,19 @@ void ListSides(const std::vector<Vec3>& vertices, const std::vector<int>& triang
 
 // Sides that lie in the same place become one, or none when they also share their vertices.
 void MergeTwins(const std::vector<Vec3>& vertices, std::vector<OutlineEdge>& sides) {
-  const auto place = [&](const OutlineEdge& side) {
-    const auto from = Key(vertices[side.from]), to = Key(vertices[side.to]);
-    return from < to ? std::pair(from, to) : std::pair(to, from);
-  };
+  for (OutlineEdge& side : sides) side.place = HashOf(vertices[side.from]) + HashOf(vertices[side.to]);
   std::sort(sides.begin(), sides.end(),
-            [&](const OutlineEdge& a, const OutlineEdge& b) { return place(a) < place(b); });
+            [](const OutlineEdge& a, const OutlineEdge& b) { return a.place < b.place; });
 
   std::size_t kept = 0;
   for (std::size_t i = 0; i < sides.size(); ++i) {
     OutlineEdge side = sides[i];
-    if (i + 1 < sides.size() && place(side) == place(sides[i + 1])) {
-      const OutlineEdge other = sides[++i];
+    if (i + 1 < sides.size() && side.place == sides[i + 1].place) {
+      OutlineEdge other = sides[++i];
       if (std::minmax(side.from, side.to) == std::minmax(other.from, other.to)) continue;
-      side.twin = vertices[other.from] == vertices[side.from] ? other.from : other.to;
+      // The same side wins all along a straight border, or its rim would jump across it.
+      if (CellOf(vertices[side.to]) < CellOf(vertices[side.from])) std::swap(side, other);
+      side.twin = other.to;
       side.beyond = other.inner;
     }
     sides[kept++] = side;

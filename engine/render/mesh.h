@@ -5,6 +5,7 @@
 //   object.Add<MeshRenderer>(mesh, Material::Create(palette::kBlue));
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -23,6 +24,7 @@ struct OutlineEdge {
   int inner = 0;  // The triangle's third corner.
   // Where another triangle meets it with vertices of its own: one of those, and its third corner.
   int twin = -1, beyond = -1;
+  std::uint64_t place = 0;  // Equal for sides that lie on each other.
 };
 
 class Mesh {

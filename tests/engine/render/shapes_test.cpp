@@ -93,6 +93,27 @@ TEST_F(ShapesTest, OnlySlantedOuterEdgesAreSmoothed) {
   EXPECT_NEAR(10000 - Area(half) - Area(kWhite), 120, 15) << "the rim is one pixel wide";
 }
 
+TEST_F(ShapesTest, AColourBorderInsideAMeshIsSmoothedFromOneSide) {
+  const MeshPtr cell = SquareMesh(2), board = Mesh::Create();
+  for (int i = 0; i < 40; ++i) {
+    cell->colors.assign(4, i < 20 ? kRed : kBlue);
+    const Vec3 center(i % 20 * 4.0f, i < 20 ? -2 : 2 + 1e-5f, 0);
+    board->Append(*cell, Compose(center, Quat(), Vec3(1)));
+  }
+  SceneObject& object = Place({10, 50, 0});
+  object.SetLocalEuler({0, 0, 3});
+  object.Add<MeshRenderer>(board);
+
+  // The height of the border, told by how much red each column holds, rises evenly.
+  const Bitmap picture = game.Screenshot();
+  const auto height = [&picture](int x) {
+    float red = 0;
+    for (int y = 50; y <= 53; ++y) red += picture.At(x, y).ToColor().r;
+    return red;
+  };
+  for (int x = 25; x < 55; ++x) EXPECT_NEAR(height(x + 1) - height(x), 0.052f, 0.03f) << x;
+}
+
 TEST_F(ShapesTest, LinesHaveMitredCornersAndWidthsInUnitsOrPixels) {
   auto& line = Place({50, 50, 0}).Add<LineRenderer>(4, kRed);
   line.points = {{-10, -10, 0}, {-10, 10, 0}, {-10, 10, 0}, {10, 10, 0}, {10, -10, 0}};
