@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kLargeShareOfView = 1.0f / 8;
 constexpr float kUprightTolerance = 0.02f;  // Pixels.
+constexpr float kRimFlare = 0.15f;          // Pixels.
 constexpr float kLeastW = 1e-3f;
 
 Vec3 Projective(const Vec4& position) { return {position.x, position.y, position.w}; }
@@ -128,13 +129,16 @@ void Batcher::AddRim(Surface surface, const DeviceVertex& from, const DeviceVert
                      const Vec4& inside) {
   const Vec2 along = Normalized(ToPixels(to.position) - ToPixels(from.position));
   const float side = Winding(from.position, to.position, inside) > 0 ? 1 : -1;
-  const Vec2 onePixelOut = Vec2(-along.y, along.x) * side / _halfSize;
-  const auto faded = [onePixelOut](DeviceVertex vertex) {
-    vertex.position += Vec4(onePixelOut * vertex.position.w, 0, 0);
+  const Vec2 out = Vec2(-along.y, along.x) * side;
+  // Flaring closes the notch between two rims on a curve, but would show through translucent
+  // colour.
+  const Vec2 flare = along * (surface.opaque ? kRimFlare : 0);
+  const auto faded = [this](DeviceVertex vertex, Vec2 pixels) {
+    vertex.position += Vec4(pixels / _halfSize * vertex.position.w, 0, 0);
     vertex.color.a = 0;
     return vertex;
   };
-  const DeviceVertex rim[] = {from, to, faded(to), faded(from)};
+  const DeviceVertex rim[] = {from, to, faded(to, out + flare), faded(from, out - flare)};
   surface.opaque = surface.large = false;
   if (!IsHidden(rim)) AddPolygon(surface, rim);
 }

@@ -110,7 +110,8 @@ void FrameBuilder::SetColor(Color color) {
 void FrameBuilder::SetTransform(const Mat4& localToWorld) {
   const Mat4& view = _worldToClip;
   const Mat4& m = localToWorld;
-  for (int i = 0; i < 4; ++i) _localToClip[i] = view[0] * m[i].x + view[1] * m[i].y + view[2] * m[i].z;
+  for (int i = 0; i < 4; ++i)
+    _localToClip[i] = view[0] * m[i].x + view[1] * m[i].y + view[2] * m[i].z;
   _localToClip[3] += view[3];
   _mirrored = Dot(glm::cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
 }
@@ -161,7 +162,7 @@ void FrameBuilder::AddShape(const Source& source, std::span<const DeviceVertex> 
                             EdgeMask edges) {
   if (_tint.a <= 0 || _batcher.IsHidden(corners)) return;
   if (IsBackFace(corners[0].position, corners[1].position, corners[2].position)) return;
-  const Surface surface = SurfaceOf(source, corners, _batcher.IsLarge(corners));
+  const Surface surface = SurfaceOf(source, corners, corners);
   _batcher.AddPolygon(surface, corners);
   if (edges == 0) return;
 
@@ -202,7 +203,7 @@ void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh) {
       continue;
     for (const std::uint32_t index : {a, b, c}) _indices.push_back(index);
   }
-  const Surface surface = SurfaceOf(source, _converted, _batcher.IsLarge(box));
+  const Surface surface = SurfaceOf(source, _converted, box);
   _batcher.AddTriangles(surface, _converted, _indices);
   if (!_indices.empty()) AddMeshRims(mesh, subMesh, surface);
 }
@@ -248,12 +249,19 @@ FrameBuilder::Source FrameBuilder::SourceOf(const Sprite& sprite) const {
 }
 
 Surface FrameBuilder::SurfaceOf(const Source& source, std::span<const DeviceVertex> vertices,
-                                bool large) const {
-  const Material* custom = _material && !_material->Shader().empty() ? _material : nullptr;
-  const bool opaque = !custom && (!source.texture || source.texture->IsOpaque()) &&
-                      std::all_of(vertices.begin(), vertices.end(),
-                                  [](const DeviceVertex& vertex) { return vertex.color.a == 255; });
-  return {custom, source.texture, opaque, _material && _material->writesDepth, large && !custom};
+                                std::span<const DeviceVertex> hull) const {
+  Surface surface{.texture = source.texture};
+  if (_material) {
+    surface.writesDepth = _material->writesDepth;
+    if (!_material->Shader().empty()) surface.custom = _material;
+  }
+  // These need their shader and blending whatever their size.
+  if (surface.custom || (source.texture && !source.texture->IsOpaque())) return surface;
+
+  surface.opaque = std::all_of(vertices.begin(), vertices.end(),
+                               [](const DeviceVertex& vertex) { return vertex.color.a == 255; });
+  surface.large = _batcher.IsLarge(hull);
+  return surface;
 }
 
 Vec4 FrameBuilder::ToClip(Vec3 local) const {

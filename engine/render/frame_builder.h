@@ -45,7 +45,8 @@ class FrameBuilder final : public DrawList {
   void AddMeshRims(const Mesh& mesh, int subMesh, const Surface& surface);
 
   Source SourceOf(const Sprite& sprite) const;
-  Surface SurfaceOf(const Source& source, std::span<const DeviceVertex> vertices, bool large) const;
+  Surface SurfaceOf(const Source& source, std::span<const DeviceVertex> vertices,
+                    std::span<const DeviceVertex> hull) const;
   Vec4 ToClip(Vec3 local) const;
   Pixel Tinted(Color color) const { return Pixel::From(color * _tint); }
   DeviceVertex Convert(const Source& source, Vec3 position, Vec2 uv, Pixel color) const;

@@ -41,7 +41,8 @@ void ListSides(const std::vector<Vec3>& vertices, const std::vector<int>& triang
 
 // Sides that lie in the same place become one, or none when they also share their vertices.
 void MergeTwins(const std::vector<Vec3>& vertices, std::vector<OutlineEdge>& sides) {
-  for (OutlineEdge& side : sides) side.place = HashOf(vertices[side.from]) + HashOf(vertices[side.to]);
+  for (OutlineEdge& side : sides)
+    side.place = HashOf(vertices[side.from]) + HashOf(vertices[side.to]);
   std::sort(sides.begin(), sides.end(),
             [](const OutlineEdge& a, const OutlineEdge& b) { return a.place < b.place; });
 
