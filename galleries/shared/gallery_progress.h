@@ -1,0 +1,31 @@
+// The save keys that the Composition, Boogie Woogie and City grid galleries have in common. Both
+// operations leave the save library pointed at the gallery's file, for keys of the gallery's own.
+//
+//   const auto saved = LoadGalleryProgress(GalleryType::TheStyle, NrOfLevels());
+//   if (!saved) return RestartGallery();
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "shell/game/gallery_type.h"
+#include "shell/save/painting_data.h"
+
+namespace vlmr {
+
+struct GalleryProgress {
+  int gameSeed = 0;
+  int currentLevelIndex = 0;
+  int unlockedLevelIndex = -1;
+  std::vector<PaintingData> paintings;
+};
+
+void SaveGalleryProgress(GalleryType gallery, const GalleryProgress& progress);
+
+// Nothing when there is no save. Both indices go through `migrateIndex`, if given, and are then
+// clamped to the levels. The paintings are padded to one for each level.
+std::optional<GalleryProgress> LoadGalleryProgress(
+    GalleryType gallery, int nrOfLevels, const std::function<int(int)>& migrateIndex = {});
+
+}  // namespace vlmr
