@@ -64,6 +64,10 @@ void Batcher::AddClip(std::span<const Vec4, 4> outline) {
 }
 
 bool Batcher::IsHidden(std::span<const DeviceVertex> corners) const {
+  // Most things show their first corner.
+  const Vec4& first = corners.front().position;
+  if (_clipPlanes.empty() && std::max(std::abs(first.x), std::abs(first.y)) < first.w) return false;
+
   unsigned beyond = 0b1111;
   for (const DeviceVertex& corner : corners) {
     const Vec4& p = corner.position;

@@ -108,14 +108,16 @@ void DrawQueue::Add(Renderer& renderer, const Inherited& inherited) {
 
 DrawQueue::Role DrawQueue::RoleOf(const Component& component) {
   const std::type_info* type = &typeid(component);
-  KnownRole& known = _roles[reinterpret_cast<std::uintptr_t>(type) % _roles.size()];
-  if (known.type != type) {
-    known = {type, Role::None};
-    if (dynamic_cast<const Renderer*>(&component)) known.role = Role::Renderer;
-    if (dynamic_cast<const DrawGroup*>(&component)) known.role = Role::Group;
-    if (dynamic_cast<const DrawModifier*>(&component)) known.role = Role::Modifier;
-  }
+  KnownRole& known = _roles[reinterpret_cast<std::uintptr_t>(type) / sizeof(void*) % _roles.size()];
+  if (known.type != type) [[unlikely]]
+    known = {type, Classify(component)};
   return known.role;
+}
+
+DrawQueue::Role DrawQueue::Classify(const Component& component) {
+  if (dynamic_cast<const Renderer*>(&component)) return Role::Renderer;
+  if (dynamic_cast<const DrawGroup*>(&component)) return Role::Group;
+  return dynamic_cast<const DrawModifier*>(&component) ? Role::Modifier : Role::None;
 }
 
 }  // namespace vlmr

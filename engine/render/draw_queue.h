@@ -76,13 +76,14 @@ class DrawQueue {
   bool Modify(const Component& modifier, DrawItem& item);
   void Add(Renderer& renderer, const Inherited& inherited);
   Role RoleOf(const Component& component);
+  static Role Classify(const Component& component);
 
   std::vector<DrawItem> _items;
   std::vector<Place> _order;
   std::vector<ClipNode> _clips;
   std::uint32_t _units = 0;
   // Saves three dynamic casts for every component in every frame.
-  std::array<KnownRole, 1021> _roles;
+  std::array<KnownRole, 1024> _roles;
 };
 
 }  // namespace vlmr

@@ -110,9 +110,10 @@ void FrameBuilder::SetColor(Color color) {
 void FrameBuilder::SetTransform(const Mat4& localToWorld) {
   const Mat4& view = _worldToClip;
   const Mat4& m = localToWorld;
-  for (int i = 0; i < 4; ++i)
-    _localToClip[i] = view[0] * m[i].x + view[1] * m[i].y + view[2] * m[i].z;
-  _localToClip[3] += view[3];
+  const auto seen = [&view](const Vec4& v) {
+    return view[0] * v.x + view[1] * v.y + view[2] * v.z;
+  };
+  _localToClip = {seen(m[0]), seen(m[1]), seen(m[2]), seen(m[3]) + view[3]};
   _mirrored = Dot(glm::cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
 }
 
