@@ -1,6 +1,7 @@
 #include "shell/look/figure.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene_object.h"
 
@@ -12,6 +13,10 @@ constexpr float kLegLength = 1.06f;
 constexpr Vec2 kHem{0, -0.1f};
 constexpr Vec2 kShoulder{0.03f, 0.98f};
 constexpr Vec2 kNeck{0.01f, 1.25f};
+
+using Pose = Figure::Pose;
+constexpr float Pose::*kPoseValues[] = {&Pose::stride, &Pose::swing, &Pose::nod, &Pose::lean,
+                                        &Pose::lift};
 
 Sprite Part(const std::string& name, Vec2 pivot, float pixelsPerUnit = 200) {
   return Sprite::Load("figure/" + name).WithPivot(pivot).WithPixelsPerUnit(pixelsPerUnit);
@@ -33,10 +38,9 @@ void DrawPart(DrawList& list, const Sprite& sprite, const Mat4& placement) {
 }
 
 // A loop from one pose to the other and back.
-AnimationClip Swaying(float seconds, Figure::Pose from, Figure::Pose to) {
-  using Pose = Figure::Pose;
+AnimationClip Swaying(float seconds, Pose from, Pose to) {
   AnimationClip clip;
-  for (float Pose::*value : {&Pose::stride, &Pose::swing, &Pose::nod, &Pose::lean, &Pose::lift}) {
+  for (const auto value : kPoseValues) {
     clip.Animate(
         "", [value](SceneObject& object, float now) { object.Get<Figure>()->pose.*value = now; },
         Curve::Smooth({{0, from.*value}, {seconds / 2, to.*value}, {seconds, from.*value}}));
@@ -75,6 +79,13 @@ Figure::Figure(FigureLook look)
       _coat(Part("coat", {0.5f, 0})),
       _head(Head(look.head)) {
   SetMaterial(Material::Create(look.coat));
+}
+
+void Figure::EaseTo(Pose target) {
+  for (const auto value : kPoseValues) {
+    TweenValue(*this, pose.*value, target.*value, 0.3f,
+               [this, value](float now) { pose.*value = now; });
+  }
 }
 
 Bounds Figure::LocalBounds() const { return {{-1, -0.1f, 0}, {1, 3.5f, 0}}; }

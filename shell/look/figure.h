@@ -39,6 +39,8 @@ class Figure final : public SpriteRenderer {
     float lean = 0;
     float lift = 0;  // Units off the floor.
   } pose;
+  // For a figure whose animator is off.
+  void EaseTo(Pose target);
 
  private:
   Sprite _shadow, _leg, _coat, _head;
