@@ -1,0 +1,164 @@
+#include "shell/dialogue/dialogue_runner.h"
+
+#include <charconv>
+
+#include "core/helpers/extensions.h"
+#include "engine/base/log.h"
+#include "engine/localisation/localization.h"
+#include "engine/scene/engine.h"
+
+namespace vlmr {
+namespace {
+
+// Digits, and perhaps a decimal point.
+std::optional<float> ParseDuration(const std::string& text) {
+  if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  float seconds = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seconds);
+  return error == std::errc() && stop == end ? std::optional(seconds) : std::nullopt;
+}
+
+}  // namespace
+
+DialogueRunner::DialogueRunner(InMemoryVariableStorage& variableStorage,
+                               DialogueUIBehaviour& dialogueUI)
+    : _variableStorage(variableStorage), _dialogueUI(dialogueUI), _machine(variableStorage) {
+  BindMachine();
+  AddCommandHandler("wait", [this](const CommandParameters& parameters, DialogueCompletion done) {
+    RunWait(parameters, std::move(done));
+  });
+}
+
+void DialogueRunner::BindMachine() {
+  _machine.onLine = [this](const DialogueLine& line) {
+    return _dialogueUI->RunLine(line, *this, CompletionOfThisPause());
+  };
+  _machine.onOptions = [this](const std::vector<DialogueOption>& options) {
+    _dialogueUI->RunOptions(options, *this, [self = Handle(this), pause = _pause](int id) {
+      if (!self || self->_pause != pause) return;
+      self->_machine.SelectOption(id);
+      self->ContinueDialogue();
+    });
+  };
+  _machine.onCommand = [this](const std::string& command) { return Dispatch(command); };
+  _machine.onNodeComplete = [this](const std::string& name) { onNodeComplete.Emit(name); };
+  _machine.onDialogueComplete = [this] {
+    _dialogueUI->DialogueComplete();
+    onDialogueComplete.Emit();
+  };
+}
+
+void DialogueRunner::OnFirstFrame() {
+  _variableStorage->ResetToDefaults();
+  if (!dialogueScripts.empty()) Clear();
+  for (const DialogueProgram& program : dialogueScripts) Add(program);
+  if (!startAutomatically) return;
+  StartDialogue(dialogueScripts.empty() ? "" : dialogueScripts.front().Name());
+}
+
+void DialogueRunner::StartDialogue(std::string node, const std::string& dialogueName) {
+  if (IsDialogueRunning()) Stop();
+  startNode = std::move(node);
+  if (!dialogueName.empty()) _dialogueName = dialogueName;
+  _machine.SetNode(startNode);
+  _dialogueUI->DialogueStarted();
+  ContinueDialogue();
+}
+
+void DialogueRunner::StartDialogue(const std::string& dialogueName) {
+  StartDialogue(startNode, dialogueName);
+}
+
+void DialogueRunner::ContinueDialogue() {
+  if (_machine.State() == DialogueState::WaitingForOption) return;
+  ++_pause;
+  _machine.Continue();
+}
+
+void DialogueRunner::SkipToNextOptions() {
+  try {
+    while (_machine.State() != DialogueState::WaitingForOption) ContinueDialogue();
+  } catch (const DialogueError& error) {
+    LogInfo("{}", error.what());
+  }
+}
+
+void DialogueRunner::Stop() {
+  ++_pause;
+  _dialogueUI->Stop();
+  _machine.Stop();
+}
+
+void DialogueRunner::ResetDialogue() {
+  Stop();
+  _variableStorage->ResetToDefaults();
+  StartDialogue();
+}
+
+void DialogueRunner::ClearAll() {
+  Stop();
+  Clear();
+}
+
+void DialogueRunner::AddCommandHandler(const std::string& commandName, CommandHandler handler) {
+  AddCommandHandler(commandName, [handler = std::move(handler)](const CommandParameters& parameters,
+                                                                const DialogueCompletion& done) {
+    handler(parameters);
+    done();
+  });
+}
+
+void DialogueRunner::AddCommandHandler(const std::string& commandName,
+                                       BlockingCommandHandler handler) {
+  if (!_commandHandlers.try_emplace(commandName, std::move(handler)).second) {
+    LogError("Cannot add a command handler for {}: one already exists", commandName);
+  }
+}
+
+void DialogueRunner::AddFunction(const std::string& name, int parameterCount,
+                                 DialogueFunction implementation) {
+  if (_machine.HasFunction(name)) return LogError("Cannot add function {} one already exists", name);
+  _machine.AddFunction(name, parameterCount, std::move(implementation));
+}
+
+std::optional<std::string> DialogueRunner::GetLocalisedTextForLine(const DialogueLine& line) const {
+  return Service<Localization>().Find(GetLocaTermForLine(line));
+}
+
+std::string DialogueRunner::GetLocaTermForLine(const DialogueLine& line) const {
+  return "Yarn_" + _dialogueName + "/" + line.id;
+}
+
+DialogueCompletion DialogueRunner::CompletionOfThisPause() {
+  return [self = Handle(this), pause = _pause] {
+    if (self && self->_pause == pause) self->ContinueDialogue();
+  };
+}
+
+DialogueFlow DialogueRunner::Dispatch(const std::string& command) {
+  const DialogueCompletion onComplete = CompletionOfThisPause();
+  CommandParameters words = SplitCommand(command);
+  std::erase(words, "");
+  if (!words.empty() && _commandHandlers.contains(words[0])) {
+    const BlockingCommandHandler handler = _commandHandlers.at(words[0]);  // It may remove itself.
+    handler({words.begin() + 1, words.end()}, onComplete);
+    return DialogueFlow::Pause;  // A completion that has come already overrules this.
+  }
+  if (const auto flow = RunObjectCommand(command, onComplete)) return *flow;
+  return _dialogueUI->RunCommand(command, onComplete);
+}
+
+void DialogueRunner::RunWait(const CommandParameters& parameters, DialogueCompletion onComplete) {
+  if (parameters.size() != 1) {
+    LogError("<<wait>> command expects one parameter.");
+  } else if (const std::optional<float> seconds = ParseDuration(parameters[0])) {
+    Extensions::InvokeWithDelay(*this, std::move(onComplete), *seconds);
+    return;
+  } else {
+    LogError("<<wait>> failed to parse duration {}", parameters[0]);
+  }
+  onComplete();
+}
+
+}  // namespace vlmr
