@@ -118,7 +118,8 @@ void DialogueRunner::AddCommandHandler(const std::string& commandName,
 
 void DialogueRunner::AddFunction(const std::string& name, int parameterCount,
                                  DialogueFunction implementation) {
-  if (_machine.HasFunction(name)) return LogError("Cannot add function {} one already exists", name);
+  if (_machine.HasFunction(name))
+    return LogError("Cannot add function {} one already exists", name);
   _machine.AddFunction(name, parameterCount, std::move(implementation));
 }
 

@@ -71,8 +71,9 @@ std::optional<DialogueFlow> RunObjectCommand(const std::string& command,
     }
   }
   if (called > 1) {
-    LogWarning("The command \"{}\" found {} targets. You should only have one - check your scripts.",
-               command, called);
+    LogWarning(
+        "The command \"{}\" found {} targets. You should only have one - check your scripts.",
+        command, called);
   }
   if (called > 0) return flow;
   for (const Target& target : targets) ReportMismatch(target.command, parameters.size());

@@ -9,8 +9,8 @@ namespace vlmr {
 
 class Animator;
 
-// A new last child named "Bubble", whose text becomes the presenter's. Its child "Tail" points left.
-// The speaker is a Figure's animator. A tap on the bubble asks for the next line.
+// A new last child named "Bubble", whose text becomes the presenter's. Its child "Tail" points
+// left. The speaker is a Figure's animator. A tap on the bubble asks for the next line.
 SceneObject& AddSpeechBubble(SceneObject& parent, const Placement& placement, DialogueUI& presenter,
                              Animator& speaker);
 

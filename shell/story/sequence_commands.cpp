@@ -4,6 +4,7 @@
 #include "engine/animation/sequence_player.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
+#include "shell/audio/music_player.h"
 
 namespace vlmr {
 
@@ -45,6 +46,8 @@ void ShowViewCommandSO::CleanUp() {
 
 void TriggerAudioCommandSO::Start() {
   PlayOneShot(audioEvent);
+  if (audioParameter.empty()) return;
+  MusicPlayer::DeStijlMusicInst().SetParameter(audioParameter, parameterValue);
 }
 
 }  // namespace vlmr

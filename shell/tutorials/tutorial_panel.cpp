@@ -19,10 +19,11 @@ constexpr float kBelowTheScreen = -0.45f;
 
 // She stands below the screen's edge, before a yellow canvas, and is seen from the waist up.
 Animator& AddGuide(SceneObject& panel) {
-  SceneObject& niche =
-      AddCard(panel, "Niche", Anchored(anchor::kBottomLeft, {0, -40}, {150, 208}), palette::kYellow);
+  SceneObject& niche = AddCard(panel, "Niche", Anchored(anchor::kBottomLeft, {0, -40}, {150, 208}),
+                               palette::kYellow);
   AddOutline(niche, 4);
-  SceneObject& guide = AddRect(niche, "Guide", Anchored(anchor::kBottom, {0, -92}, {0, 0})).Object();
+  SceneObject& guide =
+      AddRect(niche, "Guide", Anchored(anchor::kBottom, {0, -92}, {0, 0})).Object();
   guide.SetLocalScale(Vec3(kGuideScale));
   AddFigure(guide, {FigureHead::Beret, palette::kRed});
   return *guide.Get<Animator>();
