@@ -1,21 +1,11 @@
 #include "core/widgets/display_dropdowns.h"
 
-#include <fmt/core.h>
-
 #include "engine/platform/display.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/drop_down.h"
 
 namespace vlmr {
-namespace {
-
-std::string Describe(const Resolution& resolution) {
-  const std::string size = fmt::format("{} x {}", resolution.width, resolution.height);
-  return resolution.refreshRate > 0 ? fmt::format("{} @ {}Hz", size, resolution.refreshRate) : size;
-}
-
-}  // namespace
 
 void DisplayDropdown::OnValueChanged(int index) {
   auto* list = Object().Get<DropDown>();
@@ -38,7 +28,7 @@ void ResolutionDropdown::RefreshResolutions() {
   int selected = 0;
   for (const Resolution& resolution : display.Resolutions()) {
     if (resolution == display.Current()) selected = static_cast<int>(options.size());
-    options.push_back(Describe(resolution));
+    options.push_back(ToString(resolution));
   }
   Fill(std::move(options), selected);
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/display.h"
 
+#include <fmt/core.h>
+
 #include "engine/platform/window.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/preferences.h"
@@ -14,6 +16,11 @@ constexpr char kRefreshRateKey[] = "DisplayRefreshRate";
 constexpr int kSmallestSide = 360;
 
 }  // namespace
+
+std::string ToString(const Resolution& resolution) {
+  const std::string size = fmt::format("{} x {}", resolution.width, resolution.height);
+  return resolution.refreshRate > 0 ? fmt::format("{} @ {}Hz", size, resolution.refreshRate) : size;
+}
 
 Display::Display(Window* window) : _window(window) { Refresh(); }
 

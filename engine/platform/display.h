@@ -2,6 +2,7 @@
 // screen, which is remembered across runs. Without a Window it is a plain 1280 x 720.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -17,6 +18,9 @@ struct Resolution {
 
   bool operator==(const Resolution&) const = default;
 };
+
+// "1920 x 1080 @ 60Hz"
+std::string ToString(const Resolution& resolution);
 
 class Display {
  public:

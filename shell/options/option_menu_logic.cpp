@@ -1,0 +1,222 @@
+#include "shell/options/option_menu_logic.h"
+
+#include <algorithm>
+#include <locale>
+#include <sstream>
+
+#include "core/widgets/hv_toggle.h"
+#include "engine/localisation/localized_text.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/display.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/drop_down.h"
+#include "engine/ui/open_close_animation.h"
+#include "engine/ui/slider.h"
+#include "shell/audio/music_player.h"
+#include "shell/game/game_manager.h"
+#include "shell/game/localized_terms.h"
+#include "shell/look/widgets.h"
+#include "shell/options/info_menu_logic.h"
+#include "shell/save/global_game_settings.h"
+
+namespace vlmr {
+namespace {
+
+constexpr char kWindowedKey[] = "vlmr_windowed";
+constexpr char kColorBlindKey[] = "vlmr_colorblindmode";
+
+struct StartingVolume {
+  StartingVolume() { MusicPlayer::SetSFXVolume(0.5f); }
+};
+
+GameManager& Manager() { return *GameManager::Instance(); }
+GlobalGameSettings& Settings() { return GlobalGameSettings::Instance(); }
+
+void Confirm(std::string question, bool overwrite, std::function<void()> yes) {
+  Manager().ShowPopup({.type = PopupType::TwoButtonActionAndDoNothing,
+                       .message = std::move(question),
+                       .yesAction = std::move(yes),
+                       .btn1txt = LocalizedTerms::PopupBtn::Yes(),
+                       .btn2txt = LocalizedTerms::PopupBtn::No(),
+                       .overwrite = overwrite});
+}
+
+std::locale SystemLocale() {
+  if (Engine::Current().Config().headless) return std::locale::classic();
+  try {
+    return std::locale("");
+  } catch (const std::runtime_error&) {  // The environment names one that is not installed.
+    return std::locale::classic();
+  }
+}
+
+// Answers whether the text was a time.
+bool ReadSeconds(std::string_view text, float& seconds) {
+  std::istringstream reader{std::string(text)};
+  reader.imbue(SystemLocale());
+  float number = 0;
+  const bool valid = (reader >> number) && (reader >> std::ws).eof() && number > 0;
+  if (valid) seconds = number;
+  return valid;
+}
+
+}  // namespace
+
+void OptionMenuLogic::SetStartingVolume() { Service<StartingVolume>(); }
+
+void OptionMenuLogic::OnCreate() {
+  _windowed = Service<Preferences>().GetInt(kWindowedKey, 0) == 1;
+  if (!resolutionDropdown) return;
+  ListResolutions();
+  resolutionDropdown->valueChanged.Connect(*this, &OptionMenuLogic::OnValueChanged);
+}
+
+void OptionMenuLogic::OnEnable() {
+  ShowSwitches();
+  RefreshResolutions();
+  sfxSlider->SetValueWithoutNotify(MusicPlayer::SFXBus().Volume() * sfxSlider->Max());
+  musicSlider->SetValueWithoutNotify(MusicPlayer::MusicBus().Volume());
+  rystModeToggle->SetIsOnWithoutNotifyHV(Settings().EnableRYST);
+  saveLoadToggle->SetIsOnWithoutNotifyHV(Settings().EnableSave);
+  windowToggle->SetIsOnWithoutNotifyHV(_windowed);
+  colorBlindModeToggle->SetIsOnWithoutNotifyHV(Settings().ColorBlindModeEnabled);
+  handCursorToggle->SetIsOnWithoutNotifyHV(Settings().HandCursorEnabled);
+  resetGalleryButton->SetInteractable(Manager().ActiveMiniGame() != nullptr);
+}
+
+void OptionMenuLogic::ShowSwitches() {
+  const GameManager& manager = Manager();
+  soundIcon->SetSprite(Icon(manager.IsSoundOn() ? "sound_on" : "sound_off"));
+  musicIcon->SetSprite(Icon(manager.IsMusicOn() ? "music_on" : "music_off"));
+  Vec3 scale = handedNessIcon->Object().LocalScale();
+  scale.x = manager.IsLeftHanded() ? 1 : -1;
+  handedNessIcon->Object().SetLocalScale(scale);
+  handedNessText->SetTerm(manager.IsLeftHanded() ? "Options/LeftHanded" : "Options/RightHanded");
+}
+
+void OptionMenuLogic::ToggleSound() {
+  Manager().ToggleSound();
+  ShowSwitches();
+}
+
+void OptionMenuLogic::ToggleMusic() {
+  Manager().ToggleMusic();
+  ShowSwitches();
+}
+
+void OptionMenuLogic::ToggleHandedNess() {
+  Manager().ToggleHandedNess();
+  ShowSwitches();
+}
+
+void OptionMenuLogic::SetSoundVolume(float volume) {
+  MusicPlayer::SetSFXVolume(volume / sfxSlider->Max());
+}
+
+void OptionMenuLogic::SetMusicVolume(float volume) { MusicPlayer::SetMusicVolume(volume); }
+
+void OptionMenuLogic::ToggleHand() {
+  Settings().HandCursorEnabled.SetValue(!Settings().HandCursorEnabled);
+}
+
+void OptionMenuLogic::SetColorBlindMode(bool newValue) {
+  Settings().ColorBlindModeEnabled.SetValue(newValue);
+  Service<Preferences>().SetInt(kColorBlindKey, newValue);
+}
+
+void OptionMenuLogic::ToggleWindowedMode_UE() {
+  _windowed = !_windowed;
+  Service<Preferences>().SetInt(kWindowedKey, _windowed);
+  Service<Display>().SetFullScreen(!_windowed);
+  RefreshResolutions();
+}
+
+void OptionMenuLogic::RefreshResolutions() {
+  if (resolutionDropdown && !_windowed) ListResolutions();
+}
+
+void OptionMenuLogic::ListResolutions() {
+  const Display& display = Service<Display>();
+  const std::vector<Resolution> offered = display.Resolutions();
+  std::vector<std::string> texts;
+  for (const Resolution& resolution : offered) texts.push_back(ToString(resolution));
+  const auto current = std::ranges::find(offered, display.Current());
+  resolutionDropdown->SetOptions(std::move(texts));
+  resolutionDropdown->SetValueWithoutNotify(
+      current == offered.end() ? 0 : static_cast<int>(current - offered.begin()));
+}
+
+void OptionMenuLogic::OnValueChanged(int index) {
+  if (index < 0 && resolutionDropdown) resolutionDropdown->SetValueWithoutNotify(0);
+  index = std::max(index, 0);
+  Display& display = Service<Display>();
+  const std::vector<Resolution> offered = display.Resolutions();
+  if (index < std::ssize(offered)) display.SetResolution(offered[index], !_windowed);
+}
+
+void OptionMenuLogic::ResetAllGamesProgress() {
+  Confirm(LocalizedTerms::Popup::ResetProgressEverythingWarning(), false, [panel = panel] {
+    panel->Close();
+    Manager().ResetAllGamesProgress();
+  });
+}
+
+void OptionMenuLogic::ResetActiveGameProgress() {
+  const auto reset = [panel = panel] {
+    panel->Close();
+    Manager().ResetActiveGameProgress();
+  };
+  Confirm(LocalizedTerms::Popup::ResetProgressCurrentGameWarning(), false, [reset] {
+    Confirm(LocalizedTerms::Popup::DeletingSaveDataAreYouSureSure(), true, reset);
+  });
+}
+
+void OptionMenuLogic::ExitPressed_UE() {
+  Confirm(LocalizedTerms::Popup::ThisWillCloseTheGame(), true,
+          [] { Engine::Current().RequestQuit(); });
+}
+
+void OptionMenuLogic::RestartGame() {
+  if (!Settings().EnableRYST) Manager().Save(false);
+  Manager().RestartGame();
+}
+
+void OptionMenuLogic::ShowRateAlert() {
+  Service<Desktop>().PromptForRating(LinkSettings::Instance().StorePage);
+}
+
+void OptionMenuLogic::ToggleShowExpoOptions() {
+  _showExpoOptions = !_showExpoOptions;
+  expoOptions->SetActive(_showExpoOptions);
+  everydayOptions->SetActive(!_showExpoOptions);
+  if (!_showExpoOptions || !Object().IsActiveInHierarchy()) return;
+  for (Renderer* part : Object().GetAllInChildren<Renderer>()) part->SetAlpha(1);
+}
+
+void OptionMenuLogic::ToggleAreYouStillThere(bool newValue) { Settings().EnableRYST = newValue; }
+
+void OptionMenuLogic::ToggleSaveLoad(bool newValue) {
+  Settings().EnableLoad = Settings().EnableSave = newValue;
+}
+
+void OptionMenuLogic::DebugSave() { Manager().Save(true); }
+
+void OptionMenuLogic::DebugLoad() { Manager().Load(true); }
+
+void OptionMenuLogic::SetPlayTimeDemo(std::string_view playTime) {
+  if (ReadSeconds(playTime, Manager().Times().PlayTimeBeforeDemoEnds)) {
+    Manager().OnRemoteSettingsUpdated();
+  }
+}
+
+void OptionMenuLogic::SetAreYouStillThereAppearTime(std::string_view time) {
+  if (ReadSeconds(time, Manager().Times().AreYouStillThere_AppearTime)) {
+    Manager().OnRemoteSettingsUpdated();
+  }
+}
+
+void OptionMenuLogic::SetAreYouStillThereShowTimeBeforeReset(std::string_view time) {
+  ReadSeconds(time, Manager().Times().AreYouStillThere_ShowTimeBeforeReset);
+}
+
+}  // namespace vlmr
