@@ -1,0 +1,110 @@
+#include "galleries/red_tree/rules/skeleton.h"
+
+#include <numeric>
+
+namespace vlmr::RedTree {
+namespace {
+
+// Hangs the branch on its first piece.
+void AddBranch(Skeleton& skeleton, Branch branch, const Curve& thickness) {
+  const int last = static_cast<int>(branch.branchPieces.size()) - 1;
+  for (int i = 0; last > 0 && i <= last; ++i) {
+    skeleton.branchPieces[branch.branchPieces[i]].width =
+        branch.WidthAt(thickness, static_cast<float>(i) / static_cast<float>(last));
+  }
+  BranchPiece& base = skeleton.branchPieces[branch.branchPieces.front()];
+  base.childBranches.push_back(static_cast<int>(skeleton.branches.size()));
+  skeleton.branches.push_back(std::move(branch));
+}
+
+// Takes the tip and its ancestors, up to the first that is taken already, which it answers.
+int TraceChain(Skeleton& skeleton, int tip, Color color, std::vector<int>& chain) {
+  chain.clear();
+  int index = tip;
+  while (index != BranchPiece::kNoParent && !skeleton.branchPieces[index].handled) {
+    BranchPiece& piece = skeleton.branchPieces[index];
+    piece.handled = true;
+    piece.drawColor = color;
+    chain.push_back(index);
+    index = piece.parent;
+  }
+  return index;
+}
+
+Vec2 Bezier(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
+  const Vec2 middle = Lerp(b, c, t);
+  return Lerp(Lerp(Lerp(a, b, t), middle, t), Lerp(middle, Lerp(c, d, t), t), t);
+}
+
+}  // namespace
+
+void ReverseGenerateTrunk(std::vector<Vec2>& points, float groundY, const TreeSettings& settings,
+                          Random& random) {
+  const Vec2 angles = -settings.StartTrunkMinMaxAngle;
+  std::vector<Vec2> foot;
+  for (Vec2 point = points.at(0); point.y > groundY;) {
+    const float angle = random.Float(angles.x, angles.y) * kDegToRad;
+    point += Vec2(std::cos(angle), std::sin(angle)) * kMinPointDistance;
+    foot.push_back(point);
+  }
+  points.insert(points.begin(), foot.rbegin(), foot.rend());
+}
+
+void GenerateBezierFoot(std::vector<Vec2>& points, Vec2 groundMin, Vec2 groundMax,
+                        const TreeSettings& settings, Random& random) {
+  const Vec2 end = points.at(0);
+  const Vec2 start{random.Float(groundMin.x, groundMax.x),
+                   groundMin.y + settings.TrunkEndpointYOffset};
+  const Vec2 rise = start + Vec2(0, settings.PaintingTreeTrunkHeight);
+  const Vec2 approach =
+      end - Normalized(points.at(1) - end) * settings.TrunkBezierStartTangentMultiplier;
+  const int count = CeilToInt(Distance(start, end) / kMinPointDistance);
+  std::vector<Vec2> foot;
+  for (int i = 0; i < count; ++i) {
+    foot.push_back(Bezier(start, rise, approach, end, static_cast<float>(i) / count));
+  }
+  points.insert(points.begin(), foot.begin(), foot.end());
+}
+
+Skeleton BuildTrunk(std::span<const Vec2> points, const TreeSettings& settings) {
+  Skeleton trunk;
+  for (const Vec2& point : points) {
+    const int previous = static_cast<int>(trunk.branchPieces.size()) - 1;
+    trunk.branchPieces.push_back({.pos = {point, 0}, .parent = previous, .drawColor = kWhite});
+  }
+  Branch branch{.branchPieces = std::vector<int>(points.size()),
+                .maxWidth = settings.TrunkGroundAndLineThicknessMinMax.y,
+                .minWidth = settings.TrunkGroundAndLineThicknessMinMax.x};
+  std::iota(branch.branchPieces.begin(), branch.branchPieces.end(), 0);
+  AddBranch(trunk, std::move(branch), settings.TrunkThicknessCurve);
+  return trunk;
+}
+
+bool CreateBranchData(Skeleton& skeleton, float maxWidthRoot, const TreeSettings& settings,
+                      Random& random) {
+  std::vector<BranchPiece>& pieces = skeleton.branchPieces;
+  skeleton.branches.clear();
+  for (BranchPiece& piece : pieces) {
+    piece.handled = false;
+    piece.childBranches.clear();
+  }
+
+  std::vector<int> chain;
+  for (int tip = static_cast<int>(pieces.size()) - 1; tip >= 0; --tip) {
+    if (pieces[tip].handled) continue;
+    const float hue = random.Float(0.4f, 0.6f);
+    const int joint = TraceChain(skeleton, tip, Color::FromHsv({hue, 1, 1}), chain);
+    if (static_cast<int>(chain.size()) < settings.MinAmountOfBranchPieces) continue;
+
+    float maxWidth = maxWidthRoot;
+    if (joint != BranchPiece::kNoParent) {
+      chain.push_back(joint);
+      maxWidth = pieces[joint].width * settings.SubTrunkAreaMultiplier2;
+    }
+    AddBranch(skeleton, {{chain.rbegin(), chain.rend()}, maxWidth, settings.MinimumBranchThickness},
+              settings.BranchThicknessCurve);
+  }
+  return !pieces.empty() && !pieces.front().childBranches.empty();
+}
+
+}  // namespace vlmr::RedTree

@@ -1,0 +1,59 @@
+// The bones of a trunk or of one offspring tree: pieces that each know their parent, and the
+// branches into which they are cut. Both refer to each other by index.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/random.h"
+#include "galleries/red_tree/rules/tree_settings.h"
+
+namespace vlmr::RedTree {
+
+struct BranchPiece {
+  static constexpr int kNoParent = -1;
+
+  Vec3 pos;
+  int parent = kNoParent;  // Always an earlier piece.
+  Vec3 dir;                // In which it grew.
+  Vec3 growDir = dir;      // With the pulls of the present pass added.
+  int growCount = 0;       // Leaves that pull on it in the present pass.
+  float width = 0;
+  bool handled = false;            // Taken into a branch, or dropped with one.
+  std::vector<int> childBranches;  // Those that start here; a piece that has any is a joint.
+  Color drawColor = kBlack;        // For debugging.
+};
+
+struct Branch {
+  std::vector<int> branchPieces;  // From the joint or the root to the tip.
+  float maxWidth = 0;
+  float minWidth = 0;
+
+  // The share runs from 0 at the base to 1 at the tip.
+  float WidthAt(const Curve& thickness, float share) const {
+    return Lerp(maxWidth, minWidth, thickness.Evaluate(share));
+  }
+};
+
+struct Skeleton {
+  std::vector<BranchPiece> branchPieces;  // The root comes first.
+  std::vector<Branch> branches;           // Without those that were dropped.
+};
+
+// Continues the stroke from its first point down to the ground. One draw for each point added.
+void ReverseGenerateTrunk(std::vector<Vec2>& points, float groundY, const TreeSettings& settings,
+                          Random& random);
+// The same job done by a smooth curve, which rises from a random place between the two. One draw.
+void GenerateBezierFoot(std::vector<Vec2>& points, Vec2 groundMin, Vec2 groundMax,
+                        const TreeSettings& settings, Random& random);
+// A single branch through at least two points.
+Skeleton BuildTrunk(std::span<const Vec2> points, const TreeSettings& settings);
+
+// Cuts the pieces into branches afresh, from the newest to the oldest, and gives them widths. One
+// draw for each chain. Answers whether the root has a branch: without one there is nothing to draw.
+bool CreateBranchData(Skeleton& skeleton, float maxWidthRoot, const TreeSettings& settings,
+                      Random& random);
+
+}  // namespace vlmr::RedTree

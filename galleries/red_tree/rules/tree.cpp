@@ -1,0 +1,128 @@
+#include "galleries/red_tree/rules/tree.h"
+
+#include <numeric>
+#include <utility>
+
+#include "core/helpers/hv_random.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+constexpr std::size_t kFewestFreePieces = 4;
+
+float PlanarDistanceSquared(Vec3 a, Vec3 b) {
+  const Vec2 between(a - b);
+  return Dot(between, between);
+}
+
+}  // namespace
+
+Tree::Tree(int nrOfLeaves, Vec3 startPoint, float startWidth, const Crown& crown,
+           const TreeSettings& settings, Random& random)
+    : _settings(&settings), _startWidth(startWidth) {
+  SpreadLeaves(nrOfLeaves, startPoint.z, crown, random);
+  _skeleton.branchPieces.push_back({.pos = startPoint, .dir = {0, 1, 0}});
+  Climb(random);
+  const float reached = HVRandom::RangeMinMax(random, settings.MinLeafDistance);
+  const float withinReach = HVRandom::RangeMinMax(random, settings.MaxLeafDistance);
+  _reachedSquared = reached * reached;
+  _withinReachSquared = withinReach * withinReach;
+}
+
+void Tree::SpreadLeaves(int count, float z, const Crown& crown, Random& random) {
+  for (int i = 0; i < count; ++i) {
+    const Vec2 unit = random.InsideUnitCircle();
+    const float widerX = random.Float(0, _settings->EllipsRadiusOffset);
+    const float widerY = random.Float(0, _settings->EllipsRadiusOffset);
+    const Vec2 offset = (crown.leafEllipsRadius + Vec2(widerX, widerY)) * unit;
+    _leaves.push_back({.pos = Vec3(offset, z) + crown.leafOrigin});
+  }
+}
+
+// A root that no leaf can pull first wanders towards them.
+void Tree::Climb(Random& random) {
+  std::vector<BranchPiece>& pieces = _skeleton.branchPieces;
+  const auto isNearTip = [&](const Leaf& leaf) {
+    return Distance(Vec2(leaf.pos), Vec2(pieces.back().pos)) < _settings->MaxLeafDistance.y;
+  };
+  for (int step = 0; step < _settings->SubTrunkSearchLeafMaxTryCount; ++step) {
+    if (std::any_of(_leaves.begin(), _leaves.end(), isNearTip)) return;
+    const float angle =
+        HVRandom::RangeMinMax(random, _settings->SubTrunkGrowDirMinMaxAngle) * kDegToRad;
+    pieces.back().growDir = {std::cos(angle), std::sin(angle), 0};
+    GrowFrom(static_cast<int>(pieces.size()) - 1);
+  }
+}
+
+void Tree::GrowOnePass() {
+  for (Leaf& leaf : _leaves) {
+    LookAround(leaf);
+    Pull(leaf);
+  }
+  if (std::erase_if(_leaves, [](const Leaf& leaf) { return leaf.reached; }) == 0) ++_idlePasses;
+
+  std::vector<BranchPiece>& pieces = _skeleton.branchPieces;
+  for (int i = 0, count = static_cast<int>(pieces.size()); i < count; ++i) {
+    if (pieces[i].growCount > 0) GrowFrom(i);
+    pieces[i].growDir = pieces[i].dir;
+    pieces[i].growCount = 0;
+  }
+
+  // The root attracts in the first pass only, so the leaves start their search again without it.
+  if (std::exchange(_rootPassed, true)) return;
+  for (Leaf& leaf : _leaves) leaf = {.pos = leaf.pos, .piecesSeen = 1};
+}
+
+void Tree::LookAround(Leaf& leaf) const {
+  const std::vector<BranchPiece>& pieces = _skeleton.branchPieces;
+  for (; leaf.piecesSeen < static_cast<int>(pieces.size()) && !leaf.reached; ++leaf.piecesSeen) {
+    const float squared = PlanarDistanceSquared(leaf.pos, pieces[leaf.piecesSeen].pos);
+    leaf.reached = squared < _reachedSquared;
+    if (squared > _withinReachSquared || (leaf.nearest && squared >= leaf.nearestSquared)) continue;
+    leaf.nearest = leaf.piecesSeen;
+    leaf.nearestSquared = squared;
+  }
+}
+
+void Tree::Pull(const Leaf& leaf) {
+  if (leaf.reached || !leaf.nearest) return;
+  BranchPiece& piece = _skeleton.branchPieces[*leaf.nearest];
+  piece.growDir += Normalized(leaf.pos - piece.pos);
+  ++piece.growCount;
+}
+
+void Tree::GrowFrom(int index) {
+  BranchPiece& parent = _skeleton.branchPieces[index];
+  parent.growDir = Normalized(parent.growDir);
+  const Vec3 dir = parent.growDir + _settings->GrowOffset;
+  const Vec3 pos = parent.pos + dir * _settings->BranchLength;
+  _skeleton.branchPieces.push_back({.pos = pos, .parent = index, .dir = dir});
+}
+
+bool Tree::CutIntoBranches(Random& random) {
+  return CreateBranchData(_skeleton, _startWidth * _settings->SubTrunkAreaMultiplier, *_settings,
+                          random);
+}
+
+Tree OffspringPlanter::PlantNext(Random& random) {
+  const BranchPiece& piece = TakePiece(random);
+  const int nrOfLeaves = random.Int(_settings.MinNrOfLeaves, _settings.MaxNrOfLeaves);
+  const Vec3 behind{0, 0, _settings.PerSubTrunkZOffset * static_cast<float>(++_planted)};
+  return {nrOfLeaves, piece.pos + behind, piece.width, _crown, _settings, random};
+}
+
+const BranchPiece& OffspringPlanter::TakePiece(Random& random) {
+  if (_freePieces.size() < kFewestFreePieces) {
+    _freePieces.resize(_trunk.branchPieces.size());
+    std::iota(_freePieces.begin(), _freePieces.end(), 0);
+  }
+  const int count = static_cast<int>(_freePieces.size());
+  const Vec2 window = _settings.MinMaxSubBranchTrunkIndex * static_cast<float>(count) - 1.0f;
+  const int drawn = random.Int(FloorToInt(window.x), FloorToInt(window.y));
+  const auto taken = _freePieces.begin() + Clamp(drawn, 0, count - 1);
+  const BranchPiece& piece = _trunk.branchPieces[*taken];
+  _freePieces.erase(taken);
+  return piece;
+}
+
+}  // namespace vlmr::RedTree

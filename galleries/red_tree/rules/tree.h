@@ -1,0 +1,83 @@
+// One offspring tree, grown by space colonisation: each leaf of a cloud pulls on the nearest piece
+// within reach, every piece that is pulled grows one more, and a leaf that is reached goes.
+//
+//   OffspringPlanter planter(trunk, crown, settings);
+//   Tree tree = planter.PlantNext(random);
+//   while (tree.IsGrowing()) tree.GrowOnePass();
+//
+// All draws are made when a tree is planted, so it is the same however its passes are spread out.
+#pragma once
+
+#include <vector>
+
+#include "galleries/red_tree/rules/skeleton.h"
+
+namespace vlmr::RedTree {
+
+// What an auction changes about its trees.
+struct Crown {
+  int nrOfTrunkOffsprings = 3;
+  Vec3 leafOrigin;  // Of the one ellipse in which the leaves of every offspring lie.
+  Vec2 leafEllipsRadius;
+};
+
+class Tree {
+ public:
+  // The settings must outlive it.
+  Tree(int nrOfLeaves, Vec3 startPoint, float startWidth, const Crown& crown,
+       const TreeSettings& settings, Random& random);
+
+  bool IsGrowing() const { return _idlePasses < _settings->GrowIterationsBeforeStop; }
+  void GrowOnePass();
+  // See CreateBranchData.
+  bool CutIntoBranches(Random& random);
+
+  const Skeleton& Bones() const { return _skeleton; }
+  int LeavesLeft() const { return static_cast<int>(_leaves.size()); }
+
+ private:
+  struct Leaf {
+    Vec3 pos;
+    bool reached = false;
+    // Pieces never move or go, so a pass need only look at those that are new.
+    int piecesSeen = 0;
+    std::optional<int> nearest;
+    float nearestSquared = 0;
+  };
+
+  void SpreadLeaves(int count, float z, const Crown& crown, Random& random);
+  void Climb(Random& random);
+  void LookAround(Leaf& leaf) const;
+  void Pull(const Leaf& leaf);
+  void GrowFrom(int index);
+
+  const TreeSettings* _settings;
+  Skeleton _skeleton;
+  std::vector<Leaf> _leaves;
+  float _startWidth;
+  float _reachedSquared = 0;
+  float _withinReachSquared = 0;
+  int _idlePasses = 0;  // All that removed no leaf, in a row or not.
+  bool _rootPassed = false;
+};
+
+// Stands trees on a trunk, each on a piece of its own for as long as there are enough.
+class OffspringPlanter {
+ public:
+  // The trunk and the settings must outlive it.
+  OffspringPlanter(const Skeleton& trunk, const Crown& crown, const TreeSettings& settings)
+      : _trunk(trunk), _crown(crown), _settings(settings) {}
+
+  Tree PlantNext(Random& random);
+
+ private:
+  const BranchPiece& TakePiece(Random& random);
+
+  const Skeleton& _trunk;
+  Crown _crown;
+  const TreeSettings& _settings;
+  std::vector<int> _freePieces;
+  int _planted = 0;
+};
+
+}  // namespace vlmr::RedTree

@@ -1,0 +1,56 @@
+// The level table: what each auction asks for, and how its trees grow.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/storage/record.h"
+#include "galleries/red_tree/rules/tree.h"
+
+namespace vlmr::RedTree {
+
+inline constexpr int kMostPaintingsInAuction = 100;
+
+// The level file spells its vectors as objects.
+struct LevelVector {
+  float x = 0, y = 0, z = 0;
+  VLMR_FIELDS(x, y, z)
+};
+
+struct TreeAuctionDetails {
+  int NrOfTrunkOffsprings = 4;
+  float OffspringVisibleBranchesPercentage = 1;  // Without effect.
+  LevelVector LeafOrigin{0, 1.5f, 0};
+  LevelVector LeafRadius{8, 5.5f};
+  int PaintingCount = 3;
+  std::string Category = "Shapes";
+  LevelVector TrunkThicknessMinMax{1.5f, 4};  // Without effect.
+  VLMR_FIELDS(NrOfTrunkOffsprings, OffspringVisibleBranchesPercentage, LeafOrigin, LeafRadius,
+              PaintingCount, Category, TrunkThicknessMinMax)
+
+  void Validate() const {
+    Require(PaintingCount >= 1 && PaintingCount <= kMostPaintingsInAuction, "PaintingCount",
+            "from 1 to 100");
+    Require(NrOfTrunkOffsprings >= 0, "NrOfTrunkOffsprings", "at least 0");
+  }
+  Crown GetCrown() const {
+    return {NrOfTrunkOffsprings,
+            {LeafOrigin.x, LeafOrigin.y, LeafOrigin.z},
+            {LeafRadius.x, LeafRadius.y}};
+  }
+};
+
+struct TreeGameData {
+  std::vector<bool> overwriteGeneration;  // Without effect.
+  std::vector<TreeAuctionDetails> levelData;
+  VLMR_FIELDS(overwriteGeneration, levelData)
+
+  void Validate() const { Require(!levelData.empty(), "levelData", "at least one entry"); }
+  int Count() const { return static_cast<int>(levelData.size()); }
+  // The last entry serves every later auction too.
+  const TreeAuctionDetails& Entry(int index) const {
+    return levelData.at(Clamp(index, 0, Count() - 1));
+  }
+};
+
+}  // namespace vlmr::RedTree
