@@ -29,15 +29,16 @@ T ValueOr(const std::vector<T>& values, std::size_t index, T missing) {
 
 }  // namespace
 
-void FrameBuilder::BuildScreen(Vec2i size) {
+void FrameBuilder::BuildScreen(Vec2i size, const DrawGroup* curtain) {
   Begin(size);
-  for (std::size_t i = 0; i < Camera::All().size(); ++i) {
+  if (curtain && !curtain->IsActiveAndEnabled()) curtain = nullptr;
+  for (std::size_t i = 0; !curtain && i < Camera::All().size(); ++i) {
     const Camera& camera = *Camera::All()[i];
     Pass pass = PassOf(camera, camera.PixelRect(), Transparency::Drop);
     if (!camera.clearsBackground) pass.clear.reset();
     AddPass(pass, &camera);
   }
-  AddPass({Rect::FromMinMax({}, size)}, nullptr);
+  AddPass({Rect::FromMinMax({}, size)}, nullptr, curtain);
 }
 
 void FrameBuilder::BuildCapture(const Camera& camera, Vec2i size, Transparency transparency) {
@@ -54,15 +55,16 @@ void FrameBuilder::Begin(Vec2i size) {
   _queue.Collect();
 }
 
-void FrameBuilder::AddPass(const Pass& pass, const Camera* camera) {
+void FrameBuilder::AddPass(const Pass& pass, const Camera* camera, const DrawGroup* first) {
   const Vec2 size = pass.viewport.Size();
   _camera = camera;
   _worldToClip = camera ? camera->WorldToClip(size.x / size.y) : PixelsToClip(size);
   _viewHeight = size.y;
   _clip = -1;
   _batcher.BeginPass(pass);
-  _queue.ForEach([this](const DrawItem& item) {
-    if (!IsInPass(item)) return;
+  _queue.ForEach([&](const DrawItem& item) {
+    if (item.outermostGroup == first) first = nullptr;
+    if (first || !IsInPass(item)) return;
     Renderer& renderer = *item.renderer;
     SetClip(item.clip);
     _inheritedAlpha = item.alpha;

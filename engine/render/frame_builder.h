@@ -10,7 +10,8 @@ namespace vlmr {
 
 class FrameBuilder final : public DrawList {
  public:
-  void BuildScreen(Vec2i size);
+  // With a curtain, only that overlay and those in front of it.
+  void BuildScreen(Vec2i size, const DrawGroup* curtain = nullptr);
   void BuildCapture(const Camera& camera, Vec2i size, Transparency transparency);
   // Points into the scene: it must be drawn before the scene changes.
   const DrawData& Data() const { return _data; }
@@ -34,8 +35,8 @@ class FrameBuilder final : public DrawList {
   };
 
   void Begin(Vec2i size);
-  // Without a camera, the overlays.
-  void AddPass(const Pass& pass, const Camera* camera);
+  // Without a camera, the overlays. Whatever comes before the group `first` is left out.
+  void AddPass(const Pass& pass, const Camera* camera, const DrawGroup* first = nullptr);
   bool IsInPass(const DrawItem& item) const;
   void SetClip(int clip);
 

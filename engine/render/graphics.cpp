@@ -30,7 +30,7 @@ void Graphics::Measure(Build build) {
 }
 
 Bitmap Graphics::Screenshot() {
-  Measure([this] { _builder->BuildScreen(Service<Display>().Size()); });
+  Measure([this] { _builder->BuildScreen(Service<Display>().Size(), curtain.Get()); });
   return TheDevice().DrawToBitmap(_builder->Data());
 }
 
@@ -49,7 +49,7 @@ int Graphics::LiveTextures() const {
 
 void Graphics::DrawFrame() {
   if (!_rasterising) return;
-  Measure([this] { _builder->BuildScreen(Service<Display>().Size()); });
+  Measure([this] { _builder->BuildScreen(Service<Display>().Size(), curtain.Get()); });
   submitting.Emit();
   TheDevice().DrawToScreen(_builder->Data());
   submitted.Emit();

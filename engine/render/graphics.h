@@ -10,6 +10,7 @@
 namespace vlmr {
 
 class Device;
+class DrawGroup;
 class FrameBuilder;
 
 struct FrameStats {
@@ -36,6 +37,9 @@ class Graphics : public Trackable {
   // Of the last frame, screenshot or capture.
   const FrameStats& Stats() const { return _stats; }
   int LiveTextures() const;
+  // An overlay that fills the screen: while it is set, what lies behind it is left undrawn.
+  // Captures are not affected.
+  Handle<DrawGroup> curtain;
   // Before and after a frame is handed to the graphics driver, for telling its cost from ours.
   Signal<> submitting;
   Signal<> submitted;

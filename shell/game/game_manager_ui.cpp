@@ -1,8 +1,12 @@
 // The game manager's dealings with the scene's user interface.
 #include "core/helpers/layers.h"
 #include "engine/animation/sequence_player.h"
+#include "engine/base/log.h"
 #include "engine/input/event_system.h"
 #include "shell/game/game_manager.h"
+#include "shell/menus/gallery_menu_ui.h"
+#include "shell/menus/popup.h"
+#include "shell/menus/ui_wrapper.h"
 
 namespace vlmr {
 namespace {
@@ -22,11 +26,37 @@ SceneObject& PlacePrompt(const Template<>& recipe, Vec3 position, SceneObject* p
 
 }  // namespace
 
-void GameManager::ShowPopup(const PopupRequest&) {}
+void GameManager::ShowPopup(const PopupRequest& request) {
+  Popup* popup = uiWrapper ? uiWrapper->Popup.Get() : nullptr;
+  if (!popup || (popup->IsOpen() && !request.overwrite)) return;
+  switch (request.type) {
+    case PopupType::OneButtonDoNothing:
+      return popup->SetupAndShowOneButton(request.message, request.btn1txt, {});
+    case PopupType::OneButtonAction:
+      return popup->SetupAndShowOneButton(request.message, request.btn1txt, request.yesAction);
+    case PopupType::TwoButtonActionAndDoNothing:
+      return popup->SetupAndShowTwoButton(request.message, request.btn1txt, request.btn2txt,
+                                          request.yesAction, request.noAction);
+    case PopupType::OneButtonActionInput:
+      return popup->SetupAndShowInputFieldWithoutButton(request.message, request.inputSubmitTxt,
+                                                        request.inputfieldBtnAction,
+                                                        request.inputFieldEmptyMsg);
+    case PopupType::TwoButtonActionInput:
+      return popup->SetupAndShowOneButtonWithInputField(request.message, request.btn1txt,
+                                                        request.yesAction, request.inputSubmitTxt,
+                                                        request.inputfieldBtnAction);
+  }
+  LogError("[Gamemanager:ShowPopup] Add popuptype to ShowPop ");
+}
 
-void GameManager::ShowMenu(bool, bool, bool) {}
+void GameManager::ShowMenu(bool show, bool animated, bool force) {
+  GalleryMenuUI* menu = uiWrapper ? uiWrapper->galleryMenuUI.Get() : nullptr;
+  if (menu) show ? menu->ShowMenu(force, animated) : menu->HideMenu(force, animated);
+}
 
-void GameManager::ShowCredits() {}
+void GameManager::ShowCredits() {
+  if (uiWrapper) uiWrapper->ShowCredits();
+}
 
 bool GameManager::IsPointerOverUIElement() const {
   const auto isOverUi = [this](int pointerId) {

@@ -7,14 +7,15 @@
 
 namespace vlmr {
 
+class GameLoaderViewData;
+
 class GalleriesMenu final : public Component {
  public:
   // Builds the entries, each named "To" and its scene's name.
   void OnFirstFrame() override;
 
   Handle<SceneObject> GalleryContainer;  // Its last child is a fixed entry, which stays last.
-  // Has a child "Painting", with an image and a ButtonHVBetter2D, and may have a text "Name".
-  Template<> GalleryTemplate;
+  Template<GameLoaderViewData> GalleryTemplate;
 
  private:
   void AddEntry(GalleryType gallery);

@@ -19,7 +19,8 @@ class Popup final : public Component {
   using Action = std::function<void()>;
   using InputAction = std::function<void(const std::string&)>;
 
-  bool IsOpen() const { return Object().IsActiveSelf(); }
+  // No longer while it fades out.
+  bool IsOpen() const;
 
   void SetupAndShowOneButton(const std::string& message, const std::string& btn1Txt,
                              Action btn1Action);
@@ -45,7 +46,7 @@ class Popup final : public Component {
  private:
   void Begin(const std::string& message);
   void Offer(Button& button, Text& label, const std::string& text, Action action);
-  void Ask(const std::string& submitText, const std::string& suggestion);
+  void Ask(const std::string& submitText, const std::string& suggestion, int characterLimit);
 };
 
 // A closed popup that covers the canvas. Its controls are "YesButton", "NoButton", "SubmitButton"
