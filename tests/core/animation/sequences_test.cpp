@@ -57,12 +57,13 @@ class SequenceNotificationsTest : public AnimationFixture {
     Note(watcher.WiredWrapped, "wrapped ");
   }
   void Note(Signal<>& signal, std::string text) {
-    signal.Connect(object, [this, text] { events += text; });
+    signal.Connect(listening, [this, text] { events += text; });
   }
 
   SequencePlayer& player = object.Add<SequencePlayer>();
   SequencePlayerNotifications& watcher = object.Add<SequencePlayerNotifications>(player);
   std::string events;
+  Trackable listening;  // Ends with the text, before the engine stops the player.
 };
 
 TEST_F(SequenceNotificationsTest, TellsHowEachWrapModeEnds) {

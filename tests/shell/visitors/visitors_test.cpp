@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "shell/game/game_manager.h"
+#include "shell/menus/painting_local_data.h"
+#include "shell/visitors/visitor_behaviour.h"
+#include "shell/visitors/visitor_spawner.h"
+#include "tests/support/game_driver.h"
+
+namespace vlmr {
+namespace {
+
+constexpr float kSpacing = 300;
+
+class VisitorsTest : public testing::Test {
+ protected:
+  // A wall of six paintings, of which the given number are uncovered.
+  UISpawnVisitors& BuildWall(int uncovered) {
+    AddGameManager();
+    SceneObject& canvas = AddCanvas("Wall").Object();
+    SceneObject& paintings = AddRect(canvas, "Paintings").Object();
+    for (int i = 0; i < 6; ++i) {
+      const Placement place = Anchored(anchor::kLeft, {kSpacing * i, 0}, {200, 200});
+      SceneObject& painting = AddRect(paintings, "Painting", place).Object();
+      SceneObject& cover = painting.AddChild("Cover");
+      cover.SetActive(i >= uncovered);
+      painting.Add<PaintingLocalData>().Cover = cover;
+    }
+    return AddVisitors(canvas, paintings);
+  }
+
+  GameDriver game{{.frameTime = 0.1f}};
+};
+
+TEST_F(VisitorsTest, TheyVisitEveryUncoveredPaintingAndNoOther) {
+  UISpawnVisitors& spawner = BuildWall(3);
+  spawner.SpawnCharacters();
+  game.RunFor(1);
+  spawner.SpawnCharacters();
+  game.RunFor(1);
+  const auto visitors = TheWorld().FindAll<VisitorBehaviour>();
+  ASSERT_EQ(std::ssize(visitors), spawner.CharacterAmount);
+
+  std::set<int> visited;
+  for (int second = 0; second < 300; ++second) {
+    game.RunFor(1);
+    for (const VisitorBehaviour* visitor : visitors) {
+      if (visitor->State() == VisitorState::Walking) continue;
+      visited.insert(visitor->TargetPaintingIndex());
+      const float offset =
+          visitor->Object().LocalPosition().x - (kSpacing * visitor->TargetPaintingIndex() + 100);
+      ASSERT_LE(std::abs(offset), 100 + visitor->MaxPosOffsetFromPaintingEdge + 0.01f);
+      ASSERT_EQ(visitor->StandingRight, offset < 0) << "it faces its painting";
+    }
+  }
+  EXPECT_THAT(visited, testing::ElementsAre(0, 1, 2));
+}
+
+TEST_F(VisitorsTest, TheyStayPutWithoutSpeedOrPaintingsAndAnEmptyBandIsNoTrouble) {
+  for (const auto& [uncovered, speed] : {std::pair(0, 80.0f), std::pair(3, 0.0f)}) {
+    game.Relaunch();
+    UISpawnVisitors& spawner = BuildWall(uncovered);
+    spawner.MinMaxMoveSpeed = Vec2(speed);
+    spawner.YPosMinMax = {40, 40};
+    spawner.SpawnCharacters();
+    game.RunFor(1);
+    const SceneObject& visitor = game.Object("Visitor");
+    const Vec3 start = visitor.LocalPosition();
+    game.RunFor(30);
+    EXPECT_EQ(visitor.LocalPosition(), Vec3(start.x, 40, 40));
+    EXPECT_EQ(visitor.LocalScale().y, spawner.ScaleMinMax.x);
+  }
+}
+
+}  // namespace
+}  // namespace vlmr
