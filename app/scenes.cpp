@@ -1,7 +1,11 @@
 #include "app/scenes.h"
 
+#include "shell/title/title_scene.h"
+
 namespace vlmr {
 
-std::vector<SceneDefinition> MuseumScenes() { return {}; }
+std::vector<SceneDefinition> MuseumScenes() { return {
+{"Title", BuildTitleScene},
+}; }
 
 }  // namespace vlmr
