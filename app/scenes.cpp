@@ -4,8 +4,10 @@
 
 namespace vlmr {
 
-std::vector<SceneDefinition> MuseumScenes() { return {
-{"Title", BuildTitleScene},
-}; }
+std::vector<SceneDefinition> MuseumScenes() {
+  return {
+      {"Title", BuildTitleScene},
+  };
+}
 
 }  // namespace vlmr

@@ -134,16 +134,16 @@ std::vector<IntroSpawnPoint> SpawnPoints(SceneObject& room) {
   const AnimationTrigger walk{"Walk", true};
   return {{Place(room, -3.85f, -3.0f),
            FaceDirection::Right,
-           {Admirer({TopHat, kRed}), Admirer({Beret, kBlue}), Admirer({Curls, kYellow})}},
+           {Admirer({TopHat, kRed}), Admirer({Beret, kGrey}), Admirer({Curls, kRed})}},
           {Place(room, 3.9f, -2.7f),
            FaceDirection::Left,
            {Admirer({Bun, kYellow}), Admirer({Bob, kBlue}),
-            Stroller({Curls, kRed}, 0.9f, {{"Wave"}}), Prop("sculpture", 2)}},
-          {Place(room, 0.3f, -2.95f), FaceDirection::Random, {Prop("bench", 2), Prop("rope")}},
+            Stroller({Curls, kBlue}, 0.9f, {{"Wave"}}), Prop("sculpture", 2)}},
+          {Place(room, 0, -3.15f), FaceDirection::Random, {Prop("bench", 2), Prop("rope")}},
           {Place(room, -2.3f, -3.3f),
            FaceDirection::Right,
            {Stroller({Cap, kYellow}, 0.62f, {{"Hop"}, walk}),
-            Stroller({Bob, kRed}, 0.58f, {{"Hop"}, {"Wave"}, walk}),
+            Stroller({Bob, kBlue}, 0.58f, {{"Hop"}, {"Wave"}, walk}),
             {.Weight = 2}}},
           {Place(room, 5.5f, -2.45f), FaceDirection::Random, {Prop("plant"), {}}}};
 }

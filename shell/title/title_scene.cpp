@@ -23,7 +23,7 @@ class BelowTheView final : public Component {
   void OnFirstFrame() override { Update(); }
   void Update() override {
     const Vec2 view = Camera::Main()->ViewSize();
-    Object().SetLocalPosition({view.x * 0.4f, -view.y / 2 - 2.2f, 0});
+    Object().SetLocalPosition({3.8f, -view.y / 2 - 3.2f, 0});
   }
 };
 
@@ -32,11 +32,11 @@ void AddArm(Camera& camera) {
   SceneObject& object = camera.Object().AddChild("Arm", {0, 0, 5});
   auto& sleeve = object.Add<LineRenderer>(kSleeveWidth, palette::kBlue);
   sleeve.worldSpace = true;
-  sleeve.endWidthFactor = 1.7f;
+  sleeve.endWidthFactor = 1.5f;
   sleeve.SetSortingOrder(kArmOrder + 1);
 
   // The hand points along its own x.
-  SceneObject& hand = object.AddChild("Hand", {2.75f, -0.9f, 0});
+  SceneObject& hand = object.AddChild("Hand", {2.15f, -1.0f, 0});
   hand.SetLocalEuler({0, 0, 105});
   SceneObject& picture = hand.AddChild("Picture");
   picture.SetLocalEuler({0, 0, -90});
@@ -50,10 +50,10 @@ void AddArm(Camera& camera) {
   arm.HandBase = hand.AddChild("Wrist", {-1.04f, -0.195f, 0});
   arm.HandBase2 = hand.AddChild("Cuff", {-1.24f, -0.195f, 0});
   arm.Shoulder = shoulder;
-  arm.nrOfSegments = 20;
+  arm.nrOfSegments = 26;
   arm.ropeSegLen = 0.18f;
   arm.constraintSimulationIterations = 20;
-  arm.gravity = {0, -0.9f};
+  arm.gravity = {-0.25f, -0.9f};
 }
 
 }  // namespace

@@ -88,16 +88,5 @@ TEST_F(TitleTest, TheArmReachesFromBelowTheScreenToThePointer) {
   }
 }
 
-TEST_F(TitleTest, Shots) {
-  game.RunFor(5);
-  game.Screenshot("/tmp/t0.png");
-  for (int i = 1; i < 4; ++i) {
-    game.MoveTo(Vec2(300 * i, 700 - 170 * i), 0.4);
-    game.Tap(Vec2(300 * i, 700 - 170 * i));
-    game.RunFor(1.5);
-    game.Screenshot("/tmp/t" + std::to_string(i) + ".png");
-  }
-}
-
 }  // namespace
 }  // namespace vlmr
