@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "shell/front_desk/front_desk_scene.h"
 #include "shell/title/title_scene.h"
 
 namespace vlmr {
@@ -7,6 +8,7 @@ namespace vlmr {
 std::vector<SceneDefinition> MuseumScenes() {
   return {
       {"Title", BuildTitleScene},
+      {"FrontDesk", BuildFrontDeskScene},
   };
 }
 

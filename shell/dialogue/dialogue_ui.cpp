@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/text/utf8.h"
 #include "engine/ui/button.h"
+#include "engine/ui/open_close_animation.h"
 
 namespace vlmr {
 namespace {
@@ -19,6 +20,12 @@ bool ShowLine(Text& text, const DialogueLine& line, const ILineLocalisationProvi
   return wording.has_value();
 }
 
+void SetShown(SceneObject& object, bool shown) {
+  auto* animation = object.Get<OpenCloseAnimation>();
+  if (!animation) return object.SetActive(shown);
+  shown ? animation->Open() : animation->Close();
+}
+
 }  // namespace
 
 void DialogueUI::OnCreate() {
@@ -31,13 +38,13 @@ void DialogueUI::OnCreate() {
 }
 
 void DialogueUI::DialogueStarted() {
-  if (dialogueContainer) dialogueContainer->SetActive(true);
+  if (dialogueContainer) SetShown(*dialogueContainer, true);
   onDialogueStart.Emit();
 }
 
 void DialogueUI::DialogueComplete() {
   onDialogueEnd.Emit();
-  if (dialogueContainer) dialogueContainer->SetActive(false);
+  if (dialogueContainer) SetShown(*dialogueContainer, false);
 }
 
 void DialogueUI::Stop() {
@@ -107,7 +114,7 @@ void DialogueUI::RunOptions(const std::vector<DialogueOption>& options,
   _currentOptionSelectionHandler = std::move(onOptionSelected);
   for (std::size_t i = 0; i < options.size(); ++i) {
     Button& button = *_optionButtons[i];
-    button.Object().SetActive(true);
+    SetShown(button.Object(), true);
     button.clicked.DisconnectAll();
     button.clicked.Connect(*this, [this, id = options[i].id] { SelectOption(id); });
     Text* label = button.Object().GetInChildren<Text>();
@@ -137,7 +144,7 @@ void DialogueUI::EndOptions() {
 }
 
 void DialogueUI::HideOptionButtons() {
-  for (const Handle<Button>& button : _optionButtons) button->Object().SetActive(false);
+  for (const Handle<Button>& button : _optionButtons) SetShown(button->Object(), false);
 }
 
 }  // namespace vlmr

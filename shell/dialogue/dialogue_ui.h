@@ -1,6 +1,7 @@
 // Presents a dialogue: it types each line, waits for the player, and offers options on buttons. A
 // first request during the typing shows the rest of the line, and the next one moves on. Set its
 // fields before its object is first active, and keep it outside the container that it hides.
+// A container or a button that has an OpenCloseAnimation comes and goes by that.
 #pragma once
 
 #include <string_view>

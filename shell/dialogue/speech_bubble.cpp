@@ -14,10 +14,9 @@ constexpr std::size_t kLettersPerSyllable = 4;
 
 // A square on its corner, half hidden in the card.
 void AddTail(SceneObject& bubble) {
-  Placement placement = Anchored(anchor::kLeft, {0, -14}, {34, 34});
-  placement.pivot = anchor::kCenter;
-  SceneObject& tail = AddRect(bubble, "Tail", placement).Object();
-  tail.SetLocalScale({1.5f, 0.8f, 1});
+  SceneObject& tail = AddRect(bubble, "Tail", Centered({34, 34})).Object();
+  tail.SetLocalScale({1.4f, 0.8f, 1});
+  PointTail(bubble, {0, 0.4f}, 0);
   AddImage(tail, "Point", Stretched(), palette::kCanvas).Object().SetLocalEuler({0, 0, 45});
 }
 
@@ -62,6 +61,12 @@ SceneObject& AddSpeechBubble(SceneObject& parent, const Placement& placement, Di
   GiveVoice(speaker, presenter);
   ContinueOnTap(bubble, presenter);
   return bubble;
+}
+
+void PointTail(SceneObject& bubble, Vec2 anchor, float degrees) {
+  SceneObject& tail = *bubble.Find("Tail");
+  RectOf(tail).SetAnchors(anchor, anchor);
+  tail.SetLocalEuler({0, 0, degrees});
 }
 
 void ContinueOnTap(SceneObject& object, DialogueUI& presenter) {

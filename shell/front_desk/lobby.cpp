@@ -1,0 +1,183 @@
+#include "shell/front_desk/lobby.h"
+
+#include "engine/animation/animator.h"
+#include "engine/localisation/localized_text.h"
+#include "engine/platform/display.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/open_close_animation.h"
+#include "shell/dialogue/speech_bubble.h"
+#include "shell/front_desk/picture_rail.h"
+#include "shell/look/figure.h"
+#include "shell/look/room.h"
+#include "shell/look/widgets.h"
+
+namespace vlmr {
+namespace {
+
+// Points and heights are from the middle of the stage's lower edge.
+struct Blocking {
+  Vec2 desk;  // The middle of its foot.
+  float deskScale;
+  Vec2 bubble;  // The middle of its lower edge; the options hang below.
+  Vec2 bubbleSize;
+};
+
+struct Arrangement {
+  Vec2 stageSize;
+  float floorLine;
+  float railLine;
+  Vec2 painting;
+  float paintingScale;
+  Vec2 tailAnchor;
+  float tailDegrees;
+  float optionsTop;  // When above 0, the options stand there instead.
+  Blocking talking, picking;
+};
+
+constexpr Arrangement kWide{.stageSize = {1280, 720},
+                            .floorLine = 124,
+                            .railLine = 708,
+                            .painting = {-470, 530},
+                            .paintingScale = 1,
+                            .tailAnchor = {0, 0.35f},
+                            .tailDegrees = 0,
+                            .optionsTop = 0,
+                            .talking = {{-300, 60}, 1, {260, 410}, {540, 170}},
+                            .picking = {{-330, 44}, 0.66f, {210, 180}, {640, 136}}};
+constexpr Arrangement kTall{.stageSize = {720, 1280},
+                            .floorLine = 350,
+                            .railLine = 1268,
+                            .painting = {0, 1070},
+                            .paintingScale = 1.4f,
+                            .tailAnchor = {0.64f, 0},
+                            .tailDegrees = 90,
+                            .optionsTop = 256,
+                            .talking = {{0, 290}, 0.92f, {0, 736}, {640, 150}},
+                            .picking = {{0, 290}, 0.92f, {0, 736}, {640, 150}}};
+
+constexpr float kOptionPitch = kButtonHeight + 12;
+constexpr float kOptionsBelowBubble = 28;
+constexpr float kSpareHeightBelow = 0.4f;  // The floor's share of what the stage leaves over.
+
+Placement Standing(Vec2 foot, Vec2 size = {0, 0}) { return Anchored(anchor::kBottom, foot, size); }
+
+void AddProp(SceneObject& parent, std::string name, std::string_view art, Vec2 foot) {
+  Image& prop = AddImage(parent, std::move(name), Standing(foot), Sprite::Load(art));
+  RectOf(prop).SetSize(prop.NativeSize());
+}
+
+SceneObject& AddWallPainting(SceneObject& stage) {
+  SceneObject& painting = AddCard(stage, "WallPainting", Centered({160, 160}));
+  AddImage(painting, "Picture", Stretched(), Sprite::Load("front_desk/painting"));
+  return painting;
+}
+
+Animator& AddReceptionist(SceneObject& desk) {
+  SceneObject& object = AddRect(desk, "Receptionist", Standing({30, 14})).Object();
+  object.SetLocalScale(Vec3(142));
+  AddFigure(object, {FigureHead::Bun, palette::kBlue});
+  const auto gesture = [](std::vector<Sprite> arms, float seconds, float nod) {
+    const auto tilt = [](SceneObject& figure, float now) { figure.Get<Figure>()->pose.nod = now; };
+    return AnimationClip()
+        .Flip("", std::move(arms), seconds)
+        .Animate("", tilt, Curve::Smooth({{0, 0}, {seconds / 2, nod}, {seconds, 0}}));
+  };
+  return object.Get<Animator>()
+      ->AddState({"Think", gesture(Figure::ThinkingArms(), 3, 12), "Idle"})
+      .AddState({"Present", gesture({Figure::Arm("point_high")}, 2.4f, 22), "Idle"});
+}
+
+void AddCounter(SceneObject& desk) {
+  AddImage(desk, "Counter", Standing({0, -10}, {520, 360}), Sprite::Load("front_desk/counter"));
+  AddTermText(desk, "Sign", "GalleryNames/FrontDesk", kHeadingStyle, Standing({47, 110}, {310, 80}))
+      .Object()
+      .Get<LocalizedText>()
+      ->SetUpperCase(true);
+}
+
+SceneObject& AddOptions(SceneObject& stage) {
+  SceneObject& options = AddRect(stage, "Options").Object();
+  for (const Color color : {palette::kRed, palette::kBlue, palette::kYellow}) {
+    const int index = options.ChildCount();
+    Placement row = Docked(Edge::Top, kButtonHeight);
+    row.position.y = -kOptionPitch * static_cast<float>(index);
+    Button& button = AddTextButton(options, "Option" + std::to_string(index), "", row);
+    SceneObject& face = button.Face().Object();
+    AddOutline(AddImage(face, "Swatch", Docked(Edge::Left, 34), color).Object());
+    RectOf(*face.Find("Label")).Place(Stretched({48, 5}));
+    button.Object().Add<OpenCloseAnimation>(OpenCloseStyle{
+        .openSeconds = 0.25f + 0.1f * static_cast<float>(index), .scale = 1, .offset = {0, -24}});
+  }
+  return options;
+}
+
+}  // namespace
+
+void Lobby::Furnish(DialogueUI& presenter) {
+  _room = AddRoom(Object(), 0);
+  SceneObject& scenery = AddRect(Object(), "Scenery").Object();
+  ContinueOnTap(scenery, presenter);
+  _stage = AddRect(scenery, "Stage").Object();
+  AddProp(*_stage, "Plant", "props/plant", {-740, 76});
+  AddProp(*_stage, "Sculpture", "props/sculpture", {735, 72});
+  _painting = AddWallPainting(*_stage);
+  _desk = AddRect(*_stage, "Reception").Object();
+  _receptionist = AddReceptionist(*_desk);
+  AddCounter(*_desk);
+
+  _bubble = AddSpeechBubble(*_stage, {}, presenter, *_receptionist);
+  _bubble->Add<OpenCloseAnimation>();
+  _options = AddOptions(*_stage);
+  presenter.dialogueContainer = _bubble;
+  presenter.buttonContainer = _options;
+
+  _pickerArea = AddRect(Object(), "Picker").Object();
+  _pickerArea->SetActive(false);
+  Arrange();
+}
+
+void Lobby::OnFirstFrame() {
+  RectOf(*this).resized.Connect(*this, &Lobby::Arrange);
+  Arrange();
+}
+
+void Lobby::MakeRoomForPicker(bool shown) {
+  _change.Kill();
+  _change = TweenValue(*this, _picking, shown ? 1 : 0, 0.45f, [this](float picking) {
+              _picking = picking;
+              Arrange();
+            }).SetEase(Ease::InOutCubic);
+}
+
+void Lobby::Arrange() {
+  const Vec2i window = Service<Display>().Size();
+  const Arrangement& plan = window.x < window.y ? kTall : kWide;
+  Object().Get<Canvas>()->SetReferenceSize(plan.stageSize);
+  const float foot = std::max(RectOf(*this).Height() - plan.stageSize.y, 0.0f) * kSpareHeightBelow;
+  RectOf(*_stage).Place(Standing({0, foot}, plan.stageSize));
+  _room->floorHeight = foot + plan.floorLine;
+  RectOf(*_pickerArea)
+      .Place(Docked(Edge::Bottom, kPictureRailHeight))
+      .SetAnchoredPosition({0, foot + plan.railLine - kPictureRailHeight});
+
+  RectOf(*_painting).SetAnchoredPosition(plan.painting - Vec2(0, plan.stageSize.y / 2));
+  _painting->SetLocalScale(Vec3(plan.paintingScale));
+  _painting->GetOrAdd<CanvasGroup>().SetAlpha(1 - 2 * _picking);
+
+  const auto now = [&]<typename T>(T Blocking::*part) {
+    return Lerp(plan.talking.*part, plan.picking.*part, _picking);
+  };
+  RectOf(*_desk).Place(Standing(now(&Blocking::desk)));
+  _desk->SetLocalScale(Vec3(now(&Blocking::deskScale)));
+
+  const Vec2 bubble = now(&Blocking::bubble);
+  const Vec2 bubbleSize = now(&Blocking::bubbleSize);
+  RectOf(*_bubble).Place(Standing(bubble, bubbleSize));
+  PointTail(*_bubble, plan.tailAnchor, plan.tailDegrees);
+  const float optionsTop = plan.optionsTop > 0 ? plan.optionsTop : bubble.y - kOptionsBelowBubble;
+  RectOf(*_options).Place(Standing({bubble.x, optionsTop}, {bubbleSize.x, 0}));
+}
+
+}  // namespace vlmr
