@@ -131,14 +131,18 @@ void DropDown::PlacePanel() {
   const auto corners = RectOf(*this).WorldCorners();
   const Rect field = Rect::FromMinMax(list.ToLocal(corners[0]), list.ToLocal(corners[2]));
   const float rows = std::min(static_cast<float>(_options.size()), kMostRowsShown);
-  const float height = std::min(rows * RowHeight() + 2 * kFrame, area.height);
+  // The list is magnified as much as the drop-down is.
+  const float width = RectOf(*this).Width();
+  const float scale = field.width > 0 ? field.width / width : 1;
+  const float height = std::min((rows * RowHeight() + 2 * kFrame) * scale, area.height);
 
-  const float below = field.y + kFrame - height;
-  const float above = field.Max().y - kFrame;
+  const float below = field.y + kFrame * scale - height;
+  const float above = field.Max().y - kFrame * scale;
   const bool goesAbove = below < area.y && above + height <= area.Max().y;
   const float bottom = Clamp(goesAbove ? above : below, area.y, area.Max().y - height);
   _panel->Place(
-      Centered({field.width, height}, Vec2(field.Center().x, bottom + height / 2) - area.Center()));
+      Centered({width, height / scale}, Vec2(field.Center().x, bottom + height / 2) - area.Center()));
+  _panel->Object().SetLocalScale({scale, scale, 1});
 }
 
 DropDown& AddDropDown(SceneObject& parent, std::string name, const Placement& placement,

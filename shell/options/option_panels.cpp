@@ -61,7 +61,7 @@ void AddComfortRows(SceneObject& column, Logic& logic) {
   SceneObject& hand = AddLabelledRow(column, "HandedNess", "Options/RightHanded", kPanelRowSize.y);
   logic.handedNessText = hand.GetInChildren<LocalizedText>();
   logic.handedNessIcon =
-      AddSwitch(hand, "HandedNessButton", "hand", logic, &Logic::ToggleHandedNess);
+      AddSwitch(hand, "HandedNessButton", "left_hand", logic, &Logic::ToggleHandedNess);
   logic.handCursorToggle = AddToggleRow(column, "HandCursor", "Options/HandCursor");
   logic.handCursorToggle->onValueChanged.Connect(logic, &Logic::ToggleHand);
   logic.colorBlindModeToggle = AddToggleRow(column, "ColorBlind", "Options/ColorBlind");
