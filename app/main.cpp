@@ -19,6 +19,8 @@ Environment:
   VLMR_LOG=info     log everything to standard error, not only warnings and errors
   XDG_DATA_HOME     saves are kept in vlmr/SaveData/ below it
   XDG_CONFIG_HOME   preferences are kept in vlmr/preferences.json below it
+  VLMR_NEWSLETTER_HOST, VLMR_NEWSLETTER_LIST, VLMR_NEWSLETTER_KEY
+                    the mailing-list service; without all three no address is sent
 )";
 
 int AnswerOption(std::string_view option) {

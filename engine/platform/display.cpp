@@ -1,7 +1,6 @@
 #include "engine/platform/display.h"
 
-#include <fmt/core.h>
-
+#include "engine/base/log.h"
 #include "engine/platform/window.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/preferences.h"
@@ -56,6 +55,7 @@ void Display::ActivateSecondDisplay() {
 void Display::Refresh() {
   if (!_window || _window->DrawableSize() == _size) return;
   _size = _window->DrawableSize();
+  LogInfo("Screen size: {} x {}", _size.x, _size.y);
   resized.Emit(_size);
 }
 

@@ -58,7 +58,7 @@ class FakeGallery final : public Component, public IGame {
 
 inline void BuildFakeGallery(GalleryType type) {
   AddGameManager();
-  AddRoom(AddMainCamera());
+  AddRoom(CreateMainCamera());
   AddGalleryUi(AddUiRoot());
   auto& gallery = CreateObject("Gallery").Add<FakeGallery>(type);
   AddIconButton(AddCanvas("Hud").Object(), "PlayButton", "play", Centered(kIconButtonSize, {0, 200}))
