@@ -49,6 +49,7 @@ void Application::Run() {
     due = std::max(due + FrameInterval(), now);
     std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
   }
+  _engine.Get<Display>().RememberWindowSize();
   _engine.Quit();
 }
 

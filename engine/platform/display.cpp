@@ -74,6 +74,10 @@ void Display::RestoreMode() {
   _window->SetMode(resolution, _fullScreen);
 }
 
+void Display::RememberWindowSize() {
+  if (!_fullScreen) Remember(Current());
+}
+
 void Display::Remember(Resolution resolution) {
   Preferences& preferences = Service<Preferences>();
   preferences.SetInt(kFullScreenKey, _fullScreen);

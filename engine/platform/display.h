@@ -55,6 +55,8 @@ class Display {
   void Refresh();
   // For the main loop: goes back to the mode of the last run.
   void RestoreMode();
+  // For the main loop: notes the size to which the player has dragged the window.
+  void RememberWindowSize();
 
  private:
   void Remember(Resolution resolution);

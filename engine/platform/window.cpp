@@ -25,6 +25,15 @@ bool IsInvisibleFallback(std::string_view driver) {
 
 Resolution ToResolution(const SDL_DisplayMode& mode) { return {mode.w, mode.h, mode.refresh_rate}; }
 
+// Shrinks a window whose title bar would push it over the edge of the desktop.
+Vec2i FitOnDesktop(Vec2i size, int monitor) {
+  constexpr float kDecoration = 64;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(monitor, &usable) != 0) return size;
+  const Vec2 share = Vec2(usable.w, usable.h - kDecoration) / Vec2(size);
+  return Vec2(size) * std::min({share.x, share.y, 1.0f}) + 0.5f;
+}
+
 }  // namespace
 
 Window::Video::Video(bool headless) {
@@ -157,7 +166,8 @@ void Window::SetMode(Resolution resolution, bool fullScreen) {
   SDL_Window* window = _window.get();
   const int centred = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(Monitor()));
   SDL_SetWindowFullscreen(window, 0);
-  SDL_SetWindowSize(window, size.x, size.y);
+  const Vec2i frame = fullScreen ? size : FitOnDesktop(size, Monitor());
+  SDL_SetWindowSize(window, frame.x, frame.y);
   SDL_SetWindowPosition(window, centred, centred);
   if (!fullScreen) return;
 

@@ -140,8 +140,8 @@ void DropDown::PlacePanel() {
   const float above = field.Max().y - kFrame * scale;
   const bool goesAbove = below < area.y && above + height <= area.Max().y;
   const float bottom = Clamp(goesAbove ? above : below, area.y, area.Max().y - height);
-  _panel->Place(
-      Centered({width, height / scale}, Vec2(field.Center().x, bottom + height / 2) - area.Center()));
+  _panel->Place(Centered({width, height / scale},
+                         Vec2(field.Center().x, bottom + height / 2) - area.Center()));
   _panel->Object().SetLocalScale({scale, scale, 1});
 }
 

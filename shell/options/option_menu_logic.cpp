@@ -69,6 +69,8 @@ void OptionMenuLogic::OnCreate() {
   if (!resolutionDropdown) return;
   ListResolutions();
   resolutionDropdown->valueChanged.Connect(*this, &OptionMenuLogic::OnValueChanged);
+  // A new mode shows in the display's size only a frame or more later.
+  Service<Display>().resized.Connect(*this, &OptionMenuLogic::RefreshResolutions);
 }
 
 void OptionMenuLogic::OnEnable() {

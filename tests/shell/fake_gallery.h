@@ -61,7 +61,8 @@ inline void BuildFakeGallery(GalleryType type) {
   AddRoom(CreateMainCamera());
   AddGalleryUi(AddUiRoot());
   auto& gallery = CreateObject("Gallery").Add<FakeGallery>(type);
-  AddIconButton(AddCanvas("Hud").Object(), "PlayButton", "play", Centered(kIconButtonSize, {0, 200}))
+  AddIconButton(AddCanvas("Hud").Object(), "PlayButton", "play",
+                Centered(kIconButtonSize, {0, 200}))
       .clicked.Connect(gallery, [&gallery] { ++gallery.level; });
 }
 
@@ -88,7 +89,8 @@ class FakeMuseum : public MuseumDriver {
     options.scenes = MuseumScenes();
     options.scenes.resize(2);
     for (const GalleryType type : {TheStyle, ZeduzeDuraru, DarIrovUved, RedTree, Suprematism}) {
-      options.scenes.push_back({std::string(NamesOf(type).scene), [type] { BuildFakeGallery(type); }});
+      options.scenes.push_back(
+          {std::string(NamesOf(type).scene), [type] { BuildFakeGallery(type); }});
     }
     options.frameTime = 1.0f / 30;
     return options;

@@ -11,6 +11,7 @@
 #include "app/scenes.h"
 #include "engine/platform/display.h"
 #include "engine/text/text.h"
+#include "shell/front_desk/game_picker_service.h"
 #include "shell/game/game_manager.h"
 #include "shell/menus/popup.h"
 #include "shell/menus/ui_root.h"
@@ -42,22 +43,27 @@ class MuseumDriver : public GameDriver {
   }
   // Listens to the receptionist until there is something to choose.
   void HearReceptionist() {
-    KeepTapping([&] { return Offers("Desk/Option0") || IsPickerUp(); }, [&] { Tap(Middle()); });
+    KeepTapping([&] { return Offers("Desk/Option0"); }, [&] { Tap(Vec2(8, 8)); });
+    RunFor(kTransitionSeconds);
   }
   void AnswerReceptionist(int option) {
     HearReceptionist();
-    Tap("Desk/Option" + std::to_string(option));
-    RunFor(kTransitionSeconds);
+    TapAndWait("Desk/Option" + std::to_string(option));
   }
-  // Gives the first answer to every question.
+  // Gives the first answer to every question, and lets the picker come to rest.
   void ReachPicker() {
-    KeepTapping([&] { return IsPickerUp(); },
-                [&] { Offers("Desk/Option0") ? Tap("Desk/Option0") : Tap(Middle()); });
+    HearReceptionist();
+    while (!Find<GamePickerService>().IsGameSelectionVisible()) {
+      AnswerReceptionist(0);
+      HearReceptionist();
+    }
   }
   void PickGallery(GalleryType gallery) {
-    const std::string painting = "Picker/" + std::string(NamesOf(gallery).scene);
-    KeepTapping([&] { return IsIn(gallery); },
-                [&] { Offers(painting) ? Tap(painting) : Drag(Middle(), Middle() - Vec2(300, 0)); });
+    const std::string painting = "Picker/" + std::string(NamesOf(gallery).scene) + "/Enter";
+    const auto turn = [&] {
+      Drag(ScreenPoint("Picker"), ScreenPoint("Picker") - Vec2(Middle().x / 2, 0));
+    };
+    KeepTapping([&] { return IsIn(gallery); }, [&] { Offers(painting) ? Tap(painting) : turn(); });
     RunFor(kTransitionSeconds);
   }
   // From the title, for a visitor without a gallery to resume.
@@ -112,7 +118,6 @@ class MuseumDriver : public GameDriver {
   }
 
   static Vec2 Middle() { return Vec2(Service<Display>().Size()) / 2.0f; }
-  bool IsPickerUp() const { return IsActive("Picker"); }
   void TapIfOffered(const std::string& path) {
     if (Offers(path)) Tap(path);
   }

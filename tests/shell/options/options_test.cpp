@@ -162,7 +162,8 @@ TEST_F(Options, LinksAreOfferedOnceTheyHaveAnAddress) {
 
 TEST_F(Options, EveryControlIsOnScreenAndLargeEnoughInEveryShapeOfWindow) {
   game.OpenOptions();
-  for (const Vec2i& size : {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2560, 1080), Vec2i(720, 1280)}) {
+  for (const Vec2i& size :
+       {Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2560, 1080), Vec2i(720, 1280)}) {
     game.Resize(size);
     for (const Control* control : game.Object("OptionsPanel/Card").GetAllInChildren<Control>()) {
       SCOPED_TRACE(control->Object().Path() + " at " + std::to_string(size.x));
