@@ -22,9 +22,9 @@ class UISpawnVisitors final : public Component {
   int CharacterAmount = 3;
   std::vector<Template<VisitorBehaviour>> SpawnableCharacters;
   Handle<SceneObject> SpawnParent;  // The spawner's own object when empty.
-  Vec2i YPosMinMax{22, 74};         // The band of floor on which they walk.
-  Vec2 ScaleMinMax{62, 74};         // At the top of the band, and at its bottom.
-  Vec2 MinMaxMoveSpeed{62, 92};
+  Vec2i YPosMinMax{12, 44};         // The band of floor on which they walk.
+  Vec2 ScaleMinMax{50, 58};         // At the top of the band, and at its bottom.
+  Vec2 MinMaxMoveSpeed{52, 76};
   float MoveSpeedToAnimationSpeedMultiplier = 1;
 
  private:

@@ -40,7 +40,7 @@ class StandInGallery final : public Component, public IGame {
   std::span<PaintingData> GetGalleryPaintingList() override { return progress.paintings; }
   int GetMaxUncoveredPaintingIndex() const override { return progress.unlockedLevelIndex; }
   int GetUnlockedLevelIndex() const override { return progress.unlockedLevelIndex; }
-  int NrOfLevels() const override { return 12; }
+  int NrOfLevels() const override { return levels; }
   int GameSeed() const override { return progress.gameSeed; }
   void SetGameSeed(int seed) override { progress.gameSeed = seed; }
 
@@ -54,6 +54,7 @@ class StandInGallery final : public Component, public IGame {
   }
 
   GalleryType type = GalleryType::TheStyle;
+  int levels = 12;
   GalleryProgress progress;
   Handle<SnapshotWall> wall;
 };

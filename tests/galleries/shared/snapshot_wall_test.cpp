@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/localisation/localization.h"
+#include "engine/storage/save_library.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "shell/save/save_load_keys.h"
+#include "tests/shell/menus/stand_in_gallery.h"
+#include "tests/support/pixels.h"
+
+namespace vlmr {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SnapshotWallTest : public testing::Test {
+ protected:
+  StandInGallery& gallery() { return game.Find<StandInGallery>(); }
+  SnapshotWall& wall() { return game.Find<SnapshotWall>(); }
+  PaintingLocalData& Icon(int level) { return *wall().GetPaintingLocalData(level); }
+  TexturePtr Picture(int level) { return Icon(level).PaintingSprite->GetSprite().texture; }
+
+  GameDriver game{StandInMuseum()};
+};
+
+TEST_F(SnapshotWallTest, PicturesComeBackAfterARelaunchAndAMissingOneIsWhite) {
+  gallery().Reach(game, 2);
+  game.Quit();
+  ASSERT_TRUE(std::filesystem::remove(std::filesystem::path(game.Folders().data) /
+                                      "SaveData/TheStyle/TheStyleGalleryImage2.png"));
+  game.Launch();
+
+  EXPECT_EQ(Picture(0)->Size(), kSnapshotSize);
+  EXPECT_THAT(Picture(0)->Pixels().At(128, 128), Shows(palette::kRed));
+  EXPECT_THAT(Picture(0)->Pixels().At(2, 2), Shows(palette::kBlue));
+  EXPECT_THAT(Picture(1)->Pixels().At(2, 2), Shows(palette::kYellow));
+  EXPECT_FALSE(wall().IsLevelLocked(2));
+  EXPECT_TRUE(wall().IsSnapshotMissing(2));
+  EXPECT_TRUE(wall().IsLevelLocked(3));
+  EXPECT_THAT(game.Log().Warnings(), testing::Contains(HasSubstr("Image2.png so gallery-image")));
+}
+
+TEST_F(SnapshotWallTest, ARestartFreesThePicturesAndDropsAPendingPhotograph) {
+  gallery().Reach(game, 0);
+  const std::weak_ptr<Texture> old = Picture(0);
+  gallery().StartRoutine(wall().TakeSnapshot(5));
+  gallery().RestartGallery();
+  EXPECT_EQ(gallery().progress.paintings[5].GalleryContainerIndex, 5);
+  game.RunFrames(2);
+  EXPECT_TRUE(wall().IsLevelLocked(5));
+  EXPECT_TRUE(old.expired());
+}
+
+TEST_F(SnapshotWallTest, ACaptionShowsTheNameLiterallyAndFollowsTheLanguage) {
+  GameManager::Instance()->yourName = "<size=900>Al";
+  wall().UnlockLevel(8);
+  wall().UnlockLevel(9);
+  EXPECT_EQ(StripMarkup(Icon(8).PaintingTitleText->GetText()), "<size=900>Al\nUntitled 09");
+  Service<Localization>().SetLanguage("fr");
+  EXPECT_EQ(StripMarkup(Icon(9).PaintingTitleText->GetText()), "<size=900>Al\nSans titre 10");
+}
+
+TEST_F(SnapshotWallTest, ALevelWithoutAnIconIsLoggedAndCountsAsLocked) {
+  EXPECT_FALSE(wall().IsSnapshotMissing(12));
+  wall().SmoothScrollToLevel(-1, false);
+  wall().UnlockLevel(12);
+  EXPECT_TRUE(wall().IsLevelLocked(-1));
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("mismatch"), HasSubstr("mismatch")));
+}
+
+TEST_F(SnapshotWallTest, TextsBecomeReadableUpToALevel) {
+  WallInfo& early = wall().CreateWallInfo("Global/You");
+  early.Object().SetSiblingIndex(2);
+  WallInfo& last = wall().CreateWallInfo("Global/You");
+  wall().EnableWallInfoTillLevel(1);
+  EXPECT_EQ(early.WallText().Style().font, Font::Veiled);
+  wall().EnableWallInfoTillLevel(2);
+  EXPECT_EQ(early.WallText().Style().font, Font::Label);
+  EXPECT_FALSE(last.Visible);
+  wall().EnableWallInfoTillLevel(-1);
+  EXPECT_TRUE(last.Visible);
+}
+
+TEST_F(SnapshotWallTest, TransposingPassesPicturesOnWithinOnePass) {
+  gallery().Reach(game, 2);
+  const TexturePtr second = Picture(1);
+  wall().TransposePaintingIcons(-1);
+  for (int level = 0; level <= 2; ++level) EXPECT_EQ(Picture(level), second) << level;
+}
+
+TEST_F(SnapshotWallTest, SavedIndicesAreMigratedAndClampedAndRecordsPadded) {
+  constexpr GalleryType kGallery = GalleryType::ZeduzeDuraru;
+  EXPECT_FALSE(LoadGalleryProgress(kGallery, 20));
+  const auto migrate = [](int index) { return index > 17 ? index - 2 : index; };
+  for (const auto& [saved, loaded] : {std::pair{17, 17}, {20, 18}, {500, 19}, {-7, 0}}) {
+    SaveGalleryProgress(kGallery, {77, saved, saved, {{.Score = 4}}});
+    const GalleryProgress progress = LoadGalleryProgress(kGallery, 20, migrate).value();
+    EXPECT_EQ(progress.gameSeed, 77);
+    EXPECT_EQ(progress.currentLevelIndex, loaded);
+    EXPECT_EQ(progress.unlockedLevelIndex, loaded);
+    ASSERT_EQ(progress.paintings.size(), 20u);
+    EXPECT_EQ(progress.paintings[0].Score, 4);
+    EXPECT_EQ(progress.paintings[1].Score, -1);
+  }
+}
+
+TEST_F(SnapshotWallTest, ASaveWithOnlyTheUnlockedIndexGetsDefaults) {
+  SaveLibrary& saves = Service<SaveLibrary>();
+  saves.SetDefaultFile("SaveData/DarIrovUved/SaveData.es3");
+  saves.Save(SaveLoadKeys::DarIrovUved::UnlockedLevelIndex, 3);
+  game.TimeSource().SetUnixMilliseconds(60'000 * 1000.0 + 42'500);
+  const GalleryProgress progress = LoadGalleryProgress(GalleryType::DarIrovUved, 6).value();
+  EXPECT_EQ(progress.gameSeed, 42);
+  EXPECT_EQ(progress.currentLevelIndex, 0);
+  EXPECT_EQ(progress.paintings.size(), 6u);
+}
+
+}  // namespace
+}  // namespace vlmr
