@@ -4,10 +4,9 @@
 #include <string>
 
 #include "engine/scene/template.h"
+#include "engine/text/text.h"
 
 namespace vlmr {
-
-class Text;
 
 class WallInfo final : public Component {
  public:
