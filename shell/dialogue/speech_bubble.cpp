@@ -34,7 +34,7 @@ void AddNextArrow(SceneObject& bubble, DialogueUI& presenter) {
   const auto fadeTo = [&group](float alpha) {
     return [&group, alpha] {
       KillTweens(group);
-      TweenAlpha(group, alpha, 0.2f);
+      TweenAlpha(group, alpha, 0.2f).SetDelay(0.05f);  // A line may end by itself at once.
     };
   };
   presenter.onLineFinishDisplaying.Connect(group, fadeTo(1));

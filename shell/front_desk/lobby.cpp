@@ -20,45 +20,48 @@ namespace {
 struct Blocking {
   Vec2 desk;  // The middle of its foot.
   float deskScale;
-  Vec2 bubble;  // The middle of its lower edge; the options hang below.
+  Vec2 bubble;  // The middle of its lower edge.
   Vec2 bubbleSize;
+  float optionsTop;
 };
 
 struct Arrangement {
   Vec2 stageSize;
   float floorLine;
   float railLine;
+  float railScale;  // Such that the paintings at both ends show.
   Vec2 painting;
   float paintingScale;
   Vec2 tailAnchor;
   float tailDegrees;
-  float optionsTop;  // When above 0, the options stand there instead.
   Blocking talking, picking;
 };
 
 constexpr Arrangement kWide{.stageSize = {1280, 720},
                             .floorLine = 124,
-                            .railLine = 708,
+                            .railLine = 712,
+.railScale = 1,
                             .painting = {-470, 530},
                             .paintingScale = 1,
                             .tailAnchor = {0, 0.35f},
                             .tailDegrees = 0,
-                            .optionsTop = 0,
-                            .talking = {{-300, 60}, 1, {260, 410}, {540, 170}},
-                            .picking = {{-330, 44}, 0.66f, {210, 180}, {640, 136}}};
+                            
+                            .talking = {{-300, 60}, 1, {260, 410}, {540, 170}, 382},
+                            .picking = {{-330, 44}, 0.66f, {230, 150}, {680, 136}, 90}};
 constexpr Arrangement kTall{.stageSize = {720, 1280},
                             .floorLine = 350,
-                            .railLine = 1268,
+                            .railLine = 1192,
+.railScale = 0.74f,
                             .painting = {0, 1070},
                             .paintingScale = 1.4f,
                             .tailAnchor = {0.64f, 0},
                             .tailDegrees = 90,
-                            .optionsTop = 256,
-                            .talking = {{0, 290}, 0.92f, {0, 736}, {640, 150}},
-                            .picking = {{0, 290}, 0.92f, {0, 736}, {640, 150}}};
+                            
+                            .talking = {{0, 290}, 0.92f, {0, 736}, {640, 150}, 256},
+                            .picking = {{0, 290}, 0.92f, {0, 736}, {640, 150}, 200}};
 
 constexpr float kOptionPitch = kButtonHeight + 12;
-constexpr float kOptionsBelowBubble = 28;
+
 constexpr float kSpareHeightBelow = 0.4f;  // The floor's share of what the stage leaves over.
 
 Placement Standing(Vec2 foot, Vec2 size = {0, 0}) { return Anchored(anchor::kBottom, foot, size); }
@@ -120,7 +123,7 @@ void Lobby::Furnish(DialogueUI& presenter) {
   SceneObject& scenery = AddRect(Object(), "Scenery").Object();
   ContinueOnTap(scenery, presenter);
   _stage = AddRect(scenery, "Stage").Object();
-  AddProp(*_stage, "Plant", "props/plant", {-740, 76});
+  AddProp(*_stage, "Plant", "props/plant", {-730, 76});
   AddProp(*_stage, "Sculpture", "props/sculpture", {735, 72});
   _painting = AddWallPainting(*_stage);
   _desk = AddRect(*_stage, "Reception").Object();
@@ -158,9 +161,9 @@ void Lobby::Arrange() {
   const float foot = std::max(RectOf(*this).Height() - plan.stageSize.y, 0.0f) * kSpareHeightBelow;
   RectOf(*_stage).Place(Standing({0, foot}, plan.stageSize));
   _room->floorHeight = foot + plan.floorLine;
-  RectOf(*_pickerArea)
-      .Place(Docked(Edge::Bottom, kPictureRailHeight))
-      .SetAnchoredPosition({0, foot + plan.railLine - kPictureRailHeight});
+  const Vec2 railSize{RectOf(*this).Width() / plan.railScale, kPictureRailHeight};
+  RectOf(*_pickerArea).Place(Standing({0, foot + plan.railLine}, railSize)).SetPivot(anchor::kTop);
+  _pickerArea->SetLocalScale(Vec3(plan.railScale));
 
   RectOf(*_painting).SetAnchoredPosition(plan.painting - Vec2(0, plan.stageSize.y / 2));
   _painting->SetLocalScale(Vec3(plan.paintingScale));
@@ -176,8 +179,7 @@ void Lobby::Arrange() {
   const Vec2 bubbleSize = now(&Blocking::bubbleSize);
   RectOf(*_bubble).Place(Standing(bubble, bubbleSize));
   PointTail(*_bubble, plan.tailAnchor, plan.tailDegrees);
-  const float optionsTop = plan.optionsTop > 0 ? plan.optionsTop : bubble.y - kOptionsBelowBubble;
-  RectOf(*_options).Place(Standing({bubble.x, optionsTop}, {bubbleSize.x, 0}));
+  RectOf(*_options).Place(Standing({bubble.x, now(&Blocking::optionsTop)}, {bubbleSize.x, 0}));
 }
 
 }  // namespace vlmr

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kPaintingSize = 196;
 constexpr float kPitch = 252;
-constexpr float kWireLength = 86;
+constexpr float kWireLength = 90;
 constexpr float kLabelHeight = 44;
 constexpr float kLabelGap = 12;
 constexpr float kScaleAtTheSide = 0.9f;
@@ -25,14 +25,13 @@ class RailMotion final : public Component {
 
   float Degrees() const { return _degrees; }
 
-  void FixedUpdate() override {
+  void Update() override {
+ const float seconds = std::min(Time().Delta(), 0.04f);  // A longer step would be unstable.
     constexpr float kStiffness = 60, kDamping = 6, kDegreesPerSpeed = -0.003f, kMostDegrees = 7;
     const float trail = Clamp(_list->Velocity() * kDegreesPerSpeed, -kMostDegrees, kMostDegrees);
-    _swing += ((trail - _degrees) * kStiffness - _swing * kDamping) * Time().Delta();
-  }
+    _swing += ((trail - _degrees) * kStiffness - _swing * kDamping) * seconds;
+ _degrees += _swing * seconds;
 
-  void Update() override {
-    _degrees += _swing * std::min(Time().Delta(), Clock::kFixedStep);
     const std::optional<int> item = _list->CenterItem();
     if (std::exchange(_centerItem, item) != item && _list->Velocity() != 0) {
       PlayOneShot("event:/Sound Design/Main & UI/Hover");

@@ -5,7 +5,7 @@
 
 namespace vlmr {
 
-inline constexpr float kPictureRailHeight = 380;
+inline constexpr float kPictureRailHeight = 400;
 
 // Fills the parent's rectangle, and waits to the right of it.
 LoopingSpinnerAdapter& AddPictureRail(SceneObject& parent);

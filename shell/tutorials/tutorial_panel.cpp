@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "shell/dialogue/dialogue_runner.h"
 #include "shell/dialogue/speech_bubble.h"
 #include "shell/look/figure.h"
@@ -13,26 +14,28 @@ namespace vlmr {
 namespace {
 
 constexpr float kPanelWidth = 900;
-constexpr float kPanelHeight = 190;
-constexpr float kGuideScale = 104;  // Canvas units for one of the figure's.
+constexpr float kCardHeight = 146;
+constexpr float kGuideScale = 102;  // Canvas units for one of the figure's.
 constexpr float kBelowTheScreen = -0.45f;
 
-// She stands below the screen's edge, before a yellow canvas, and is seen from the waist up.
+// A portrait that has come to life.
 Animator& AddGuide(SceneObject& panel) {
-  SceneObject& niche = AddCard(panel, "Niche", Anchored(anchor::kBottomLeft, {0, -40}, {150, 208}),
-                               palette::kYellow);
-  AddOutline(niche, 4);
+  const Placement place = Anchored(anchor::kBottomLeft, {0, kScreenMargin}, Vec2(kCardHeight));
+  SceneObject& portrait = AddCard(panel, "Portrait", place, palette::kYellow);
+  SceneObject& picture = AddRect(portrait, "Picture").Object();
+  picture.Add<Mask>();
   SceneObject& guide =
-      AddRect(niche, "Guide", Anchored(anchor::kBottom, {0, -92}, {0, 0})).Object();
+      AddRect(picture, "Guide", Anchored(anchor::kBottom, {-6, -172}, {0, 0})).Object();
   guide.SetLocalScale(Vec3(kGuideScale));
   AddFigure(guide, {FigureHead::Beret, palette::kRed});
+  AddOutline(portrait, 5);
   return *guide.Get<Animator>();
 }
 
 // As wide as the screen allows.
 SceneObject& AddNarrator(RectTransform& stage) {
   RectTransform& narrator =
-      AddRect(stage.Object(), "Narrator", Anchored(anchor::kBottom, {0, 0}, {0, kPanelHeight}));
+      AddRect(stage.Object(), "Narrator", Anchored(anchor::kBottom, {0, 0}, {0, kCardHeight + kScreenMargin}));
   const auto fit = [&stage, &narrator] {
     narrator.SetSize(kHorizontal, std::min(kPanelWidth, stage.Width() - 2 * kScreenMargin));
   };
@@ -43,12 +46,12 @@ SceneObject& AddNarrator(RectTransform& stage) {
 
 void BuildPanel(SceneObject& root, TutorialSystemUI& ui, DialogueUI& presenter) {
   SceneObject& veil = AddRect(root, "Veil").Object();
-  AddImage(veil, "Shade", Stretched(), palette::kInk.WithAlpha(0.28f));
+  AddImage(veil, "Shade", Stretched(), palette::kInk.WithAlpha(0.18f));
   ContinueOnTap(veil, presenter);
 
   RectTransform& stage = AddRect(root, "Panel");
   SceneObject& narrator = AddNarrator(stage);
-  AddSpeechBubble(narrator, Stretched({192, 0, 22, kScreenMargin}), presenter, AddGuide(narrator));
+  AddSpeechBubble(narrator, Stretched({kCardHeight + 42, 0, 0, kScreenMargin}), presenter, AddGuide(narrator));
 
   ui.textField = presenter.lineText;
   ui.monologuePanel = stage;

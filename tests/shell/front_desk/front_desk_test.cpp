@@ -112,7 +112,7 @@ TEST_F(FrontDeskTest, InATallWindowADragBringsTheOtherGalleriesAndEntersNone) {
   game.Resize({720, 1280});
   HearTheWelcome();
   Answer(0);
-  game.Drag(Vec2(612, game.ScreenPoint("Rail").y), Vec2(100, game.ScreenPoint("Rail").y));
+  game.Drag(Vec2(540, game.ScreenPoint("Rail").y), Vec2(160, game.ScreenPoint("Rail").y));
   game.RunFor(1);
   ASSERT_EQ(TheWorld().SceneName(), "FrontDesk");
   EXPECT_EQ(PaintingInTheMiddle(), SceneOf(DarIrovUved));

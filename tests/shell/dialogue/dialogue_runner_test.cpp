@@ -1,0 +1,174 @@
+#include "shell/dialogue/dialogue_runner.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/localisation/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "shell/dialogue/dialogue_ui.h"
+#include "shell/look/widgets.h"
+#include "tests/support/game_driver.h"
+
+namespace vlmr {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Curtain final : public Component, public IDialogueCommands {
+ public:
+  std::vector<ObjectCommand> DialogueCommands() override {
+    return {{"Dye", "Dye", 1, [this](const CommandParameters& words) { colour = words[0]; }},
+            {"Open", "Open", {}, {}, [](const CommandParameters&) { return Open(); }}};
+  }
+  static Task<> Open() { co_await WaitSeconds(1); }
+
+  std::string colour;
+};
+
+// The lines are borrowed from the front desk.
+class DialogueRunnerTest : public testing::Test {
+ protected:
+  DialogueRunnerTest() {
+    SceneObject& canvas = AddCanvas("Canvas").Object();
+    ui.dialogueContainer = AddRect(canvas, "Box").Object();
+    ui.lineText = AddTermText(*ui.dialogueContainer, "Line", "", {});
+    ui.buttonContainer = AddRect(canvas, "Options").Object();
+    ui.buttonContainer->Add<Column>();
+    ui.optionButtonTemplate = {"Option", [](SceneObject& object) -> Button& {
+                                 AddText(RectOf(object).Object(), "Label", "");
+                                 return object.Add<Button>();
+                               }};
+    ui.optionButtonTemplate.Instantiate(ui.buttonContainer.Get());
+    runner.startAutomatically = false;
+    logic.SetActive(true);
+    game.RunFrames();
+  }
+
+  void Run(const std::string& body, const std::string& name = "FrontDesk") {
+    runner.ClearAll();
+    runner.Add(DialogueProgram::Compile("Test", "node Start\n" + body));
+    runner.StartDialogue(name);
+  }
+  void Request() {
+    ui.MarkLineComplete();
+    game.RunFor(0.1);
+  }
+  std::string Line() const { return ui.lineText->GetText(); }
+  std::vector<std::string> Offered() const {
+    std::vector<std::string> labels;
+    for (Text* text : ui.buttonContainer->GetAllInChildren<Text>()) labels.push_back(text->GetText());
+    return labels;
+  }
+
+  GameDriver game;
+  SceneObject& logic = CreateInactiveObject("Dialogue");
+  InMemoryVariableStorage& variables = logic.Add<InMemoryVariableStorage>();
+  DialogueUI& ui = logic.Add<DialogueUI>();
+  DialogueRunner& runner = logic.Add<DialogueRunner>(variables, ui);
+};
+
+TEST_F(DialogueRunnerTest, TheFirstRequestCompletesALineAndTheSecondMovesOn) {
+  int ends = 0;
+  runner.onDialogueComplete.Connect(ui, [&] { ++ends; });
+  Run("  say Drawing\n  say Unwritten\n");
+  game.RunFor(0.1);
+  EXPECT_LT(ui.lineText->VisibleCharacters(), 6);
+  Request();
+  EXPECT_EQ(Line(), "A blank canvas");
+
+  Service<Localization>().SetLanguage("fr");
+  EXPECT_EQ(Line(), "Une toile blanche");
+  EXPECT_GE(ui.lineText->VisibleCharacters(), ui.lineText->CharacterCount());
+
+  Request();
+  EXPECT_EQ(Line(), "Unwritten");
+  EXPECT_THAT(game.Log().Warnings(), ElementsAre("Line Unwritten doesn't have any localised text."));
+  game.RunFor(1);
+  Request();
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(runner.IsDialogueRunning());
+  EXPECT_FALSE(game.IsActive("Box"));
+
+  Run("  say Drawing\n", "");
+  EXPECT_EQ(Line(), "Une toile blanche") << "an empty name keeps the last one";
+}
+
+TEST_F(DialogueRunnerTest, OneChoiceCanLeadStraightToAShorterOne) {
+  Run("  choose\n    option Puzzles\n    option Stories\n      set $a = 2\n    option Drawing\n"
+      "  choose\n    option AskMe\n");
+  runner.ContinueDialogue();
+  game.RunFrames();
+  EXPECT_THAT(Offered(), ElementsAre("A puzzle to chew on", "A story to follow", "A blank canvas"));
+
+  game.Tap(ui.buttonContainer->Child(1));
+  game.RunFrames(2);
+  EXPECT_EQ(variables.GetValue("$a"), DialogueValue::Number(2));
+  EXPECT_THAT(Offered(), ElementsAre("Help me choose"));
+
+  game.Tap(ui.buttonContainer->Child(0));
+  ui.SelectOption(0);
+  game.RunFrames();
+  EXPECT_THAT(Offered(), ElementsAre());
+  EXPECT_TRUE(game.Log().Contains("was not expecting it"));
+}
+
+TEST_F(DialogueRunnerTest, ASkippedLineCannotMoveTheRunOnLater) {
+  Run("  say Puzzles\n  say Stories\n  choose\n    option AskMe\n  do wait 5\n  say Drawing\n");
+  runner.SkipToNextOptions();
+  ui.SelectOption(0);
+  Request();
+  Request();
+  EXPECT_EQ(Line(), "A story to follow");
+  runner.SkipToNextOptions();
+  EXPECT_FALSE(runner.IsDialogueRunning());
+}
+
+TEST_F(DialogueRunnerTest, WaitTakesPlainSecondsAndEndsWithItsRun) {
+  for (const std::string bad : {"", "-1", "2s", "1e1", ".", "1 2"}) {
+    Run("  do wait " + bad + "\n");
+    EXPECT_FALSE(runner.IsDialogueRunning()) << bad;
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("<<wait>>"))) << bad;
+  }
+  Run("  do wait 0.5\n");
+  Run("  do wait 1.5\n");
+  game.RunFor(1.4);
+  EXPECT_TRUE(runner.IsDialogueRunning());
+  game.RunFor(0.2);
+  EXPECT_FALSE(runner.IsDialogueRunning());
+}
+
+TEST_F(DialogueRunnerTest, ACommandGoesToAHandlerThenAnObjectThenThePresenter) {
+  const auto& curtain = CreateObject("Curtain").Add<Curtain>();
+  CommandParameters heard;
+  std::vector<std::string> leftOver;
+  runner.AddCommandHandler("Ring", [&](const CommandParameters& words) { heard = words; });
+  runner.AddCommandHandler("Ring", [](const CommandParameters&, const DialogueCompletion&) {});
+  ui.onCommand.Connect(ui, [&](const std::string& command) { leftOver.push_back(command); });
+
+  Run("  do Ring Curtain  twice\n  do Dye Curtain red\n  do Dye Curtain\n  do Open Curtain wide\n"
+      "  do Dye Nobody\n");
+  EXPECT_THAT(heard, ElementsAre("Curtain", "twice"));
+  EXPECT_EQ(curtain.colour, "red");
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(HasSubstr("one already exists"), HasSubstr("(1) to those provided (0)")));
+  EXPECT_THAT(leftOver, ElementsAre("Dye Curtain"));
+  game.RunFor(1.1);
+  EXPECT_THAT(leftOver, ElementsAre("Dye Curtain", "Dye Nobody"));
+}
+
+TEST_F(DialogueRunnerTest, DefaultsAreReadByTheirTypeAndLeaveOtherVariablesAlone) {
+  using enum DialogueValueType;
+  variables.SetString("$loaded", "kept");
+  variables.defaultVariables = {
+      {"a", "1.5", Number}, {"b", "many", Number}, {"c", "True", Bool}, {"d", "$a", Variable}};
+  variables.ResetToDefaults();
+  EXPECT_EQ(variables.Variables(), DialogueVariables({{"$a", DialogueValue::Number(1.5f)},
+                                                      {"$b", DialogueValue::Number(0)},
+                                                      {"$c", DialogueValue::Bool(true)},
+                                                      {"$loaded", DialogueValue::String("kept")}}));
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("Can't set variable d to $a")));
+}
+
+}  // namespace
+}  // namespace vlmr
