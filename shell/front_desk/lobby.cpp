@@ -40,23 +40,23 @@ struct Arrangement {
 constexpr Arrangement kWide{.stageSize = {1280, 720},
                             .floorLine = 124,
                             .railLine = 712,
-.railScale = 1,
+                            .railScale = 1,
                             .painting = {-470, 530},
                             .paintingScale = 1,
                             .tailAnchor = {0, 0.35f},
                             .tailDegrees = 0,
-                            
+
                             .talking = {{-300, 60}, 1, {260, 410}, {540, 170}, 382},
                             .picking = {{-330, 44}, 0.66f, {230, 150}, {680, 136}, 90}};
 constexpr Arrangement kTall{.stageSize = {720, 1280},
                             .floorLine = 350,
                             .railLine = 1192,
-.railScale = 0.74f,
+                            .railScale = 0.74f,
                             .painting = {0, 1070},
                             .paintingScale = 1.4f,
                             .tailAnchor = {0.64f, 0},
                             .tailDegrees = 90,
-                            
+
                             .talking = {{0, 290}, 0.92f, {0, 736}, {640, 150}, 256},
                             .picking = {{0, 290}, 0.92f, {0, 736}, {640, 150}, 200}};
 

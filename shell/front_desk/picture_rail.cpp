@@ -26,11 +26,11 @@ class RailMotion final : public Component {
   float Degrees() const { return _degrees; }
 
   void Update() override {
- const float seconds = std::min(Time().Delta(), 0.04f);  // A longer step would be unstable.
+    const float seconds = std::min(Time().Delta(), 0.04f);  // A longer step would be unstable.
     constexpr float kStiffness = 60, kDamping = 6, kDegreesPerSpeed = -0.003f, kMostDegrees = 7;
     const float trail = Clamp(_list->Velocity() * kDegreesPerSpeed, -kMostDegrees, kMostDegrees);
     _swing += ((trail - _degrees) * kStiffness - _swing * kDamping) * seconds;
- _degrees += _swing * seconds;
+    _degrees += _swing * seconds;
 
     const std::optional<int> item = _list->CenterItem();
     if (std::exchange(_centerItem, item) != item && _list->Velocity() != 0) {

@@ -35,7 +35,8 @@ Animator& AddGuide(SceneObject& panel) {
 // As wide as the screen allows.
 SceneObject& AddNarrator(RectTransform& stage) {
   RectTransform& narrator =
-      AddRect(stage.Object(), "Narrator", Anchored(anchor::kBottom, {0, 0}, {0, kCardHeight + kScreenMargin}));
+      AddRect(stage.Object(), "Narrator",
+              Anchored(anchor::kBottom, {0, 0}, {0, kCardHeight + kScreenMargin}));
   const auto fit = [&stage, &narrator] {
     narrator.SetSize(kHorizontal, std::min(kPanelWidth, stage.Width() - 2 * kScreenMargin));
   };
@@ -51,7 +52,8 @@ void BuildPanel(SceneObject& root, TutorialSystemUI& ui, DialogueUI& presenter) 
 
   RectTransform& stage = AddRect(root, "Panel");
   SceneObject& narrator = AddNarrator(stage);
-  AddSpeechBubble(narrator, Stretched({kCardHeight + 42, 0, 0, kScreenMargin}), presenter, AddGuide(narrator));
+  AddSpeechBubble(narrator, Stretched({kCardHeight + 42, 0, 0, kScreenMargin}), presenter,
+                  AddGuide(narrator));
 
   ui.textField = presenter.lineText;
   ui.monologuePanel = stage;

@@ -57,7 +57,8 @@ class DialogueRunnerTest : public testing::Test {
   std::string Line() const { return ui.lineText->GetText(); }
   std::vector<std::string> Offered() const {
     std::vector<std::string> labels;
-    for (Text* text : ui.buttonContainer->GetAllInChildren<Text>()) labels.push_back(text->GetText());
+    for (Text* text : ui.buttonContainer->GetAllInChildren<Text>())
+      labels.push_back(text->GetText());
     return labels;
   }
 
@@ -83,7 +84,8 @@ TEST_F(DialogueRunnerTest, TheFirstRequestCompletesALineAndTheSecondMovesOn) {
 
   Request();
   EXPECT_EQ(Line(), "Unwritten");
-  EXPECT_THAT(game.Log().Warnings(), ElementsAre("Line Unwritten doesn't have any localised text."));
+  EXPECT_THAT(game.Log().Warnings(),
+              ElementsAre("Line Unwritten doesn't have any localised text."));
   game.RunFor(1);
   Request();
   EXPECT_EQ(ends, 1);
