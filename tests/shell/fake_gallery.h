@@ -16,10 +16,7 @@ class FakeGallery final : public Component, public IGame {
   explicit FakeGallery(GalleryType type) : _type(type) {}
 
   GalleryType GetGalleryType() const override { return _type; }
-  void RestartGallery() override {
-    level = 0;
-    ++restarts;
-  }
+  void RestartGallery() override { level = 0; }
   void ToggleShowSolution() override {}
   void Save() override {
     if (failing) throw std::runtime_error("The gallery has failed");
@@ -42,7 +39,6 @@ class FakeGallery final : public Component, public IGame {
   void OnCreate() override { GameManager::Instance()->SetActiveMiniGame(*this); }
 
   int level = -1;
-  int restarts = 0;
   bool stillLoading = false;
   bool failing = false;
 

@@ -29,7 +29,7 @@ class MuseumDriver : public GameDriver {
   static GameManager& Manager() { return *GameManager::Instance(); }
   static bool IsIn(GalleryType place) { return TheWorld().SceneName() == NamesOf(place).scene; }
 
-  // Straight there, without saving; also right after a relaunch.
+  // Straight there, without saving. After a relaunch the game resumes its last gallery instead.
   void Enter(GalleryType place) {
     RunFrames();
     Manager().LoadMiniGame(place);

@@ -1,0 +1,54 @@
+// Whole visits, by the pointer alone.
+#include <gmock/gmock.h>
+
+#include "shell/game/localized_terms.h"
+#include "tests/shell/fake_gallery.h"
+
+namespace vlmr {
+namespace {
+
+using enum GalleryType;
+
+TEST(Visit, EachAnswerAtTheDeskLeadsToTheGalleryThatItSuggests) {
+  int answer = 0;
+  for (const GalleryType suggested : {TheStyle, ZeduzeDuraru, RedTree}) {
+    FakeMuseum game;
+    game.PassTitle();
+    ASSERT_TRUE(game.IsIn(FrontDesk));
+    game.AnswerReceptionist(answer++);
+    game.HearReceptionist();
+    game.Tap(game.ScreenPoint("Picker"));
+    game.RunFrames(2);
+    EXPECT_EQ(TheWorld().SceneName(), NamesOf(suggested).scene);
+    EXPECT_THAT(game.Log().Warnings(), testing::IsEmpty());
+  }
+}
+
+TEST(Visit, QuittingAndComingBackResumesTheGallery) {
+  for (const PointerDevice device : {PointerDevice::Touch, PointerDevice::Mouse}) {
+    FakeMuseum game({.size = device == PointerDevice::Touch ? Vec2i(720, 1280) : Vec2i(1280, 720)});
+    game.Use(device);
+    game.WalkTo(DarIrovUved);
+    game.Tap("PlayButton");
+    game.Tap("PlayButton");
+
+    game.OpenOptions();
+    game.TapAndWait("QuitButton");
+    EXPECT_EQ(game.PopupMessage(), LocalizedTerms::Popup::ThisWillCloseTheGame());
+    game.AnswerPopup("NoButton");
+    EXPECT_FALSE(Engine::Current().IsQuitRequested());
+    game.TapAndWait("QuitButton");
+    game.AnswerPopup();
+    ASSERT_TRUE(Engine::Current().IsQuitRequested());
+
+    game.Relaunch();
+    game.RunFor(1);
+    EXPECT_TRUE(game.IsIn(Title));
+    game.PassTitle();
+    ASSERT_TRUE(game.IsIn(DarIrovUved));
+    EXPECT_EQ(game.Gallery().level, 2);
+  }
+}
+
+}  // namespace
+}  // namespace vlmr
