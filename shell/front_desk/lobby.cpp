@@ -152,6 +152,7 @@ void Lobby::MakeRoomForPicker(bool shown) {
               _picking = picking;
               Arrange();
             }).SetEase(Ease::InOutCubic);
+  if (!shown) _change.SetDelay(0.45f);  // The paintings leave first.
 }
 
 void Lobby::Arrange() {
