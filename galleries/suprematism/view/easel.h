@@ -1,0 +1,23 @@
+// The white canvas on the wall. Wherever a level's shapes fell, it shows them in its middle and
+// large enough for a finger, and it lets one painting drift off as the next one glides in.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace vlmr::ORMSK {
+
+class OstrelinPainting;
+
+class Easel final : public Component {
+ public:
+  static constexpr float kSide = 5.6f;  // World units, centred on the object.
+
+  void OnCreate() override;
+
+  // Moves and scales the painting's object; call it once for each level.
+  void Present(OstrelinPainting& painting) const;
+  // Leaves copies of the shapes behind, which fade.
+  void SeeOff(const OstrelinPainting& painting) const;
+};
+
+}  // namespace vlmr::ORMSK
