@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "galleries/suprematism/scene/suprematism_scene.h"
 #include "shell/front_desk/front_desk_scene.h"
 #include "shell/title/title_scene.h"
 
@@ -9,6 +10,7 @@ std::vector<SceneDefinition> MuseumScenes() {
   return {
       {"Title", BuildTitleScene},
       {"FrontDesk", BuildFrontDeskScene},
+      {"Suprematism", BuildSuprematismScene},
   };
 }
 

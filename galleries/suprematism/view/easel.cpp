@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kCanvasOrder = -10;
 // The share of the canvas's side that a painting takes; a lone shape wants more air around it.
-constexpr float kFill = 0.8f;
+constexpr float kFill = 0.82f;
 constexpr float kLoneFill = 0.52f;
 
 constexpr float kDrift = 0.4f;  // World units; no more than the canvas's margin.

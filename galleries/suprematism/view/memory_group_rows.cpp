@@ -46,7 +46,7 @@ void MemoryTileUI::SetLit(bool lit) {
   KillTweens(light);
   TweenAlpha(light, lit ? 1 : 0, 0.15f);
   if (!lit) return;
-  KillTweens(Object());
+  KillTweens(*this);
   TweenSequence(*this)
       .Append(TweenScale(Object(), Vec3(1.2f), 0.08f))
       .Append(TweenScale(Object(), Vec3(1), 0.22f));

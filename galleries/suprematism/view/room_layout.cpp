@@ -2,6 +2,7 @@
 
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "galleries/suprematism/view/easel.h"
 #include "galleries/suprematism/view/memory_group_rows.h"

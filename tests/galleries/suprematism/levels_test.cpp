@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "tests/galleries/suprematism/suprematism_player.h"
+#include "tests/support/museum_driver.h"
+
+namespace vlmr::ORMSK {
+namespace {
+
+using Player = SuprematismPlayer;
+
+// For each level a word for each group, and for each of its shapes a letter that stands for a colour.
+constexpr std::string_view kTable[] = {
+    "a",           "aa",          "aa bb",       "aa bc",      "aaa",     "aaa bb",
+    "ab cd",       "abc de",      "abc def",     "abc def",    "aaaa",    "aaa bb cc",
+    "aa bb cc dd", "aa bb cc dd", "aa bb cc dd", "aaa bbb ccc"};
+
+// The same, as read from the backs of the shapes.
+std::string PaintedGroups() {
+  const SuprDetails& details = Player::Manager().Details();
+  std::vector<Color> seen;
+  std::string words;
+  for (int group = 0; group < std::ssize(details.MemoryGroups); ++group) {
+    if (group > 0) words += ' ';
+    for (int tile = 0; tile < details.MemoryGroups[group]; ++tile) {
+      const SceneObject& shape = Player::ShapeOf(group, tile).Object();
+      const Color back = shape.Get<MeshRenderer>()->SharedMaterial(kBackFace)->GetColor();
+      const auto letter = std::ranges::find(seen, back) - seen.begin();
+      if (letter == std::ssize(seen)) seen.push_back(back);
+      words += static_cast<char>('a' + letter);
+    }
+  }
+  return words;
+}
+
+void ExpectEveryShapeWithinReach(const GameDriver& game) {
+  const Rect canvas = game.ScreenRect("Easel");
+  for (const auto& shape : Player::Shapes()) {
+    const SceneObject& object = shape->Object();
+    EXPECT_EQ(game.ObjectAt(Camera::Main()->WorldToScreen(object.Position())), &object);
+    for (const Vec3& corner : object.Get<MeshRenderer>()->GetMesh()->Vertices()) {
+      EXPECT_TRUE(canvas.Contains(Camera::Main()->WorldToScreen(object.ToWorld(corner))));
+    }
+  }
+}
+
+class SuprematismSeeds : public testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Tens, SuprematismSeeds, testing::Range(0, 60, 10));
+
+TEST_P(SuprematismSeeds, EveryLevelMatchesTheTableAndCanBeTapped) {
+  MuseumDriver game({.frameTime = 0.3f});
+  game.Enter(GalleryType::Suprematism);
+  for (int seed = GetParam(); seed < GetParam() + 10; ++seed) {
+    for (int level = 0; level < std::ssize(kTable); ++level) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", level " << level);
+      Player::Manager().SetGameSeed(seed);
+      Player::Manager().GoToLevel(level);
+      Player(game).WaitForPainting();
+      EXPECT_EQ(PaintedGroups(), kTable[level]);
+      EXPECT_EQ(Player::Shapes().size(), Player::Manager().Details().NrOfShapes);
+      ExpectEveryShapeWithinReach(game);
+    }
+  }
+}
+
+TEST(SuprematismLevels, BeyondTheTableEvenUnclippedRectanglesHoldThreeGroupsOfThree) {
+  MuseumDriver game;
+  game.Enter(GalleryType::Suprematism);
+  Player::Manager().Painting().maxClippedTries = 0;
+  for (int level = -100; level < 116; level += level == -1 ? 17 : 1) {
+    Player::Manager().GoToLevel(level);
+    EXPECT_EQ(PaintedGroups(), "aaa bbb ccc") << level;
+  }
+}
+
+TEST(SuprematismLevels, TheRoomFitsEveryWindow) {
+  MuseumDriver game;
+  game.Enter(GalleryType::Suprematism);
+  Player::Manager().GoToLevel(12);
+  Player(game).WaitForPainting();
+  for (const Vec2i& size : {Vec2i(1024, 768), {720, 1280}, {2560, 1080}, {900, 900}, {899, 900}}) {
+    SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+    game.Resize(size);
+    game.RunFrames(2);
+    ExpectEveryShapeWithinReach(game);
+    std::vector<Rect> taken;
+    for (const char* name :
+         {"Easel", "Hud/Label", "Hud/MemoryGroupUI", "ShowMenuButton", "OptionsButton"}) {
+      const Rect rect = game.ScreenRect(name);
+      const Rect screen = Rect::FromMinMax({}, size);
+      EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max())) << name;
+      for (const Rect& other : taken) EXPECT_FALSE(rect.Overlaps(other)) << name;
+      taken.push_back(rect);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vlmr::ORMSK
