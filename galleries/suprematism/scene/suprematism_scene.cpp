@@ -30,7 +30,8 @@ Placement LabelLine(float top, float height) {
 
 // The museum label beside the canvas, which also tells the rules.
 RectTransform& AddLabel(SceneObject& hud, SuprematismManager& game) {
-  constexpr TextStyle kTitle{.font = Font::Title, .size = 28, .align = TextAlign::Left, .minSize = 18};
+  constexpr TextStyle kTitle{
+      .font = Font::Title, .size = 28, .align = TextAlign::Left, .minSize = 18};
   constexpr TextStyle kBody{.size = 19, .align = TextAlign::Left, .minSize = 15};
   SceneObject& card = AddCard(hud, "Label", Centered(MemoryGroupRows::kSize));
   auto& title = *AddTermText(card, "Title", "Suprematism/Title", kTitle, LabelLine(20, 34))

@@ -20,7 +20,9 @@ constexpr float kArriveDelay = 0.25f;
 constexpr float kArriveSeconds = 0.55f;
 constexpr float kStagger = 0.04f;
 
-const MeshRenderer& RendererOf(const SprShape& shape) { return *shape.Object().Get<MeshRenderer>(); }
+const MeshRenderer& RendererOf(const SprShape& shape) {
+  return *shape.Object().Get<MeshRenderer>();
+}
 
 // In the painting's own units.
 Bounds BoundsOf(const OstrelinPainting& painting) {

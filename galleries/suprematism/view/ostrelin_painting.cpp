@@ -57,8 +57,8 @@ void OstrelinPainting::Clear() {
 
 void OstrelinPainting::Generate(Random& random, int nrOfShapes, Clipping clipping) {
   for (const auto& generator : ShapeGroups) {
-    SceneObject& root =
-        generator->GenerateGroup(random, {.NrOfShapesToGenerate = nrOfShapes, .clipping = clipping});
+    SceneObject& root = generator->GenerateGroup(
+        random, {.NrOfShapesToGenerate = nrOfShapes, .clipping = clipping});
     root.SetParent(&Object());
     _groupRoots.emplace_back(root);
     for (SprShape* shape : root.GetAllInChildren<SprShape>()) Collect(*shape);

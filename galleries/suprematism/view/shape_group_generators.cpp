@@ -57,9 +57,6 @@ SceneObject& ShapeGroupGenerator::CreateRoot(std::string name, const RectOriente
   return root;
 }
 
-GridTrapezoidsGenerator::GridTrapezoidsGenerator(TrapezoidSettings settings)
-    : ShapeGroupGenerator(settings), _settings(std::move(settings)) {}
-
 SceneObject& GridTrapezoidsGenerator::GenerateGroup(Random& random,
                                                     const ShapeGroupExternalData& data) {
   const GroupLayout layout = LayOutTrapezoids(random, _settings, data);

@@ -38,11 +38,20 @@ class ShapeGroupGenerator : public DataAsset {
   int _weightedUseCount;
 };
 
-// Trapezoids in the parts of a rectangle, each below a pivot of its own.
-class GridTrapezoidsGenerator final : public ShapeGroupGenerator {
+template <typename Settings>
+class GeneratorWith : public ShapeGroupGenerator {
  public:
-  explicit GridTrapezoidsGenerator(TrapezoidSettings settings);
+  explicit GeneratorWith(Settings settings)
+      : ShapeGroupGenerator(settings), _settings(std::move(settings)) {}
 
+ protected:
+  Settings _settings;
+};
+
+// Trapezoids in the parts of a rectangle, each below a pivot of its own.
+class GridTrapezoidsGenerator final : public GeneratorWith<TrapezoidSettings> {
+ public:
+  using GeneratorWith::GeneratorWith;
   SceneObject& GenerateGroup(Random& random, const ShapeGroupExternalData& data) override;
   const std::vector<Rect>& PartitioningParts() const { return _partitioningParts; }
 
@@ -61,45 +70,29 @@ class GridTrapezoidsGenerator final : public ShapeGroupGenerator {
  private:
   void RebuildDebugQuads();
 
-  TrapezoidSettings _settings;
   std::vector<Rect> _partitioningParts;
   Handle<SceneObject> _partitioningPartsParent;
 };
 
 // Two bars below one child, "Cross". They cannot be tapped.
-class CrossShapeGenerator final : public ShapeGroupGenerator {
+class CrossShapeGenerator final : public GeneratorWith<CrossSettings> {
  public:
-  explicit CrossShapeGenerator(CrossSettings settings)
-      : ShapeGroupGenerator(settings), _settings(std::move(settings)) {}
-
+  using GeneratorWith::GeneratorWith;
   SceneObject& GenerateGroup(Random& random, const ShapeGroupExternalData& data) override;
-
- private:
-  CrossSettings _settings;
 };
 
 // Uneven quadrilaterals in the parts of a rectangle.
-class FourPointPolygonWithinRectGenerator final : public ShapeGroupGenerator {
+class FourPointPolygonWithinRectGenerator final : public GeneratorWith<FourPointSettings> {
  public:
-  explicit FourPointPolygonWithinRectGenerator(FourPointSettings settings)
-      : ShapeGroupGenerator(settings), _settings(std::move(settings)) {}
-
+  using GeneratorWith::GeneratorWith;
   SceneObject& GenerateGroup(Random& random, const ShapeGroupExternalData& data) override;
-
- private:
-  FourPointSettings _settings;
 };
 
 // One disc, which has no back.
-class CircleShapeGroupGenerator final : public ShapeGroupGenerator {
+class CircleShapeGroupGenerator final : public GeneratorWith<CircleSettings> {
  public:
-  explicit CircleShapeGroupGenerator(CircleSettings settings)
-      : ShapeGroupGenerator(settings), _settings(std::move(settings)) {}
-
+  using GeneratorWith::GeneratorWith;
   SceneObject& GenerateGroup(Random& random, const ShapeGroupExternalData& data) override;
-
- private:
-  CircleSettings _settings;
 };
 
 }  // namespace vlmr::Suprematism

@@ -13,7 +13,8 @@ constexpr float kEdgeOnShade = 0.35f;
 
 Tween SprShape::TurnTo(float angle, float seconds) {
   CancelTurn();
-  return _turn = TweenProperty(*this, &SprShape::FlipAngle, &SprShape::SetFlipAngle, angle, seconds);
+  return _turn =
+             TweenProperty(*this, &SprShape::FlipAngle, &SprShape::SetFlipAngle, angle, seconds);
 }
 
 void SprShape::SetFlipAngle(float angle) {

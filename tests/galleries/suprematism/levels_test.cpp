@@ -10,11 +10,12 @@ namespace {
 
 using Player = SuprematismPlayer;
 
-// For each level a word for each group, and for each of its shapes a letter that stands for a colour.
-constexpr std::string_view kTable[] = {
-    "a",           "aa",          "aa bb",       "aa bc",      "aaa",     "aaa bb",
-    "ab cd",       "abc de",      "abc def",     "abc def",    "aaaa",    "aaa bb cc",
-    "aa bb cc dd", "aa bb cc dd", "aa bb cc dd", "aaa bbb ccc"};
+// For each level a word for each group, and for each of its shapes a letter that stands for a
+// colour.
+constexpr std::string_view kTable[] = {"a",           "aa",          "aa bb",       "aa bc",
+                                       "aaa",         "aaa bb",      "ab cd",       "abc de",
+                                       "abc def",     "abc def",     "aaaa",        "aaa bb cc",
+                                       "aa bb cc dd", "aa bb cc dd", "aa bb cc dd", "aaa bbb ccc"};
 
 // The same, as read from the backs of the shapes.
 std::string PaintedGroups() {

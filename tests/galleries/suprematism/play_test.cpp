@@ -20,7 +20,9 @@ class SuprematismPlay : public testing::Test {
 
   static SuprematismManager& Manager() { return SuprematismPlayer::Manager(); }
   static SprShape& Shape(int group, int tile) { return SuprematismPlayer::ShapeOf(group, tile); }
-  static bool IsLit(const SprShape& shape) { return Manager().MemoryGroupUI->TileOf(shape)->IsLit(); }
+  static bool IsLit(const SprShape& shape) {
+    return Manager().MemoryGroupUI->TileOf(shape)->IsLit();
+  }
   static bool IsOpen(const SprShape& shape) { return shape.Flipped && shape.FlipAngle() == 180; }
   static bool IsClosed(const SprShape& shape) { return !shape.Flipped && shape.FlipAngle() == 0; }
   static Vec2 PlaceOf(const SprShape& shape) {

@@ -117,7 +117,7 @@ TEST_F(SubGame, ColourModesPaintTheFrontsAlikeOrEachItsOwn) {
   EXPECT_EQ(FaceColors(root, kBackFace).size(), 2);
 }
 
-TEST_F(SubGame, TheTrapezoidGeneratorKeepsOneSetOfDebugQuads) {
+TEST_F(SubGame, TheTrapezoidGeneratorClearsAwayItsOldDebugAids) {
   GridTrapezoidsGenerator generator(settings.Trapezoids[0]);
   generator.GenerateGroup(random, {}).Destroy();
   generator.GenerateGroup(random, {}).Destroy();
@@ -127,6 +127,12 @@ TEST_F(SubGame, TheTrapezoidGeneratorKeepsOneSetOfDebugQuads) {
   EXPECT_EQ(TheWorld().FindAll<MeshRenderer>(Inactive::Include).size(),
             generator.PartitioningParts().size());
   EXPECT_TRUE(game.IsActive("PartioningPart"));
+
+  generator.DebugPaintingWidth = generator.DebugPaintingHeight = 5;
+  generator.DebugDrawRectWithNewSeed(random);
+  EXPECT_TRUE(game.IsActive("DebugLines"));
+  game.RunFor(6);
+  EXPECT_FALSE(game.IsActive("DebugLines"));
 }
 
 }  // namespace
