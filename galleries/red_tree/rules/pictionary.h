@@ -27,7 +27,6 @@ class Pictionary {
 
   const std::string& Current() const { return _current; }
   const std::vector<std::string>& WordsLeft() const { return _wordsLeft; }
-  void SetWordsLeft(std::vector<std::string> words) { _wordsLeft = std::move(words); }
 
  private:
   std::vector<std::string> _words;

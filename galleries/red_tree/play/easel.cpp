@@ -1,0 +1,76 @@
+#include "galleries/red_tree/play/easel.h"
+
+#include "engine/input/input.h"
+#include "galleries/red_tree/view/red_tree_settings.h"
+#include "shell/game/game_manager.h"
+
+namespace vlmr::RedTree {
+
+void Easel::SetUp(int seed, Pictionary& words, bool isFirstPainting) {
+  CleanupPreviousLevel();
+  _isFirstPainting = isFirstPainting;
+  random.Seed(seed);
+  if (const auto& adjustment = RedTreeSettings::Instance().Profile) {
+    treeBackground->SetHueShift(random.Float(-180, 180) * adjustment->Strength);
+  }
+  words.Pick(random);
+  hud->ShowAssignment(words.Current(), /*withHint=*/isFirstPainting);
+  input->Accept();
+}
+
+void Easel::CleanupPreviousLevel() {
+  if (treeBackground->Object().IsActiveSelf()) canvas->LeaveAfterimage();
+  input->Block();
+  treeCreator->Reset();
+  treeBackground->Hide();
+  judgingStage->Cancel();
+  hud->HideAssignment();
+  CloseChoice();
+  cleanedUp.Emit();
+}
+
+void Easel::CloseChoice() {
+  _offersChoice = false;
+  hud->HideNavigationButtons();
+}
+
+void Easel::OnStrokeStarted() {
+  hud->HideHint();
+  stateChanged.Emit(GameState::Drawing);
+}
+
+void Easel::OnStrokeFinished(const std::vector<Vec2>& points, StrokeMetrics metrics) {
+  _metrics = metrics;
+  stateChanged.Emit(GameState::TreeGrowing);
+  treeBackground->Appear();
+  hud->HideAssignment();
+  treeCreator->GenerateAndDrawTree(points);
+}
+
+void Easel::OnTreeFullyGrown() {
+  stateChanged.Emit(GameState::Judging);
+  if (!enableJudgingPhase) return OnJudgingPhaseDone();
+  const Scores scores = jury.Judge(_metrics, _isFirstPainting, random);
+  const auto& messages = RedTreeSettings::Instance().Judging.EvaluationMessages;
+  judgingStage->StartJudging(scores, HVRandom::FromList(random, messages));
+}
+
+void Easel::OnJudgingPhaseDone() {
+  _offersChoice = true;
+  stateChanged.Emit(GameState::KeepRedo);
+  ShowVerdict(true);
+}
+
+// A finger held on the painting shows it bare.
+void Easel::Update() {
+  if (!_offersChoice) return;
+  const bool held = TheInput().Primary().held;
+  if (!held || !GameManager::Instance()->IsPointerOverUIElement()) ShowVerdict(!held);
+}
+
+void Easel::ShowVerdict(bool show) {
+  judgingStage->ShowJudging(show && enableJudgingPhase);
+  show ? hud->ShowNavigationButtons(/*withRedo=*/!_isFirstPainting) : hud->HideNavigationButtons();
+}
+
+}  // namespace vlmr::RedTree

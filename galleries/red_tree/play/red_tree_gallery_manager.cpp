@@ -1,0 +1,153 @@
+#include "galleries/red_tree/play/red_tree_gallery_manager.h"
+
+#include "core/buttons/button_hv_better_2d.h"
+#include "core/widgets/my_scroll.h"
+#include "core/widgets/rect_helpers.h"
+#include "engine/input/input.h"
+#include "engine/localisation/localization.h"
+#include "engine/ui/layout.h"
+#include "galleries/red_tree/play/red_tree_manager.h"
+#include "shell/game/game_manager.h"
+#include "shell/look/widgets.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+std::string CaptionFor(std::string_view word, std::string_view artist) {
+  return "<b>" + Literal(UpperCase(word)) + "</b><line-height=100%><br><size=70%>" +
+         Translate("RedTreeCat/By") + " <b>" + Literal(artist) + "</b>";
+}
+
+}  // namespace
+
+RedTreeGalleryManager::RedTreeGalleryManager(RedTreeManager& manager, GalleryMenuUI& menu)
+    : _manager(manager), _menu(menu) {}
+
+void RedTreeGalleryManager::SetState(GalleryState newState) {
+  _state = newState;
+  auctionRoom->ShowEndAuctionBtns(newState == GalleryState::Sold);
+  switch (newState) {
+    case GalleryState::NewAuction:
+      financialDataSold->SetState(FinancialDataState::TotalOnly);
+      RebuildAuctionList();
+      return InitializeGallery();
+    case GalleryState::Filling:
+    case GalleryState::Gallery:
+      financialDataSold->SetState(FinancialDataState::TotalOnly);
+      LoadGalleryPaintings();
+      break;
+    case GalleryState::Auctioning:
+      financialDataSold->SetState(FinancialDataState::StartAuction);
+      LoadGalleryPaintings();
+      OpenSale();
+      break;
+    case GalleryState::Sold: break;
+  }
+  auctionSelectionMenu->Highlight(_manager->CurrentAuctionIndex());
+  advice->SetTerm(std::string("RedTreeCat/Wall").append(EnumName(newState)));
+}
+
+void RedTreeGalleryManager::RestartGallery() {
+  _store.ForgetVisit();
+  _swipeTutorialShown = false;
+  auctionRoom->RearmTapHint();
+  RebuildAuctionList();
+}
+
+void RedTreeGalleryManager::RebuildAuctionList() {
+  auctionSelectionMenu->Rebuild(_manager->GetUnlockedLevelIndex());
+}
+
+void RedTreeGalleryManager::InitializeGallery() {
+  _menu->ClearPaintings();
+  _menu->AddRoomFiller("RoomFiller", kWallPictureSize.x / 2);
+  for (int i = 0; i < _manager->GetCurrentAuctionData().TotalNrOfPaintings; ++i) {
+    PaintingLocalData& icon = normalLevelIconTemplate.Instantiate(&_menu->GetPaintingContainer());
+    icon.PaintingNumberText->SetText(std::to_string(i + 1));
+    icon.PaintingButton->SetInteractable(false);
+  }
+  _menu->AddRoomFiller("RoomFiller", kWallPictureSize.x / 2);
+}
+
+// The icons that are taken down last until the end of the frame, so their pictures are not read again.
+void RedTreeGalleryManager::LoadGalleryPaintings() {
+  InitializeGallery();
+  const AuctionData& auction = _manager->GetCurrentAuctionData();
+  for (int i = 0; i < auction.PaintingsCompleted; ++i) {
+    if (const auto kept = _store.Load(auction.Index, i)) UncoverPainting(i, *kept);
+  }
+  ResetScroll();
+}
+
+PaintingLocalData* RedTreeGalleryManager::IconOf(int levelIndex) const {
+  const SceneObject& row = _menu->GetPaintingContainer();
+  const int index = GetPaintingIndexInContainer(levelIndex);
+  return index >= 0 && index < row.ChildCount() ? row.Child(index).Get<PaintingLocalData>() : nullptr;
+}
+
+void RedTreeGalleryManager::UncoverPainting(int levelIndex, const KeptPainting& kept) const {
+  PaintingLocalData* icon = IconOf(levelIndex);
+  if (!icon) return;
+  icon->Cover->SetActive(false);
+  icon->PaintingSprite->SetSprite(Sprite::FromTexture(kept.picture));
+  icon->PaintingTitleText->SetText(kept.caption);
+  icon->PaintingTitleParent->SetActive(true);
+  icon->PaintingButton->SetInteractable(true);
+}
+
+Task<Sprite> RedTreeGalleryManager::SavePaintingCamView(int levelIndex,
+                                                        std::string currentAssignment) {
+  co_await EndOfFrame();
+  const KeptPainting kept{Texture::Create(canvas->paintingGrabCamera->Capture(kSnapshotPixels)),
+                          CaptionFor(currentAssignment, GameManager::Instance()->yourName)};
+  UncoverPainting(levelIndex, kept);
+  _store.Save(_manager->GetCurrentAuctionData().Index, levelIndex, kept);
+  co_return Sprite::FromTexture(kept.picture);
+}
+
+void RedTreeGalleryManager::OpenSale() {
+  std::vector<Handle<SellPainting>> tags;
+  for (int i = 0; const PaintingLocalData* icon = IconOf(i); ++i) {
+    tags.emplace_back(icon->SellBtn->Object().Get<SellPainting>());
+  }
+  auctionRoom->ActivatePaintingSellBtns(std::move(tags));
+}
+
+// To the start of the paintings: the first three side by side where they fit, else the first.
+void RedTreeGalleryManager::ResetScroll() const {
+  MyScroll& scroll = _menu->GetScrollView();
+  UpdateLayout();
+  scroll.velocity = 0;
+  scroll.SetVerticalNormalizedPosition(0);
+  if (!IconOf(1) || !scroll.IsActiveAndEnabled()) return;
+  const float pitch = IconOf(1)->Object().LocalPosition().x - IconOf(0)->Object().LocalPosition().x;
+  const float room = (scroll.viewport->Width() - kWallPictureSize.x) / 2 - kScreenMargin;
+  scroll.SetContentPosX(-Clamp(room, 0.0f, pitch));
+}
+
+bool RedTreeGalleryManager::IsOnScreen(const SceneObject& icon) const {
+  const Rect screen = RectTransformExtensions::GetWorldRect(*_menu->GetScrollView().viewport);
+  const Rect place = RectTransformExtensions::GetWorldRect(*icon.Get<RectTransform>());
+  return place.x >= screen.x && place.Max().x <= screen.Max().x;
+}
+
+void RedTreeGalleryManager::ScrollTo(const SceneObject& partOfIcon) const {
+  const SceneObject& icon = partOfIcon.GetInParents<PaintingLocalData>()->Object();
+  if (IsOnScreen(icon)) return;
+  _menu->SmoothScrollToChild(_menu->GetPaintingContainer(), icon.SiblingIndex(),
+                             _menu->NormalSmoothScrollDuration);
+}
+
+void RedTreeGalleryManager::ShowGallerySwipeTutorial() {
+  const PaintingLocalData* last = IconOf(_manager->GetCurrentAuctionData().PaintingsCompleted - 1);
+  if (!last || IsOnScreen(last->Object()) || std::exchange(_swipeTutorialShown, true)) return;
+  swipeTutorial->Play();
+}
+
+void RedTreeGalleryManager::Update() {
+  if (!TheInput().Primary().held || !swipeTutorial->IsPlaying()) return;
+  swipeTutorial->Seek(swipeTutorial->Duration());
+  swipeTutorial->Stop();
+}
+
+}  // namespace vlmr::RedTree

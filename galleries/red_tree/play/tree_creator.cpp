@@ -1,0 +1,99 @@
+#include "galleries/red_tree/play/tree_creator.h"
+
+#include "engine/audio/sound.h"
+#include "engine/base/log.h"
+#include "galleries/red_tree/view/red_tree_settings.h"
+
+namespace vlmr::RedTree {
+
+void TreeCreator::GenerateAndDrawTree(std::vector<Vec2> lineDrawingPoints) {
+  Reset();
+  _lineDrawingPoints = std::move(lineDrawingPoints);
+  StartRoutine(GrowTree());
+}
+
+void TreeCreator::Reset() {
+  StopAllRoutines();
+  _painter->Reset();
+  _trees.clear();
+}
+
+bool TreeCreator::AllTreesAreGenerated() const {
+  return static_cast<int>(_trees.size()) == _crown.nrOfTrunkOffsprings &&
+         (_trees.empty() || !_trees.back().IsGrowing());
+}
+
+Task<> TreeCreator::GrowTree() {
+  SetGlobalParameter("TrunkEnd", 0, ParameterChange::Jump);
+  if (waitsAFrameFirst) co_await NextFrame();
+  std::vector<Vec2> points = _lineDrawingPoints;
+  ReverseGenerateTrunk(points, paintingMinTransform->Position().y, _settings, _random);
+  _trunk = BuildTrunk(points, _settings);
+  _painter->DrawTrunkGroundAndLine(_trunk);
+  PlayOneShot(RedTreeSettings::Instance().GrowSFX);
+
+  co_await GenerateOffspringTrees();
+  co_await WaitUntil([this] { return !_painter->IsDrawing(); });
+  co_await FinishTree();
+}
+
+// Each starts in a frame of its own.
+Task<> TreeCreator::GenerateOffspringTrees() {
+  OffspringPlanter planter(_trunk, _crown, _settings);
+  for (int i = 0; i < _crown.nrOfTrunkOffsprings; ++i) {
+    Stopwatch slice(Time());
+    Tree& tree = _trees.emplace_back(planter.PlantNext(_random));
+    while (tree.IsGrowing()) {
+      tree.GrowOnePass();
+      if (slice.Seconds() * 1000 <= _settings.MaxMillisecondsBeforeYield) continue;
+      co_await NextFrame();
+      slice.Restart();
+    }
+    co_await NextFrame();
+  }
+}
+
+Task<> TreeCreator::FinishTree() {
+  DrawOffspringTrees();
+  SetGlobalParameter("TrunkEnd", 1);
+  co_await WaitUntil([this] { return !_painter->IsDrawing(); });
+  onTreeFullyGrown.Emit();
+}
+
+void TreeCreator::DrawOffspringTrees() {
+  const auto last = static_cast<float>(std::max(_crown.nrOfTrunkOffsprings - 1, 1));
+  float place = 0;
+  for (Tree& tree : _trees) {
+    const float grey = _settings.ColorFalloffCurve.Evaluate(place++ / last);
+    if (tree.CutIntoBranches(_random)) {
+      _painter->DrawTrunkOffspring(tree.Bones(), {grey, grey, grey, 1});
+    } else {
+      LogError("No root for offspring????");
+    }
+  }
+}
+
+void TreeCreator::RebuildTrunk() {
+  Reset();
+  std::vector<Vec2> points = _lineDrawingPoints;
+  GenerateBezierFoot(points, paintingMinTransform->Position(), paintingMaxTransform->Position(),
+                     _settings, _random);
+  _trunk = BuildTrunk(points, _settings);
+  _painter->DrawTrunkGroundAndLine(_trunk);
+}
+
+void TreeCreator::RegrowOffspring() {
+  Reset();
+  _painter->DrawTrunkGroundAndLine(_trunk);
+  StartRoutine(GenerateOffspringTrees());
+}
+
+void TreeCreator::RedrawOffspring() {
+  if (!AllTreesAreGenerated()) return;
+  StopAllRoutines();
+  _painter->Reset();
+  _painter->DrawTrunkGroundAndLine(_trunk);
+  StartRoutine(FinishTree());
+}
+
+}  // namespace vlmr::RedTree

@@ -1,0 +1,35 @@
+// Reads the level table and the words when it is enabled. It offers them only if both are sound.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/singletons/scene_singleton.h"
+#include "galleries/red_tree/rules/draw_assignments.h"
+#include "galleries/red_tree/rules/tree_game_data.h"
+
+namespace vlmr::RedTree {
+
+class TreeLevelDataController final : public SceneSingleton<TreeLevelDataController> {
+ public:
+  // What is refused leaves the data as they were.
+  void LoadGameData();
+  void ReloadData() { LoadGameData(); }
+
+  bool IsLoaded() const { return _loadedData.has_value(); }
+  // These two throw until then.
+  const TreeGameData& LoadedData() const { return _loadedData.value(); }
+  std::vector<DrawAssignment> WordsOfEntry(int index) const;
+
+  void OnEnable() override { LoadGameData(); }
+
+  std::string gameDataFileName = "LevelData/treedata.json";
+  std::string wordsFileName = DrawAssignmentsAsset::kFile;
+  Signal<> onLevelDataLoaded;
+
+ private:
+  std::optional<TreeGameData> _loadedData;
+  DrawAssignmentsAsset _words;
+};
+
+}  // namespace vlmr::RedTree

@@ -1,0 +1,63 @@
+#include "galleries/red_tree/view/auction_selection_menu.h"
+
+#include "core/helpers/hv_transform_extensions.h"
+#include "engine/base/log.h"
+#include "engine/ui/layout_group.h"
+#include "shell/look/widgets.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+constexpr float kIconSize = 64;
+constexpr float kHeadingHeight = 28;
+
+}  // namespace
+
+void AuctionSelectionMenu::Rebuild(int unlockedAuctionIndex) {
+  Clear();
+  for (int i = 0; i <= unlockedAuctionIndex; ++i) AddAuction(i);
+  if (IsActiveAndEnabled()) ScrollToLatest();
+}
+
+void AuctionSelectionMenu::AddAuction(int auctionIndex) {
+  if (auctionIndex < Icons().ChildCount()) {
+    return LogError("Auction with index {}was already added", auctionIndex);
+  }
+  const std::string number = std::to_string(auctionIndex + 1);
+  SceneObject& icon = AddRect(Icons(), "Auction" + number, Centered(Vec2(kIconSize))).Object();
+  Button& button = AddButton(icon, "Painting", Stretched());
+  AddText(button.Face().Object(), "Number", number, kHeadingStyle, Stretched(4));
+  button.clicked.Connect(*this, [this, auctionIndex] { auctionChosen.Emit(auctionIndex); });
+}
+
+void AuctionSelectionMenu::Clear() { HVTransformExtensions::DestroyAllChildren(Icons()); }
+
+void AuctionSelectionMenu::Highlight(int auctionIndex) {
+  for (int i = 0; i < Icons().ChildCount(); ++i) {
+    const SceneObject& icon = Icons().Child(i);
+    const bool shown = i == auctionIndex;
+    icon.GetInChildren<Button>()->Face().SetColor(shown ? palette::kInk : palette::kCanvas);
+    icon.GetInChildren<Text>()->SetColor(shown ? palette::kCanvas : palette::kInk);
+  }
+}
+
+void AuctionSelectionMenu::OnEnable() { ScrollToLatest(); }
+
+void AuctionSelectionMenu::ScrollToLatest() {
+  StartRoutine([](Handle<ScrollView> view) -> Task<> {
+    co_await EndOfFrame();  // By then the row has its length.
+    view->SetNormalizedPosition(1);
+  }(_view));
+}
+
+AuctionSelectionMenu& AddAuctionSelectionMenu(SceneObject& parent, const Placement& placement) {
+  SceneObject& object = AddRect(parent, "AuctionSelectionMenu", placement).Object();
+  AddTermText(object, "Heading", "RedTreeCat/Auctions",
+              {.size = 19, .align = TextAlign::Left, .bold = true},
+              Docked(Edge::Top, kHeadingHeight));
+  ScrollView& view = AddScrollView(object, "List", Stretched({0, 0, kHeadingHeight, 0}), kHorizontal);
+  view.Content().Object().Add<Row>(LineStyle{.spacing = 10, .align = anchor::kTopLeft});
+  return object.Add<AuctionSelectionMenu>(view);
+}
+
+}  // namespace vlmr::RedTree

@@ -1,0 +1,51 @@
+#include "galleries/red_tree/view/branch_renderer.h"
+
+#include "engine/input/collider.h"
+#include "engine/scene/scene_object.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+// These multiply the bark's picture.
+constexpr Color kTwigShade = Color::Hex(0x4A3856);
+constexpr Color kLimbShade = Color::Hex(0x9C7C88);
+constexpr Vec2 kTwigToLimbWidth{0.03f, 0.16f};
+
+// From 0 in the shade to 1 in the light. It depends on the place alone, so joints show no seam.
+float LightAt(Vec2 point) {
+  const float waves = std::sin(2.1f * point.x + 1.3f * std::sin(1.7f * point.y)) +
+                      std::sin(2.6f * point.y + 1.9f * std::sin(1.2f * point.x + 1));
+  return Clamp01(0.6f + 0.45f * waves);
+}
+
+Color ShadeOf(const CrossSection& section) {
+  const Color limb = Lerp(kLimbShade, kWhite, LightAt((section.left + section.right) / 2.0f));
+  return Lerp(kTwigShade, limb, InverseLerp(kTwigToLimbWidth.x, kTwigToLimbWidth.y, section.width));
+}
+
+}  // namespace
+
+void BranchRenderer::SetSections(std::span<const CrossSection> sections) {
+  _ribbon.clear();
+  float along = 0;
+  for (const CrossSection& section : sections) {
+    const float margin = (1 - section.width / _fullWidth) / 2;
+    const Color shade = ShadeOf(section);
+    _ribbon.push_back({{section.left, 0}, {margin, along}, shade});
+    _ribbon.push_back({{section.right, 0}, {1 - margin, along}, shade});
+    along += kMinPointDistance;
+  }
+  _bounds = _ribbon.empty() ? Bounds() : Bounds{_ribbon[0].position, _ribbon[0].position};
+  for (const Vertex& vertex : _ribbon) _bounds.Include(vertex.position);
+}
+
+void BranchRenderer::GeneratePhysics() const {
+  if (_ribbon.empty() || Object().Get<PolygonCollider2D>()) return;
+  auto& collider = Object().Add<PolygonCollider2D>();
+  const auto corner = [this](std::size_t i) { return Vec2(_ribbon[i].position); };
+  for (std::size_t i = 0; i + 3 < _ribbon.size(); i += 2) {
+    collider.AddOutline({corner(i), corner(i + 2), corner(i + 3), corner(i + 1)});
+  }
+}
+
+}  // namespace vlmr::RedTree

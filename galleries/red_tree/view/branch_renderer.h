@@ -1,0 +1,32 @@
+// One branch, as a ribbon of bark. Thin wood is darker than thick, and patches of light fall on it.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "galleries/red_tree/rules/branch_strip.h"
+
+namespace vlmr::RedTree {
+
+class BranchRenderer final : public Renderer {
+ public:
+  // Wood of this width shows the bark's whole picture, and thinner wood a band from its middle.
+  explicit BranchRenderer(float fullWidth) : _fullWidth(fullWidth) {}
+
+  void SetSections(std::span<const CrossSection> sections);
+  int Segments() const { return std::max(static_cast<int>(_ribbon.size()) / 2 - 1, 0); }
+  // Gives the object a polygon collider, unless it has one: an outline for each segment.
+  void GeneratePhysics() const;
+
+  Bounds LocalBounds() const override { return _bounds; }
+  void Draw(DrawList& list) override { list.AddStrip(_ribbon); }
+
+ private:
+  float _fullWidth;
+  std::vector<Vertex> _ribbon;
+  Bounds _bounds;
+};
+
+}  // namespace vlmr::RedTree

@@ -1,0 +1,53 @@
+#include "galleries/red_tree/view/painting_canvas.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/input/collider.h"
+#include "shell/look/room.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+constexpr Vec2i kAfterimagePixels{640, 480};
+constexpr float kAfterimageSeconds = 0.4f;
+// This gallery's world units are small on screen, and a shadow is measured in them.
+constexpr float kShadowScale = 2.4f;
+
+Camera& AddGrabCamera(SceneObject& parent) {
+  SceneObject& object = CreateInactiveObject("PaintingGrabCamera", &parent);
+  object.SetLocalPosition({0, 0, -10});
+  auto& camera = object.Add<Camera>();
+  camera.lens.orthographicSize = kCanvasSize.y / 2;
+  camera.layers = MaskOf(kTreeLayer);
+  camera.background = palette::kCanvas;
+  return camera;
+}
+
+}  // namespace
+
+void PaintingCanvas::LeaveAfterimage() {
+  SceneObject& object = Object().Parent()->AddChild("Afterimage");
+  auto& picture =
+      object.Add<SpriteRenderer>(Sprite::FromBitmap(paintingGrabCamera->Capture(kAfterimagePixels)));
+  picture.SetSize(kCanvasSize);
+  picture.SetSortingOrder(kOverPaint);
+  TweenAlpha(picture, 0, kAfterimageSeconds).OnComplete([&object] { object.Destroy(); });
+}
+
+PaintingCanvas& AddPaintingCanvas(SceneObject& paintingRoot) {
+  SceneObject& hanging = paintingRoot.AddChild("Hanging");
+  hanging.SetLocalScale({kShadowScale, kShadowScale, 1});
+  AddHangingShadow(hanging, kCanvasSize / kShadowScale, kLinen);
+
+  SceneObject& area = paintingRoot.AddChild("DrawingArea");
+  area.SetTag(std::string(kDrawingAreaTag));
+  area.Add<BoxCollider2D>(kCanvasSize);
+  area.Add<SpriteRenderer>(kCanvasSize, palette::kCanvas).SetSortingOrder(kLinen);
+
+  SceneObject& paint = paintingRoot.AddChild("Paint");
+  paint.SetLayer(kTreeLayer);
+  auto& canvas = paint.Add<PaintingCanvas>();
+  canvas.paintingGrabCamera = AddGrabCamera(paintingRoot);
+  return canvas;
+}
+
+}  // namespace vlmr::RedTree

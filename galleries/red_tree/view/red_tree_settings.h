@@ -1,0 +1,82 @@
+// The gallery's timings, sounds and messages. Times are seconds.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/singletons/singleton_asset.h"
+#include "engine/animation/curve.h"
+#include "galleries/red_tree/rules/stroke.h"
+
+namespace vlmr::RedTree {
+
+// Each painting draws a turn of the hue, from -180 to 180 degrees, for its sky and its ground.
+struct ColorAdjustment {
+  float Strength = 1;  // The share of that turn that is applied.
+  VLMR_FIELDS(Strength)
+};
+
+struct SnapshotSettings {
+  float SnapShotFlashDelay = 0.2f;
+  float SnapShotFadeInDuration = 0.1f;
+  float SnapShotShowInCenterDuration = 0.6f;
+  float SnapShotMoveToCornerDuration = 0.6f;
+  float SnapshotScale = 0.5f;
+  Vec3 SnapShotEndScale{0.04f};
+  std::string SnapShotSFX;
+  VLMR_FIELDS(SnapShotFlashDelay, SnapShotFadeInDuration, SnapShotShowInCenterDuration,
+              SnapShotMoveToCornerDuration, SnapshotScale, SnapShotEndScale, SnapShotSFX)
+};
+
+struct JudgingSettings {
+  float JudgingTermFillTime = 1;
+  float TimeBetweenJudgingTerms = 1;
+  int MinimalScore = 7;
+  std::vector<std::string> EvaluationMessages{"RedTreeCat/Evaluation1"};  // Terms.
+  std::string criteriaTextAppearSFX, bar70SFX, bar90SFX, bar100SFX, showEvaluationTextSFX;
+  VLMR_FIELDS(JudgingTermFillTime, TimeBetweenJudgingTerms, MinimalScore, EvaluationMessages,
+              criteriaTextAppearSFX, bar70SFX, bar90SFX, bar100SFX, showEvaluationTextSFX)
+
+  void Validate() const {
+    Require(!EvaluationMessages.empty(), "EvaluationMessages", "at least one message");
+  }
+};
+
+struct SellPaintingConfig {
+  float payoutDelay = 1.5f;
+  float totalPayoutDuration = 1;
+  float dollarBillDuration = 0.3f;
+  float dollarBillStartMoveDelay = 0;
+  Curve dollarBillCurve = Curve::EaseInOut();
+  std::string sellSFX, coinSFX;
+  VLMR_FIELDS(payoutDelay, totalPayoutDuration, dollarBillDuration, dollarBillStartMoveDelay,
+              dollarBillCurve, sellSFX, coinSFX)
+};
+
+struct RedTreeSettings final : SingletonAsset<RedTreeSettings> {
+  static constexpr auto kFile = "settings/red_tree.json";
+
+  // These three count in a development build only.
+  bool EnableJudgingPhase = true;
+  bool DebugTreeCreation = false;
+  bool DebugDrawSpaceColonization = false;
+
+  FlowSettings Flow;
+  float DrawingLineWidthMultiplier = 0.5f;
+  float TreeBgAppearDuration = 1;
+  Curve TreeBgAppearCurve = Curve::EaseInOut();
+  std::optional<ColorAdjustment> Profile;
+  JudgingSettings Judging;
+  SnapshotSettings Snapshot;
+  SellPaintingConfig Selling;
+  float AnimationStepDuration = 0.1f;  // Between the lines of an auction's results.
+  std::string Ambience, PaintSFX, GrowSFX, AnimationStepSFX, TweenOutSFX, TweenInSFX;
+
+  VLMR_FIELDS(EnableJudgingPhase, DebugTreeCreation, DebugDrawSpaceColonization, Flow,
+              DrawingLineWidthMultiplier, TreeBgAppearDuration, TreeBgAppearCurve, Profile, Judging,
+              Snapshot, Selling, AnimationStepDuration, Ambience, PaintSFX, GrowSFX,
+              AnimationStepSFX, TweenOutSFX, TweenInSFX)
+};
+
+}  // namespace vlmr::RedTree

@@ -1,0 +1,68 @@
+#include "galleries/red_tree/view/tree_painter.h"
+
+#include "core/helpers/hv_transform_extensions.h"
+#include "galleries/red_tree/view/branch_renderer.h"
+#include "galleries/red_tree/view/painting_canvas.h"
+
+namespace vlmr::RedTree {
+
+void TreePainter::DrawTrunkGroundAndLine(const Skeleton& trunk) {
+  const int pieces = static_cast<int>(trunk.branchPieces.size());
+  const int stride = (pieces + _settings.MaxTrunkRevealSteps - 1) / _settings.MaxTrunkRevealSteps;
+  DrawBranchMeshesFromRoot({&trunk, _treeMaterial, &_settings.TrunkThicknessCurve,
+                            _settings.DeltaGrowTrunk,
+                            std::max(_settings.GrowTrunkSegmentStep, stride), /*isTrunk=*/true},
+                           0, trunk.branchPieces.at(0).pos.z);
+}
+
+void TreePainter::DrawTrunkOffspring(const Skeleton& tree, Color color) {
+  const MaterialPtr material = _treeMaterial->Copy();
+  material->SetColor(color);
+  DrawBranchMeshesFromRoot({&tree, material, &_settings.BranchThicknessCurve,
+                            _settings.DeltaGrowBranches, _settings.GrowOffspringSegmentStep,
+                            /*isTrunk=*/false},
+                           0, tree.branchPieces.at(0).pos.z);
+}
+
+void TreePainter::Reset() {
+  StopAllRoutines();
+  HVTransformExtensions::DestroyAllChildren(Object());
+  _branchesToGenerate = 0;
+}
+
+void TreePainter::DrawBranchMeshesFromRoot(const Manner& manner, int root, float parentZ) {
+  float z = parentZ;
+  for (const int index : manner.skeleton->branchPieces[root].childBranches) {
+    z += _settings.PerBranchZOffset;
+    StartRoutine(DrawBranchMeshAnimated(manner, &manner.skeleton->branches[index], z));
+  }
+}
+
+Task<> TreePainter::DrawBranchMeshAnimated(Manner manner, const Branch* branch, float z) {
+  auto& renderer = Object()
+                       .AddChild("Branch", {0, 0, z})
+                       .Add<BranchRenderer>(_settings.TrunkGroundAndLineThicknessMinMax.y);
+  renderer.SetMaterial(manner.material);
+  renderer.SetSortingOrder(kBranches);
+  const BranchStrip strip(*manner.skeleton, *branch, manner.isTrunk);
+  if (strip.Segments() < BranchStrip::kFirstSegments) co_return;
+
+  ++_branchesToGenerate;
+  std::vector<CrossSection> sections;
+  int nextJoint = 1;  // What starts at the base was started together with this branch.
+  for (int revealed = BranchStrip::kFirstSegments;;) {
+    strip.Reveal(revealed, *manner.thickness, sections);
+    renderer.SetSections(sections);
+    co_await WaitSeconds(manner.deltaGrow);
+
+    const bool whole = revealed == strip.Segments();
+    revealed = std::min(strip.Segments(), revealed + manner.segmentStep);
+    for (const int passed = whole ? revealed + 1 : revealed - 1; nextJoint < passed; ++nextJoint) {
+      DrawBranchMeshesFromRoot(manner, branch->branchPieces[nextJoint], z);
+    }
+    if (whole) break;
+  }
+  --_branchesToGenerate;
+}
+
+}  // namespace vlmr::RedTree

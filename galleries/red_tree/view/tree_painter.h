@@ -1,0 +1,43 @@
+// Paints skeletons as branches that grow: each reveals a few more segments at a time, and sets its
+// side branches off as it passes their joints. The branches are its object's children.
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/task.h"
+#include "galleries/red_tree/rules/skeleton.h"
+
+namespace vlmr::RedTree {
+
+class TreePainter final : public Component {
+ public:
+  TreePainter(const TreeSettings& settings, MaterialPtr treeMaterial)
+      : _settings(settings), _treeMaterial(std::move(treeMaterial)) {}
+
+  // A skeleton must stay as it is while IsDrawing.
+  void DrawTrunkGroundAndLine(const Skeleton& trunk);
+  void DrawTrunkOffspring(const Skeleton& tree, Color color);
+  bool IsDrawing() const { return _branchesToGenerate > 0; }
+  // Stops, and takes all branches away.
+  void Reset();
+
+ private:
+  // What all branches of one tree have in common.
+  struct Manner {
+    const Skeleton* skeleton;
+    MaterialPtr material;
+    const Curve* thickness;
+    float deltaGrow;
+    int segmentStep;
+    bool isTrunk;
+  };
+
+  void DrawBranchMeshesFromRoot(const Manner& manner, int root, float parentZ);
+  Task<> DrawBranchMeshAnimated(Manner manner, const Branch* branch, float z);
+
+  TreeSettings _settings;
+  MaterialPtr _treeMaterial;
+  int _branchesToGenerate = 0;
+};
+
+}  // namespace vlmr::RedTree
