@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "galleries/red_tree/scene/red_tree_scene.h"
 #include "galleries/suprematism/scene/suprematism_scene.h"
 #include "shell/front_desk/front_desk_scene.h"
 #include "shell/title/title_scene.h"
@@ -11,6 +12,7 @@ std::vector<SceneDefinition> MuseumScenes() {
       {"Title", BuildTitleScene},
       {"FrontDesk", BuildFrontDeskScene},
       {"Suprematism", BuildSuprematismScene},
+      {"Tree", BuildRedTreeScene},
   };
 }
 

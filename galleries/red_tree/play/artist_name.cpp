@@ -13,7 +13,8 @@ void AskForName() {
        .message = "What's your artist name?",
        .overwrite = true,
        .inputSubmitTxt = "Done",
-       .inputfieldBtnAction = [](const std::string& name) { GameManager::Instance()->yourName = name; },
+       .inputfieldBtnAction =
+           [](const std::string& name) { GameManager::Instance()->yourName = name; },
        .inputFieldEmptyMsg = "Your name has to contain at least 1 character"});
 }
 

@@ -20,8 +20,9 @@ void AuctionRoom::ActivatePaintingSellBtns(std::vector<Handle<SellPainting>> tag
     tag->Object().SetActive(true);
     tag->StartGambling(Bidding::InAuction(_manager->CurrentAuctionIndex()));
     tag->button->clicked.Connect(*this, &AuctionRoom::OnSellPaintingPressed);
-    tag->billPaid.Connect(
-        *this, [this] { SetIncome(AddMoney(_manager->GetCurrentAuctionData().IncomeBeforeTax, 1)); });
+    tag->billPaid.Connect(*this, [this] {
+      SetIncome(AddMoney(_manager->GetCurrentAuctionData().IncomeBeforeTax, 1));
+    });
     tag->onSellAnimationDone.Connect(*this, &AuctionRoom::CheckIfAllPaintingsAreSold);
     if (std::exchange(_showTapSellBtnTutorial, false)) ShowTapHint(*tag);
   }
@@ -38,7 +39,8 @@ void AuctionRoom::OnSellPaintingPressed() {
 }
 
 bool AuctionRoom::AreAllPaintingsAreSold() const {
-  return std::all_of(_tags.begin(), _tags.end(), [](const auto& tag) { return !tag || tag->IsSold(); });
+  return std::all_of(_tags.begin(), _tags.end(),
+                     [](const auto& tag) { return !tag || tag->IsSold(); });
 }
 
 void AuctionRoom::CheckIfAllPaintingsAreSold() {

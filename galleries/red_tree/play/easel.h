@@ -1,5 +1,5 @@
-// The life of one painting: the assignment, the stroke, the growing tree, the judging, and the offer
-// to keep or redo it.
+// The life of one painting: the assignment, the stroke, the growing tree, the judging, and the
+// offer to keep or redo it.
 #pragma once
 
 #include "galleries/red_tree/play/stroke_input.h"

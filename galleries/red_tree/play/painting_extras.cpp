@@ -22,7 +22,8 @@ void Dahlia::OnCreate() {
   const Curve pop = Curve::Smooth({{0, 1}, {0.12f, 1.4f}, {0.4f, 0}});
   _flower->Add<Animator>()
       .AddState({.name = "Idle"})
-      .AddState({.name = "DahliaPickup", .clip = AnimationClip().Animate("", animated::Scale, pop)});
+      .AddState(
+          {.name = "DahliaPickup", .clip = AnimationClip().Animate("", animated::Scale, pop)});
 }
 
 void Dahlia::Grow(float height, float seconds) {

@@ -69,7 +69,8 @@ void RedTreeGalleryManager::InitializeGallery() {
   _menu->AddRoomFiller("RoomFiller", kWallPictureSize.x / 2);
 }
 
-// The icons that are taken down last until the end of the frame, so their pictures are not read again.
+// The icons that are taken down last until the end of the frame, so their pictures are not read
+// again.
 void RedTreeGalleryManager::LoadGalleryPaintings() {
   InitializeGallery();
   const AuctionData& auction = _manager->GetCurrentAuctionData();
@@ -82,7 +83,8 @@ void RedTreeGalleryManager::LoadGalleryPaintings() {
 PaintingLocalData* RedTreeGalleryManager::IconOf(int levelIndex) const {
   const SceneObject& row = _menu->GetPaintingContainer();
   const int index = GetPaintingIndexInContainer(levelIndex);
-  return index >= 0 && index < row.ChildCount() ? row.Child(index).Get<PaintingLocalData>() : nullptr;
+  return index >= 0 && index < row.ChildCount() ? row.Child(index).Get<PaintingLocalData>()
+                                                : nullptr;
 }
 
 void RedTreeGalleryManager::UncoverPainting(int levelIndex, const KeptPainting& kept) const {

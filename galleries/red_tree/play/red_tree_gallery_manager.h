@@ -1,5 +1,6 @@
-// The wall of one auction: a covered place for each painting that it asks for, on which the kept ones
-// are hung. A full wall becomes the auction room; that of an earlier auction is only looked at.
+// The wall of one auction: a covered place for each painting that it asks for, on which the kept
+// ones are hung. A full wall becomes the auction room; that of an earlier auction is only looked
+// at.
 #pragma once
 
 #include <functional>
@@ -35,8 +36,8 @@ class RedTreeGalleryManager final : public Component {
   void InitializeGallery();
   void CreateRoomSplitter() { roomSplitterTemplate.Instantiate(&_menu->GetPaintingContainer()); }
 
-  // Photographs the canvas at the end of the frame, hangs the picture with the word and the artist's
-  // name, and stores both.
+  // Photographs the canvas at the end of the frame, hangs the picture with the word and the
+  // artist's name, and stores both.
   Task<Sprite> SavePaintingCamView(int levelIndex, std::string currentAssignment);
   // The first child of the row is a filler.
   static int GetPaintingIndexInContainer(int levelIndex) { return levelIndex + 1; }

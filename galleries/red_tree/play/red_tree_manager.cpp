@@ -48,7 +48,8 @@ void RedTreeManager::RestartGallery() {
 void RedTreeManager::Save() {
   if (IsStillLoading()) return;
   Career career = _career;
-  if (_errand == Errand::Photographing) --career.auctionData[_currentAuctionIndex].PaintingsCompleted;
+  if (_errand == Errand::Photographing)
+    --career.auctionData[_currentAuctionIndex].PaintingsCompleted;
   if (_errand == Errand::Credited) career.Unlock(_currentAuctionIndex + 1, levels->LoadedData());
   SaveCareer(career, _words);
 }
@@ -60,7 +61,8 @@ void RedTreeManager::Load() {
 }
 
 Task<> RedTreeManager::LoadRoutine() {
-  co_await NextFrame();  // The wall may have to open, which needs the scene's first frame behind it.
+  co_await NextFrame();  // The wall may have to open, which needs the scene's first frame behind
+                         // it.
   co_await WaitUntil([this] { return levels->IsLoaded(); });
   std::optional<Career> saved = LoadCareer(levels->LoadedData());
   if (!saved) co_return RestartGallery();
@@ -81,7 +83,8 @@ void RedTreeManager::ResetProgress() {
 void RedTreeManager::GoToAuction(int auctionIndex, bool force) {
   if (_errand != Errand::None || auctionIndex < 0) return;
   if (auctionIndex == _currentAuctionIndex && !force) {
-    return GameManager::Instance()->ShowPopup({.message = "Already at this gallery", .btn1txt = "OK"});
+    return GameManager::Instance()->ShowPopup(
+        {.message = "Already at this gallery", .btn1txt = "OK"});
   }
   _currentAuctionIndex = std::min(auctionIndex, Career::kLastAuctionIndex);
   if (_currentAuctionIndex < _career.unlockedAuctionIndex) {
@@ -89,7 +92,8 @@ void RedTreeManager::GoToAuction(int auctionIndex, bool force) {
   } else if (_currentAuctionIndex > _career.unlockedAuctionIndex) {
     SetState(GameState::NewAuction);
   } else {
-    SetState(GetCurrentAuctionData().IsReadyForAuction() ? GameState::Selling : GameState::Assignment);
+    SetState(GetCurrentAuctionData().IsReadyForAuction() ? GameState::Selling
+                                                         : GameState::Assignment);
   }
 }
 
@@ -102,7 +106,8 @@ void RedTreeManager::SetState(GameState state) {
       break;
     case GameState::Assignment:
       _words.Fill(levels->WordsOfEntry(_currentAuctionIndex));
-      easel->treeCreator->SetTreeCreatorParameters(levels->LoadedData().Entry(_currentAuctionIndex));
+      easel->treeCreator->SetTreeCreatorParameters(
+          levels->LoadedData().Entry(_currentAuctionIndex));
       ResetLevel();
       wall->SetState(GalleryState::Filling);
       galleryMenuUI->ShowHideMenuButton(true);
@@ -144,7 +149,8 @@ Task<> RedTreeManager::SettleAuction() {
     _errand = Errand::Credited;
     GameManager::Instance()->Save(false);
   };
-  co_await financialDataTaxStage->ShowAuctionResults({GetCurrentAuctionData(), TotalMoney(), credit});
+  co_await financialDataTaxStage->ShowAuctionResults(
+      {GetCurrentAuctionData(), TotalMoney(), credit});
   _errand = Errand::None;
   GoToNextAuction();
 }
@@ -205,7 +211,8 @@ Task<> RedTreeManager::KeepPainting() {
 
   _errand = Errand::Flying;
   GameManager::Instance()->Save(false);
-  co_await snapshotFlight->PlaySnapshotAnimation(snapshot, galleryMenuUI->GetShowMenuButtonPosition());
+  co_await snapshotFlight->PlaySnapshotAnimation(snapshot,
+                                                 galleryMenuUI->GetShowMenuButtonPosition());
 
   _errand = Errand::None;
   if (GetCurrentAuctionData().IsReadyForAuction()) {

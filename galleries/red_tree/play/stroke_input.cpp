@@ -23,7 +23,8 @@ void StrokeInput::Update() {
 }
 
 bool StrokeInput::IsMouseButtonDownOnDrawingArea() const {
-  if (!TheInput().Primary().pressed || GameManager::Instance()->IsPointerOverUIElement()) return false;
+  if (!TheInput().Primary().pressed || GameManager::Instance()->IsPointerOverUIElement())
+    return false;
   const SceneObject* object = Service<EventSystem>().ObjectUnderPrimaryPointer();
   return object && object->Tag() == kDrawingAreaTag;
 }

@@ -1,5 +1,6 @@
 // Turns a stroke into a tree: the stroke and a foot below it become the trunk, and while that is
-// being painted the offspring grow unseen, a few milliseconds each frame. Then they are painted too.
+// being painted the offspring grow unseen, a few milliseconds each frame. Then they are painted
+// too.
 #pragma once
 
 #include <deque>

@@ -62,10 +62,11 @@ SceneObject& BuildRoomSplitter(SceneObject& object) {
 
 // The places are -1, 0 and 1.
 Button& AddEndButton(SceneObject& wall, const std::string& name, float place, Color color) {
-  Button& button = AddTextButton(wall, name + "AuctionButton", "RedTreeCat/" + name,
-                                 Anchored(anchor::kBottom, {place * kEndButtonPitch, kScreenMargin + 6},
-                                          {kEndButtonWidth, kButtonHeight}),
-                                 color);
+  Button& button =
+      AddTextButton(wall, name + "AuctionButton", "RedTreeCat/" + name,
+                    Anchored(anchor::kBottom, {place * kEndButtonPitch, kScreenMargin + 6},
+                             {kEndButtonWidth, kButtonHeight}),
+                    color);
   button.Object().SetActive(false);
   button.Object().Add<OpenCloseAnimation>(
       OpenCloseStyle{.openSeconds = 0.45f + 0.15f * place, .offset = {0, -60}});
@@ -91,7 +92,8 @@ AuctionRoom& AddAuctionRoom(RedTreeManager& manager, SceneObject& wall, const Mo
 void AddWidgets(RedTreeGalleryManager& gallery, SceneObject& wall) {
   gallery.financialDataSold = AddMoneyPanel(
       wall, Anchored(anchor::kBottomRight, {-kScreenMargin, kScreenMargin + 6}, {kMoneyWidth, 0}));
-  Placement list = Docked(Edge::Bottom, 106, {kScreenMargin, 1.6f * kEndButtonPitch, 0, kScreenMargin - 8});
+  Placement list =
+      Docked(Edge::Bottom, 106, {kScreenMargin, 1.6f * kEndButtonPitch, 0, kScreenMargin - 8});
   list.anchorMax.x = 0.5f;
   gallery.auctionSelectionMenu = AddAuctionSelectionMenu(wall, list);
   gallery.advice = AddTermText(wall, "Advice", "", kButtonStyle,
@@ -124,10 +126,9 @@ void AddAuctionWall(RedTreeManager& manager, UIWrapper& ui) {
   gallery.auctionRoom = AddAuctionRoom(manager, wall, income);
   gallery.roomSplitterTemplate = {"RoomSplitter", BuildRoomSplitter};
   gallery.normalLevelIconTemplate = {
-      "PaintingIcon", [&view = AddFullScreenView(), &till = income.value->Object()](
-                          SceneObject& object) -> PaintingLocalData& {
-        return BuildIcon(object, view, till);
-      }};
+      "PaintingIcon",
+      [&view = AddFullScreenView(), &till = income.value->Object()](
+          SceneObject& object) -> PaintingLocalData& { return BuildIcon(object, view, till); }};
 
   Canvas& overWall = AddCanvas("Results", ui_order::kOverWall);
   overWall.SetReferenceSize({720, 720});
@@ -137,9 +138,10 @@ void AddAuctionWall(RedTreeManager& manager, UIWrapper& ui) {
 
   gallery.auctionSelectionMenu->auctionChosen.Connect(
       manager, [&manager](int index) { manager.GoToAuction(index); });
-  gallery.auctionRoom->allSold.Connect(gallery, [&gallery] { gallery.SetState(GalleryState::Sold); });
-  gallery.auctionRoom->nextUp.Connect(gallery,
-                                      [&gallery](SellPainting& tag) { gallery.ScrollTo(tag.Object()); });
+  gallery.auctionRoom->allSold.Connect(gallery,
+                                       [&gallery] { gallery.SetState(GalleryState::Sold); });
+  gallery.auctionRoom->nextUp.Connect(
+      gallery, [&gallery](SellPainting& tag) { gallery.ScrollTo(tag.Object()); });
   menu.OnOpenStart.Connect(gallery, &RedTreeGalleryManager::ResetScroll);
   menu.OnOpenEnd.Connect(gallery, &RedTreeGalleryManager::ShowGallerySwipeTutorial);
 }

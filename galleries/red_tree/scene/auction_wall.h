@@ -1,5 +1,5 @@
-// Furnishes the sliding wall for auctions: its icons, the list, the money panels, the buttons at the
-// end of a sale, and the full-screen view.
+// Furnishes the sliding wall for auctions: its icons, the list, the money panels, the buttons at
+// the end of a sale, and the full-screen view.
 #pragma once
 
 #include "galleries/red_tree/play/red_tree_manager.h"

@@ -69,7 +69,8 @@ void AddDevelopmentAids(RedTreeManager& manager) {
   Easel& easel = *manager.easel;
   easel.enableJudgingPhase = settings.EnableJudgingPhase;
   easel.treeCreator->waitsAFrameFirst = settings.DebugTreeCreation;
-  if (settings.DebugTreeCreation) AddTreeDebugPanel(easel.hud->Object(), manager, *easel.treeCreator);
+  if (settings.DebugTreeCreation)
+    AddTreeDebugPanel(easel.hud->Object(), manager, *easel.treeCreator);
   if (settings.DebugDrawSpaceColonization) AddSkeletonLines(*easel.treeCreator);
 }
 

@@ -55,7 +55,8 @@ AuctionSelectionMenu& AddAuctionSelectionMenu(SceneObject& parent, const Placeme
   AddTermText(object, "Heading", "RedTreeCat/Auctions",
               {.size = 19, .align = TextAlign::Left, .bold = true},
               Docked(Edge::Top, kHeadingHeight));
-  ScrollView& view = AddScrollView(object, "List", Stretched({0, 0, kHeadingHeight, 0}), kHorizontal);
+  ScrollView& view =
+      AddScrollView(object, "List", Stretched({0, 0, kHeadingHeight, 0}), kHorizontal);
   view.Content().Object().Add<Row>(LineStyle{.spacing = 10, .align = anchor::kTopLeft});
   return object.Add<AuctionSelectionMenu>(view);
 }

@@ -20,7 +20,8 @@ MoneyField AddMoneyField(SceneObject& parent, const std::string& name, bool impo
   AddTermText(line, "Description", "RedTreeCat/" + name, label, Spanning({0, 0}, {0.55f, 1}));
   const TextStyle number{
       .font = Font::Title, .size = 30, .align = TextAlign::Right, .wrap = false, .minSize = 14};
-  Text& value = AddText(line, "Value", "0", number, Spanning({0.42f, 0}, {1, 1}, {0, kSignWidth + 4, 0, 0}));
+  Text& value =
+      AddText(line, "Value", "0", number, Spanning({0.42f, 0}, {1, 1}, {0, kSignWidth + 4, 0, 0}));
   AddText(line, "Currency", "$", number, Docked(Edge::Right, kSignWidth + 2));
   return {line, value};
 }
@@ -50,7 +51,8 @@ void FinancialData::SetState(FinancialDataState state) const {
   auctionBeforeTaxesMoney.Show(withAuction);
   dividerBankTotal->SetActive(withAuction);
   totalMoney.Show(true);
-  if (withAuction && state != FinancialDataState::AuctionResults) auctionBeforeTaxesMoney.SetValue(0);
+  if (withAuction && state != FinancialDataState::AuctionResults)
+    auctionBeforeTaxesMoney.SetValue(0);
 }
 
 Task<> FinancialData::ShowAuctionResults(Statement statement) {
@@ -113,7 +115,8 @@ FinancialData& AddMoneyPanel(SceneObject& parent, const Placement& placement) {
 
 FinancialData& AddResultsPanel(SceneObject& canvas) {
   SceneObject& veil =
-      AddImage(canvas, "FinancialDataTaxStage", Stretched(), palette::kInk.WithAlpha(0.5f)).Object();
+      AddImage(canvas, "FinancialDataTaxStage", Stretched(), palette::kInk.WithAlpha(0.5f))
+          .Object();
   veil.SetActive(false);
   SceneObject& card = AddCard(veil, "Statement", Centered({540, 450}));
   MakeLedger(card, 7, {44, 28});

@@ -34,9 +34,10 @@ void LightUp(SceneObject& mark, AnimationClip clip, std::string_view sound) {
 
 SceneObject& AddMark(SceneObject& track, std::string name, float share, float size) {
   const Vec2 place{share, 0.5f};
-  SceneObject& mark = AddImage(track, std::move(name), {place, place, anchor::kCenter, {}, Vec2(size)},
-                               Sprite::Load("red_tree/star"))
-                          .Object();
+  SceneObject& mark =
+      AddImage(track, std::move(name), {place, place, anchor::kCenter, {}, Vec2(size)},
+               Sprite::Load("red_tree/star"))
+          .Object();
   mark.SetActive(false);
   mark.Add<PlaySingleAnimation>();
   return mark;
@@ -93,9 +94,12 @@ JudgingElement& AddJudgingElement(SceneObject& parent, JudgingCriteria criterion
   object.Add<OpenCloseAnimation>(OpenCloseStyle{.scale = 1, .offset = {24, 0}});
   auto& element = object.Add<JudgingElement>();
   const Placement heading = Stretched({0, 0, 0, kBarHeight + 6});
-  element.criteriaName = AddTermText(object, "Name", "", Aligned(kButtonStyle, TextAlign::Left), heading);
-  element.scoreText = AddText(object, "Score", "", Aligned(kHeadingStyle, TextAlign::Right), heading);
-  element.scoreText->Object().Add<OpenCloseAnimation>(OpenCloseStyle{.scale = 1, .offset = {0, -8}});
+  element.criteriaName =
+      AddTermText(object, "Name", "", Aligned(kButtonStyle, TextAlign::Left), heading);
+  element.scoreText =
+      AddText(object, "Score", "", Aligned(kHeadingStyle, TextAlign::Right), heading);
+  element.scoreText->Object().Add<OpenCloseAnimation>(
+      OpenCloseStyle{.scale = 1, .offset = {0, -8}});
 
   SceneObject& track =
       AddImage(object, "Track", Docked(Edge::Bottom, kBarHeight), palette::kCanvas).Object();

@@ -26,8 +26,8 @@ Camera& AddGrabCamera(SceneObject& parent) {
 
 void PaintingCanvas::LeaveAfterimage() {
   SceneObject& object = Object().Parent()->AddChild("Afterimage");
-  auto& picture =
-      object.Add<SpriteRenderer>(Sprite::FromBitmap(paintingGrabCamera->Capture(kAfterimagePixels)));
+  auto& picture = object.Add<SpriteRenderer>(
+      Sprite::FromBitmap(paintingGrabCamera->Capture(kAfterimagePixels)));
   picture.SetSize(kCanvasSize);
   picture.SetSortingOrder(kOverPaint);
   TweenAlpha(picture, 0, kAfterimageSeconds).OnComplete([&object] { object.Destroy(); });

@@ -12,7 +12,17 @@ inline constexpr int kTreeLayer = 8;           // All that a snapshot shows.
 inline constexpr std::string_view kDrawingAreaTag = "TreeDrawingArea";
 
 // Sorting orders, from the back.
-enum PaintOrder { kLinen, kSky, kClouds, kGround, kStroke, kBranches, kProps, kOutline, kOverPaint };
+enum PaintOrder {
+  kLinen,
+  kSky,
+  kClouds,
+  kGround,
+  kStroke,
+  kBranches,
+  kProps,
+  kOutline,
+  kOverPaint
+};
 
 // Paint that strays beyond the canvas is cut off.
 class PaintingCanvas final : public DrawModifier {

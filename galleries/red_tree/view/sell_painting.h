@@ -1,5 +1,5 @@
-// The price tag of a painting at auction. The price jumps about until it is tapped, and is then paid
-// out in flying dollar bills.
+// The price tag of a painting at auction. The price jumps about until it is tapped, and is then
+// paid out in flying dollar bills.
 #pragma once
 
 #include "engine/scene/task.h"

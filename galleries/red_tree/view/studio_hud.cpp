@@ -30,8 +30,8 @@ const Arrangement& ArrangementFor(float aspect) {
   return aspect < 1.4f ? kSquarish : kSideBySide;
 }
 
-OpenCloseAnimation& AddClosedPanel(SceneObject& parent, std::string name, const Placement& placement,
-                                   const OpenCloseStyle& style) {
+OpenCloseAnimation& AddClosedPanel(SceneObject& parent, std::string name,
+                                   const Placement& placement, const OpenCloseStyle& style) {
   SceneObject& panel = AddRect(parent, std::move(name), placement).Object();
   panel.SetActive(false);
   return panel.Add<OpenCloseAnimation>(style);
@@ -60,7 +60,8 @@ void AddNavigationButtons(StudioHud& hud) {
       AddClosedPanel(hud.sidePanel->Object(), "NavigationButtons",
                      Docked(Edge::Bottom, kButtonHeight), {.scale = 1, .offset = {0, -16}});
   SceneObject& row = hud.navigationBtnsRoot->Object();
-  hud.redoLevelBtn = AddTextButton(row, "RedoButton", "RedTreeCat/Redo", Spanning({0, 0}, {0.47f, 1}));
+  hud.redoLevelBtn =
+      AddTextButton(row, "RedoButton", "RedTreeCat/Redo", Spanning({0, 0}, {0.47f, 1}));
   hud.keepPaintingBtn =
       AddTextButton(row, "KeepButton", "RedTreeCat/Keep", Stretched(), palette::kYellow);
 }
@@ -115,7 +116,8 @@ void StudioHud::Arrange() {
   Canvas& canvas = *Canvas::Of(Object());
   canvas.SetReferenceSize(arrangement.referenceSize);
   canvas.FitToScreen();
-  painting->Place(Centered(Vec2(kAspect, 1) * arrangement.paintingHeight, arrangement.paintingCenter));
+  painting->Place(
+      Centered(Vec2(kAspect, 1) * arrangement.paintingHeight, arrangement.paintingCenter));
   sidePanel->Place(Centered(arrangement.panelSize, arrangement.panelCenter));
 
   const float worldPerUnit = kCanvasSize.y / arrangement.paintingHeight;

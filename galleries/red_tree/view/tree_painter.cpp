@@ -9,10 +9,10 @@ namespace vlmr::RedTree {
 void TreePainter::DrawTrunkGroundAndLine(const Skeleton& trunk) {
   const int pieces = static_cast<int>(trunk.branchPieces.size());
   const int stride = (pieces + _settings.MaxTrunkRevealSteps - 1) / _settings.MaxTrunkRevealSteps;
-  DrawBranchMeshesFromRoot({&trunk, _treeMaterial, &_settings.TrunkThicknessCurve,
-                            _settings.DeltaGrowTrunk,
-                            std::max(_settings.GrowTrunkSegmentStep, stride), /*isTrunk=*/true},
-                           0, trunk.branchPieces.at(0).pos.z);
+  DrawBranchMeshesFromRoot(
+      {&trunk, _treeMaterial, &_settings.TrunkThicknessCurve, _settings.DeltaGrowTrunk,
+       std::max(_settings.GrowTrunkSegmentStep, stride), /*isTrunk=*/true},
+      0, trunk.branchPieces.at(0).pos.z);
 }
 
 void TreePainter::DrawTrunkOffspring(const Skeleton& tree, Color color) {
