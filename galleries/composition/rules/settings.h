@@ -1,0 +1,107 @@
+// The gallery's tuning, read from data/settings/, and its simulation flag.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/singletons/singleton_asset.h"
+#include "core/variables/runtime_set.h"
+#include "core/variables/variable.h"
+#include "engine/animation/curve.h"
+#include "engine/animation/ease.h"
+
+namespace vlmr::CompositionRedBlueYellow {
+
+struct CompRGBDebugSettings : SingletonAsset<CompRGBDebugSettings> {
+  static constexpr auto kFile = "settings/composition_debug.json";
+
+  bool InstallationMode = false;
+  int StartRoom = 0;
+  bool ShowSolution = false;
+  bool ShowIndices = false;
+  bool ShowGridStates = false;
+  bool ShowOnlyPotentialActions = true;  // Offers only lines that the target has.
+  bool SkipPreLevelCommands = false;
+  bool SkipPostLevelCommands = false;
+  VLMR_FIELDS(InstallationMode, StartRoom, ShowSolution, ShowIndices, ShowGridStates,
+              ShowOnlyPotentialActions, SkipPreLevelCommands, SkipPostLevelCommands)
+
+  // Runs as the file is read: outside a development build, only InstallationMode survives.
+  void Validate();
+};
+
+// One entry of the palette.
+struct GameColor {
+  std::string Name;
+  Color Value;
+  VLMR_FIELDS(Name, Value)
+
+  // The shared colour of that name, which starts at Value.
+  ColorVariable& Variable() const { return Asset<ColorVariable>(Name, Value); }
+};
+
+struct CompRGBVisualSettings : SingletonAsset<CompRGBVisualSettings> {
+  static constexpr auto kFile = "settings/composition_visuals.json";
+
+  std::string PlaneMaterial;  // Both name a shader.
+  std::string FillerMaterial;
+  // A colour's place in this list is its index everywhere in the gallery. New planes have index 0.
+  std::vector<GameColor> GameColors;
+  float FillerDuration = 1;
+  Curve FillerAnimationCurve;
+  float StartRadius = 5;
+  float EndRadius = 0;
+  float WallInfoZPos = -0.1f;
+  VLMR_FIELDS(PlaneMaterial, FillerMaterial, GameColors, FillerDuration, FillerAnimationCurve,
+              StartRadius, EndRadius, WallInfoZPos)
+
+  // Of that very asset, whatever its value. Both answer -1 for a colour that is not listed.
+  int GetColorIndexForColor(const ColorVariable& color) const;
+  int GetColorIndexForName(std::string_view name) const;
+};
+
+struct CompRGBVisualSetupData : SingletonAsset<CompRGBVisualSetupData> {
+  static constexpr auto kFile = "settings/composition_lines.json";
+
+  float LineThicknessWorldSpace = 0.12f;
+  float LineAppearSpeed = 8;  // World units a second.
+  Ease LineAppearEase = Ease::Linear;
+  float PlaneZPos = 0;
+  float LinePosZ = 0;
+  float FillerPlaneZPos = 0;
+  VLMR_FIELDS(LineThicknessWorldSpace, LineAppearSpeed, LineAppearEase, PlaneZPos, LinePosZ,
+              FillerPlaneZPos)
+};
+
+struct ColorSOSet : RuntimeSet<Handle<ColorVariable>> {
+  Handle<ColorVariable> baseColor;
+
+  // 0 without a base colour, and -1 when it is not among the items.
+  int GetBaseColorIndex() const;
+};
+using ColorSOSetSet = RuntimeSet<Handle<ColorSOSet>>;
+
+// While IsSimulation holds, moves change only the model and finish at once, and only valid colour
+// moves are offered.
+class CompRGBGlobalData {
+ public:
+  static bool IsSimulation() { return Service<CompRGBGlobalData>()._isSimulation; }
+
+ private:
+  friend class Simulation;
+  bool _isSimulation = false;
+};
+
+// Sets IsSimulation for as long as it lives, which must not be across a wait.
+class Simulation {
+ public:
+  Simulation() : _before(std::exchange(Service<CompRGBGlobalData>()._isSimulation, true)) {}
+  Simulation(const Simulation&) = delete;
+  Simulation& operator=(const Simulation&) = delete;
+  ~Simulation() { Service<CompRGBGlobalData>()._isSimulation = _before; }
+
+ private:
+  bool _before;
+};
+
+}  // namespace vlmr::CompositionRedBlueYellow
