@@ -4,6 +4,7 @@
 
 #include "core/singletons/singleton_asset.h"
 #include "galleries/composition/rules/moves.h"
+#include "shell/save/mini_game_level_data.h"
 
 namespace vlmr::CompositionRedBlueYellow {
 
@@ -43,7 +44,7 @@ struct CompRGBPuzzleSetupData {
   void CopyFrom(const CompRGBPuzzleSetupData& row);
 };
 
-struct CompRGBLevelData : SingletonAsset<CompRGBLevelData> {
+struct CompRGBLevelData : SingletonAsset<CompRGBLevelData>, MiniGameLevelData {
   static constexpr auto kFile = "levels/composition.json";
 
   std::vector<CompRGBPuzzleSetupData> Levels;

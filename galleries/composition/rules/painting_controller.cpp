@@ -196,7 +196,7 @@ void CompRGBPaintingController::Cut(CompRGBLine line, const CompRGBPlane& plane,
     CompRGBPlane part({_paintingModel.CellWidth(), _paintingModel.CellHeight()});
     part.AddPoint(line.start);
     part.AddPoint(line.end);
-    for (const Vec2i corner : plane.PlanePoints()) {
+    for (const Vec2i& corner : plane.PlanePoints()) {
       if ((corner[axis] - line.start[axis]) * side > 0) part.AddPoint(corner);
     }
     part.materialIndex = plane.materialIndex;

@@ -54,7 +54,7 @@ void CompRGBPaintingModel::CreateFirstPlane() {
 
   Clear();
   CompRGBPlane& plane = planes.emplace_back(Vec2(CellWidth(), CellHeight()));
-  for (const Vec2i corner : HasDiamondShape() ? diamond : rectangle) plane.AddPoint(corner);
+  for (const Vec2i& corner : HasDiamondShape() ? diamond : rectangle) plane.AddPoint(corner);
   plane.RecreateMesh();
   CacheNeighbours();
 }

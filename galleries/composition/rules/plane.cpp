@@ -12,14 +12,14 @@ namespace vlmr::CompositionRedBlueYellow {
 std::vector<Vec2> CompRGBPlane::GetVerticesLocal() const {
   std::vector<Vec2> vertices;
   vertices.reserve(_planePoints.size());
-  for (const Vec2i point : _planePoints) vertices.push_back(Vec2(point) * _cellSize);
+  for (const Vec2i& point : _planePoints) vertices.push_back(Vec2(point) * _cellSize);
   return vertices;
 }
 
 Rect CompRGBPlane::GetLocalBounds() const {
   Vec2 min(std::numeric_limits<float>::max());
   Vec2 max = -min;
-  for (const Vec2i point : _planePoints) {
+  for (const Vec2i& point : _planePoints) {
     const Vec2 position = Vec2(point) * _cellSize;
     min = {std::min(min.x, position.x), std::min(min.y, position.y)};
     max = {std::max(max.x, position.x), std::max(max.y, position.y)};
@@ -54,7 +54,7 @@ MeshPtr CompRGBPlane::GetMesh() const {
     _shape->mesh = Mesh::Create(Extensions::ToVector3List(triangulation.points),
                                 std::move(triangulation.triangles));
     // Measured on the whole painting, so that hatching runs on from plane to plane.
-    for (const Vec2 corner : triangulation.points) {
+    for (const Vec2& corner : triangulation.points) {
       _shape->mesh->uvs.push_back(corner + _localCenterPos);
     }
   }

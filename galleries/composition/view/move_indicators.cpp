@@ -1,0 +1,131 @@
+#include "galleries/composition/view/move_indicators.h"
+
+#include "core/buttons/button_3d.h"
+#include "core/helpers/list_extensions.h"
+#include "engine/animation/tweens.h"
+#include "engine/audio/sound.h"
+#include "engine/input/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "galleries/composition/rules/settings.h"
+#include "galleries/composition/view/flexible_grid_layout_non_ui.h"
+#include "shell/save/global_game_settings.h"
+
+namespace vlmr::CompositionRedBlueYellow {
+
+PuzzleMoveIndicators& AddMoveIndicators(SceneObject& parent, Vec3 position) {
+  SceneObject& column = parent.AddChild("MoveIndicators", position);
+  auto& layout = column.Add<FlexibleGridLayoutNonUI>();
+  layout.size = {0.62f, 5.6f};
+  layout.spacing = {0, 0.2f};
+  layout.fitX = layout.fitY = layout.squareTiles = true;
+  layout.SetFitType(FlexibleGridLayoutNonUI::FitTypeEnum::FixedColumns);
+  layout.SetColumns(1);
+  return column.Add<PuzzleMoveIndicators>(layout);
+}
+
+PuzzleMoveIndicators::PuzzleMoveIndicators(FlexibleGridLayoutNonUI& layout) : _layout(layout) {
+  GlobalGameSettings::Instance().ColorBlindModeEnabled.changed.Connect(
+      *this, &PuzzleMoveIndicators::OnColorBlindModeEnabledChanged);
+}
+
+void PuzzleMoveIndicators::CreateIndicators(const CompRGBPuzzleSetupData& setupData,
+                                            CompRGBPaintingController& playerController,
+                                            bool interactive) {
+  ClearIcons();
+  for (int i = 0; i < setupData.Moves.Count(); ++i) {
+    const int first = ListExtensions::IndexOf(setupData.Moves.items, setupData.Moves[i]);
+    if (interactive && first < i) {
+      _iconOfMove.push_back(_iconOfMove[first]);
+      continue;
+    }
+    _iconOfMove.emplace_back(AddIcon(*setupData.Moves[i], setupData));
+    if (interactive) MakeButton(_iconOfMove.back()->Object(), i, playerController);
+  }
+  _layout->RecalculateLayout();
+  if (!interactive && !_moveIndicators.empty()) AddConnector();
+  UnhighlightAll(false);
+}
+
+// They last until the end of the frame, so they have to leave the layout now.
+void PuzzleMoveIndicators::ClearIcons() {
+  while (Object().ChildCount() > 0) {
+    SceneObject& child = Object().Child(0);
+    child.SetActive(false);
+    child.SetParent(nullptr);
+    child.Destroy();
+  }
+  _moveIndicators.clear();
+  _iconOfMove.clear();
+}
+
+PuzzleMoveIndicator& PuzzleMoveIndicators::AddIcon(const CompRGBPuzzleMove& move,
+                                                   const CompRGBPuzzleSetupData& setup) {
+  PuzzleMoveIndicator& icon = MoveIndicatorTemplate(move, setup).Instantiate(&Object());
+  icon.SetupType(move);
+  icon.SetMaterial(Material::Create(CompRGBVisualSettings::Instance().PlaneMaterial),
+                   GlobalGameSettings::Instance().ColorBlindModeEnabled);
+  return *_moveIndicators.emplace_back(icon);
+}
+
+void PuzzleMoveIndicators::MakeButton(SceneObject& icon, int moveIndex,
+                                      Handle<CompRGBPaintingController> controller) {
+  icon.Add<BoxCollider2D>(Vec2(1.8f, 1.5f));  // Up to its neighbours, for the sake of fingers.
+  icon.Add<Button3D>().AddListener(*this, [this, moveIndex, controller = std::move(controller)] {
+    if (!controller || !controller->AcceptsInput()) return;
+    PlayOneShot("event:/Sound Design/Main & UI/Button YES");
+    controller->SetNextMove(moveIndex);
+    onMoveIndicatorClicked.Emit(moveIndex);
+  });
+}
+
+void PuzzleMoveIndicators::AddConnector() const {
+  const Vec3 span = _moveIndicators.back()->Object().LocalPosition() -
+                    _moveIndicators.front()->Object().LocalPosition();
+  SceneObject& connector = Object().AddChild("Connector", span * 0.5f);
+  connector.SetLocalScale({_layout->cellSize.x * 0.12f, Length(span), 1});
+  auto& bar = connector.Add<SpriteRenderer>(Vec2(1, 1), palette::kGrey);
+  bar.SetSortingOrder(-1);
+}
+
+Task<> PuzzleMoveIndicators::ShowIndicatorsAnimated() {
+  if (_moveIndicators.empty()) co_await NextFrame();
+  Tween last;
+  float delay = 0;
+  for (const Handle<PuzzleMoveIndicator>& icon : _moveIndicators) {
+    last = TweenScale(icon->Object(), icon->Object().LocalScale(), appearDuration)
+               .From(0)
+               .SetDelay(delay)
+               .SetEase(Ease::OutBack);
+    delay += appearInterval;
+  }
+  co_await last;
+}
+
+void PuzzleMoveIndicators::HighlightIndicator(int moveIndex) const {
+  if (moveIndex < 0 || moveIndex >= std::ssize(_iconOfMove)) return;
+  UnhighlightAll(true);
+  _iconOfMove[moveIndex]->Highlight(true, highlightedScale, true);
+}
+
+void PuzzleMoveIndicators::UnhighlightAll(bool animated) const {
+  for (const auto& icon : _moveIndicators) icon->Highlight(false, unhighlightedScale, animated);
+}
+
+void PuzzleMoveIndicators::EnableColorMoves(bool enable) const {
+  for (const auto& icon : _moveIndicators) {
+    if (AsColorMove(icon->MoveType())) icon->Object().SetActive(enable);
+  }
+}
+
+void PuzzleMoveIndicators::EnableCrossMoves(bool enable) const {
+  for (const auto& icon : _moveIndicators) {
+    const CompRGBLineMove* move = AsLineMove(icon->MoveType());
+    if (move && move->IsDouble()) icon->Object().SetActive(enable);
+  }
+}
+
+void PuzzleMoveIndicators::OnColorBlindModeEnabledChanged(bool colorBlindEnabled) const {
+  for (const auto& icon : _moveIndicators) icon->UpdateColorBlindMaterial(colorBlindEnabled);
+}
+
+}  // namespace vlmr::CompositionRedBlueYellow
