@@ -5,7 +5,6 @@
 #include "engine/animation/tweens.h"
 #include "engine/audio/sound.h"
 #include "engine/render/camera.h"
-#include "engine/scene/world.h"
 #include "engine/text/debug_labels.h"
 #include "galleries/composition/rules/settings.h"
 #include "galleries/composition/view/move_buttons.h"
@@ -27,9 +26,7 @@ void Discard(std::vector<Handle<SceneObject>>& objects) {
 
 }  // namespace
 
-Camera& PlayFieldCam() {
-  return *Handle(Handle(TheWorld().FindByTag(kPlayFieldCamTag))->Get<Camera>());
-}
+Camera& PlayFieldCam() { return *Handle(Camera::Main()); }
 
 CompRGBPaintingView& AddPaintingView(SceneObject& parent, std::string name) {
   SceneObject& object = parent.AddChild(std::move(name));

@@ -16,7 +16,8 @@ class CompRGBPaintingBackground;
 class FillerPlane;
 
 inline constexpr int kPlayFieldLayer = 8;  // What the wall's camera photographs.
-inline constexpr char kPlayFieldCamTag[] = "PlayFieldCam";
+
+// The gallery's one camera on the screen, which is the main one.
 Camera& PlayFieldCam();
 
 class CompRGBPaintingView final : public Component, public IPaintingView {

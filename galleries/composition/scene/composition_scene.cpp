@@ -1,0 +1,117 @@
+#include "galleries/composition/scene/composition_scene.h"
+
+#include "core/commands/command_data_driven_executer.h"
+#include "engine/audio/sound.h"
+#include "galleries/composition/play/debug_tools.h"
+#include "galleries/composition/play/progression_manager.h"
+#include "galleries/composition/play/zandrel_manager.h"
+#include "galleries/composition/scene/interludes.h"
+#include "galleries/composition/scene/level_hud.h"
+#include "galleries/composition/scene/room_layout.h"
+#include "shell/game/game_manager.h"
+#include "shell/look/room.h"
+#include "shell/menus/tap_prompts.h"
+#include "shell/menus/ui_root.h"
+#include "shell/tutorials/tutorial_system.h"
+
+namespace vlmr::CompositionRedBlueYellow {
+namespace {
+
+// The level at whose start the guide explains each new idea.
+constexpr std::pair<int, const char*> kTutorials[] = {
+    {0, "Copy"},       {1, "Column"},  {2, "Par"},      {4, "Colours"}, {6, "Hints"},
+    {8, "CutPaint"},   {12, "Double"}, {16, "Around"},  {20, "Opening"}, {28, "Diamond"},
+    {32, "Mirrored"},  {36, "Counter"}, {40, "Faint"},  {49, "MirroredCounter"}, {50, "Choose"}};
+
+RoomLayout& AddGalleryRoom() {
+  Camera& camera = CreateMainCamera();
+  return camera.Object().Add<RoomLayout>(camera, AddRoom(camera));
+}
+
+void AddPaintings(ZandrelManager& manager, RoomLayout& layout) {
+  SceneObject& solution = CreateObject("Solution");
+  SceneObject& puzzle = CreateObject("Puzzle");
+  solution.SetLayer(kPlayFieldLayer);
+  layout.Pin(solution, {0, 0}, kTallTarget - kWideTarget);
+  layout.Pin(puzzle, {0, 0}, kTallPlayer - kWidePlayer);
+  manager.solutionRoot = solution;
+  manager.puzzleRoot = puzzle;
+  manager.paintings.solution = AddPaintingView(solution, "Target");
+  manager.paintings.player = AddPaintingView(puzzle, "Player");
+
+  SceneObject& quoteHud = CreateInactiveObject("QuoteHud");
+  manager.quoteHUDRoot = quoteHud;
+  manager.tapQuoteToContinueTutorial = AddTappingHand(quoteHud);
+}
+
+void AddWall(ZandrelManager& manager) {
+  auto& wall = CreateObject("ProgressionManager").Add<ProgressionManager>(manager);
+  SceneObject& camera = CreateInactiveObject("PaintingGrabCamera");
+  camera.SetPosition({0, 0, -10});
+  wall.PaintingGrabCamera = camera.Add<Camera>();
+  wall.PaintingGrabCamera->layers = MaskOf(kPlayFieldLayer);
+}
+
+void AddSounds(ZandrelManager& manager) {
+  const auto sound = [](const char* name) {
+    return std::string("event:/Sound Design/Composition/") + name;
+  };
+  const auto play = [&](const char* name) { return [event = sound(name)] { PlayOneShot(event); }; };
+  manager.levelCompletedSFX = sound("LevelCompleted");
+  manager.niveauCompletedSFX = sound("NiveauCompleted");
+  manager.onPlayerMoveEnded.Connect(manager, play("MoveEnded"));
+  manager.onRequestReset.Connect(manager, play("Reset"));
+  manager.onPaintingsMatch.Connect(manager, play("Match"));
+  manager.onPaintingsMatch.Connect(*manager.paintings.solution, &CompRGBPaintingView::Bounce);
+  manager.onPaintingsMatch.Connect(*manager.paintings.player, &CompRGBPaintingView::Bounce);
+}
+
+void AddGuide(ZandrelManager& manager) {
+  TutorialScripting& tutorials = TutorialScripting::OfScene();
+  for (const auto& [level, node] : kTutorials) {
+    tutorials.Add({kOnLevelGameplayStart, level}, "CompositionTutorials", node);
+  }
+  manager.onLevelGameplayStart.Connect(tutorials, &TutorialScripting::OnLevelGameplayStartReceived);
+  manager.onPuzzleSolved.Connect(tutorials, &TutorialScripting::OnPuzzleSolvedReceived);
+}
+
+// The wall opens on the finished collection. Behind it the studio waits, until a level is chosen.
+void ReturnToWall(ZandrelManager& manager) {
+  GameManager::Instance()->ShowMenu(true, true, false);
+  CommandDataDrivenExecuter& executer = *CommandDataDrivenExecuter::Instance();
+  executer.AddCommand(manager.commands.at("Studio"));
+  executer.AddAction(manager, [&manager] { ReturnToWall(manager); });
+}
+
+void PlayEnding(ZandrelManager& manager) {
+  manager.LeaveLevel();
+  manager.Wall()->UnhighlightAll();
+  manager.Wall()->OnGameCompleted();
+  CommandDataDrivenExecuter& executer = *CommandDataDrivenExecuter::Instance();
+  executer.AddCommand(manager.commands.at("Ending"));
+  executer.AddAction(manager, [&manager] { ReturnToWall(manager); });
+}
+
+void Build() {
+  AddGameManager();
+  RoomLayout& layout = AddGalleryRoom();
+  AddGalleryUi(AddUiRoot());
+  CreateObject("CommandExecuter").Add<CommandDataDrivenExecuter>();
+
+  SceneObject& object = CreateObject("ZandrelManager");
+  auto& manager = object.Add<ZandrelManager>();
+  auto& debug = object.Add<CompositionDebugTools>(manager);
+  manager.commands = LoadInterludes(layout);
+  manager.onGameCompleted.Connect(manager, [&manager] { PlayEnding(manager); });
+  AddPaintings(manager, layout);
+  AddLevelHud(manager, debug, layout);
+  AddFirstSteps(manager, debug, layout);
+  AddWall(manager);
+  AddSounds(manager);
+  AddGuide(manager);
+}
+
+}  // namespace
+}  // namespace vlmr::CompositionRedBlueYellow
+
+void vlmr::BuildCompositionScene() { CompositionRedBlueYellow::Build(); }

@@ -1,0 +1,56 @@
+#include "galleries/composition/scene/interludes.h"
+
+#include "galleries/composition/play/interlude_commands.h"
+#include "galleries/composition/scene/interlude_templates.h"
+
+namespace vlmr::CompositionRedBlueYellow {
+namespace {
+
+struct StoryData {
+  std::string Scenery;
+  std::vector<std::string> StoryBits;
+  VLMR_FIELDS(Scenery, StoryBits)
+};
+
+struct InterludeData {
+  CompRGBPuzzleMoveSet ChapterMoves;
+  std::map<std::string, std::vector<std::string>> Chapters;
+  std::map<std::string, StoryScenery> Sceneries;
+  std::map<std::string, StoryData> Stories;
+  CompRGBPuzzleSetupData Studio;
+  VLMR_FIELDS(ChapterMoves, Chapters, Sceneries, Stories, Studio)
+
+  void Validate() const {
+    for (const auto& [name, story] : Stories) {
+      Require(Sceneries.contains(story.Scenery), name, "a story in one of the Sceneries");
+    }
+  }
+};
+
+}  // namespace
+
+std::map<std::string, std::shared_ptr<CommandSO>> LoadInterludes(RoomLayout& layout) {
+  const auto data = TryLoadData<InterludeData>("levels/composition_interludes.json");
+  std::map<std::string, std::shared_ptr<CommandSO>> commands;
+  if (!data) return commands;
+
+  for (const auto& [name, lines] : data->Chapters) {
+    const auto title = std::make_shared<ShowChapterTitleCommandSO>();
+    title->TitleStrings = lines;
+    title->Moves = data->ChapterMoves;
+    title->ChapterTitleViewTemplate = ChapterTitleTemplate();
+    commands[name] = title;
+  }
+  for (const auto& [name, pages] : data->Stories) {
+    const auto story = std::make_shared<ShowStoryBitsCommandSO>();
+    story->StoryBits = pages.StoryBits;
+    story->StoryBitsViewTemplate = StoryTemplate(data->Sceneries.at(pages.Scenery), layout);
+    commands[name] = story;
+  }
+  const auto studio = std::make_shared<ShowStudioCommandSO>();
+  studio->StudioTemplate = StudioTemplate(data->Studio, layout);
+  commands["Studio"] = studio;
+  return commands;
+}
+
+}  // namespace vlmr::CompositionRedBlueYellow
