@@ -1,5 +1,6 @@
 // ZandrelManager: the way into a level, and out of a solved one.
 #include "core/commands/command_data_driven_executer.h"
+#include "engine/base/log.h"
 #include "core/helpers/extensions.h"
 #include "engine/animation/sequence_player.h"
 #include "galleries/composition/play/progression_manager.h"

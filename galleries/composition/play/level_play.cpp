@@ -1,5 +1,6 @@
 // ZandrelManager: the player's moves, undo, reset and hints.
 #include "core/helpers/date_time_helpers.h"
+#include "engine/base/log.h"
 #include "galleries/composition/play/progression_manager.h"
 #include "galleries/composition/play/zandrel_manager.h"
 

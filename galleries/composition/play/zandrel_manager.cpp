@@ -1,6 +1,7 @@
 #include "galleries/composition/play/zandrel_manager.h"
 
 #include "core/helpers/date_time_helpers.h"
+#include "engine/base/log.h"
 #include "core/helpers/extensions.h"
 #include "core/helpers/game_time.h"
 #include "engine/animation/sequence_player.h"

@@ -1,6 +1,7 @@
 #include "galleries/composition/scene/composition_scene.h"
 
 #include "core/commands/command_data_driven_executer.h"
+#include "engine/animation/sequence_player.h"
 #include "engine/audio/sound.h"
 #include "galleries/composition/play/debug_tools.h"
 #include "galleries/composition/play/progression_manager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/platform/display.h"
 #include "engine/render/camera.h"
+#include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "shell/look/room.h"
 
