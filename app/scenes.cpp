@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "galleries/composition/scene/composition_scene.h"
 #include "galleries/red_tree/scene/red_tree_scene.h"
 #include "galleries/suprematism/scene/suprematism_scene.h"
 #include "shell/front_desk/front_desk_scene.h"
@@ -11,6 +12,7 @@ std::vector<SceneDefinition> MuseumScenes() {
   return {
       {"Title", BuildTitleScene},
       {"FrontDesk", BuildFrontDeskScene},
+      {"CompositionRedBlueYellow", BuildCompositionScene},
       {"Suprematism", BuildSuprematismScene},
       {"Tree", BuildRedTreeScene},
   };

@@ -1,8 +1,8 @@
 // ZandrelManager: the way into a level, and out of a solved one.
 #include "core/commands/command_data_driven_executer.h"
-#include "engine/base/log.h"
 #include "core/helpers/extensions.h"
 #include "engine/animation/sequence_player.h"
+#include "engine/base/log.h"
 #include "galleries/composition/play/progression_manager.h"
 #include "galleries/composition/play/zandrel_manager.h"
 #include "galleries/composition/rules/settings.h"

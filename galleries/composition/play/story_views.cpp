@@ -1,8 +1,8 @@
 #include "galleries/composition/play/story_views.h"
 
 #include "core/buttons/button_3d.h"
-#include "engine/base/log.h"
 #include "core/helpers/date_time_helpers.h"
+#include "engine/base/log.h"
 #include "engine/localisation/localization.h"
 #include "engine/localisation/localized_text.h"
 #include "engine/render/camera.h"

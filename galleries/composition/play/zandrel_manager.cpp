@@ -1,10 +1,10 @@
 #include "galleries/composition/play/zandrel_manager.h"
 
 #include "core/helpers/date_time_helpers.h"
-#include "engine/base/log.h"
 #include "core/helpers/extensions.h"
 #include "core/helpers/game_time.h"
 #include "engine/animation/sequence_player.h"
+#include "engine/base/log.h"
 #include "engine/input/colliders.h"
 #include "engine/platform/display.h"
 #include "engine/storage/save_library.h"

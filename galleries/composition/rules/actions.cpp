@@ -14,11 +14,9 @@ Vec2 CompRGBLineAction::GetHintLocalPos(const CompRGBPaintingModel& grid) const 
   const Vec2 start = grid.Centered(grid.GetLocalPosPoint(lineStartGridPos));
   switch (type) {
     case CompRGBLineMoveType::MoveDown:
-    case CompRGBLineMoveType::MoveUpAndDown:
-      return start - Vec2(0, grid.CellHeight() / 2);
+    case CompRGBLineMoveType::MoveUpAndDown: return start - Vec2(0, grid.CellHeight() / 2);
     case CompRGBLineMoveType::MoveRight:
-    case CompRGBLineMoveType::MoveLeftAndRight:
-      return start + Vec2(grid.CellWidth() / 2, 0);
+    case CompRGBLineMoveType::MoveLeftAndRight: return start + Vec2(grid.CellWidth() / 2, 0);
   }
   throw std::out_of_range("Type");
 }

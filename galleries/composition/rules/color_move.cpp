@@ -11,7 +11,9 @@ CompRGBColorMove::CompRGBColorMove(ColorVariable& color, bool adjecent)
       _adjecent(adjecent) {}
 
 bool CompRGBColorMove::MoveHasEffect(int planeIndex, const CompRGBPaintingModel& model) const {
-  const auto changes = [&](int plane) { return model.planes.at(plane).materialIndex != _colorIndex; };
+  const auto changes = [&](int plane) {
+    return model.planes.at(plane).materialIndex != _colorIndex;
+  };
   if (!_adjecent) return changes(planeIndex);
   if (std::ranges::any_of(model.Neighbours().at(planeIndex), changes)) return true;
   LogInfo("Changing neighbours of rect {} into {} didn't have effect", planeIndex, _colorIndex);
@@ -49,7 +51,8 @@ bool CompRGBColorMove::IsValidNextColorMove(int planeIndex, const CompRGBPaintin
   const bool kills = KillsColor(planeIndex, model, canKillWhite);
   if (failReason) {
     failReason->clear();
-    if (!hasEffect) *failReason += fmt::format("- Rect {} doesn't change any colors.\n", planeIndex);
+    if (!hasEffect)
+      *failReason += fmt::format("- Rect {} doesn't change any colors.\n", planeIndex);
     if (kills) {
       *failReason += fmt::format(
           "- Rect {} kills a color, possibly making a previous move redundant.\n", planeIndex);

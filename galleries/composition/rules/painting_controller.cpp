@@ -101,7 +101,8 @@ bool CompRGBPaintingController::GoToNextMove() {
 
 bool CompRGBPaintingController::GoToRandomNextMove() {
   const int index = ListExtensions::GetRandomValueAndRemove(_random, _randomMoves);
-  if (_randomMoves.empty()) ListExtensions::InitiateWithRange(_randomMoves, 0, NrOfMovesInMoveSet());
+  if (_randomMoves.empty())
+    ListExtensions::InitiateWithRange(_randomMoves, 0, NrOfMovesInMoveSet());
   return SetNextMove(index);
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 // The level at whose start the guide explains each new idea.
 constexpr std::pair<int, const char*> kTutorials[] = {
-    {0, "Copy"},       {1, "Column"},  {2, "Par"},      {4, "Colours"}, {6, "Hints"},
-    {8, "CutPaint"},   {12, "Double"}, {16, "Around"},  {20, "Opening"}, {28, "Diamond"},
-    {32, "Mirrored"},  {36, "Counter"}, {40, "Faint"},  {49, "MirroredCounter"}, {50, "Choose"}};
+    {0, "Copy"},      {1, "Column"},   {2, "Par"},     {4, "Colours"},          {6, "Hints"},
+    {8, "CutPaint"},  {12, "Double"},  {16, "Around"}, {20, "Opening"},         {28, "Diamond"},
+    {32, "Mirrored"}, {36, "Counter"}, {40, "Faint"},  {49, "MirroredCounter"}, {50, "Choose"}};
 
 RoomLayout& AddGalleryRoom() {
   Camera& camera = CreateMainCamera();

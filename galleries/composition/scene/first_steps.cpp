@@ -57,7 +57,8 @@ class Finger final : public Component {
  public:
   using Target = std::function<const SceneObject*()>;
 
-  Finger(SceneObject& object, Target target) : _hand(object.AddChild("Hand")), _target(std::move(target)) {
+  Finger(SceneObject& object, Target target)
+      : _hand(object.AddChild("Hand")), _target(std::move(target)) {
     AddTappingHand(*_hand).playOnAwake = true;
   }
 
@@ -119,8 +120,9 @@ void AddFirstSteps(ZandrelManager& manager, CompositionDebugTools& debug, RoomLa
   manager.onFingerTapTutorialLevel1 = AddFinger(manager, "FingerLevel1", firstLine);
   manager.onFingerTapTutorialLevel50 =
       AddFinger(manager, "FingerLevel50", [&manager] { return IconToPick(manager); });
-  AddFinger(manager, "FingerLevel0",
-            [&manager] { return manager.CurrentLevelIndex() == 0 ? FirstLineButton(manager) : nullptr; });
+  AddFinger(manager, "FingerLevel0", [&manager] {
+    return manager.CurrentLevelIndex() == 0 ? FirstLineButton(manager) : nullptr;
+  });
 }
 
 }  // namespace vlmr::CompositionRedBlueYellow

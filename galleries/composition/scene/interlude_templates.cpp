@@ -104,7 +104,8 @@ CompRGBStoryBitsView& BuildStory(SceneObject& view, const StoryScenery& scenery,
   SceneObject& floor = stage.AddChild("Floor");
   layout.Pin(floor, {0, kWideFloorLine}, {0, kTallFloorLine});
   AddStoryPainting(floor, scenery);
-  if (scenery.Zandrel) AddPainter(floor, {FigureHead::Beret, palette::kBlue}, -2.8f, !scenery.Apart);
+  if (scenery.Zandrel)
+    AddPainter(floor, {FigureHead::Beret, palette::kBlue}, -2.8f, !scenery.Apart);
   if (scenery.Tolvenar) AddPainter(floor, {FigureHead::TopHat, palette::kRed}, 2.8f, scenery.Apart);
 
   Text& text = AddTypedText(

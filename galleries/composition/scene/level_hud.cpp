@@ -64,7 +64,8 @@ void AddMoveCounter(SceneObject& counter, MoveCounter& texts) {
                                    Centered({80, 200}, {0, 108}));
   AddImage(counter, "Bar", Centered({36, 4}), palette::kInk).raycastTarget = false;
   texts.puzzleParText = AddText(counter, "Par", "", kNumber, Centered({80, 44}, {0, -29}));
-  AddText(counter, "ParLabel", "Par", {.size = 17}, Centered({80, 22}, {0, -60})).SetColor(kQuietInk);
+  AddText(counter, "ParLabel", "Par", {.size = 17}, Centered({80, 22}, {0, -60}))
+      .SetColor(kQuietInk);
 }
 
 // A hand that taps the button a few times, after a moment's thought.
@@ -100,17 +101,17 @@ void FadeWithLevel(SceneObject& root, ZandrelManager& manager) {
 Caption AddCaption(SceneObject& canvas, RoomLayout& layout) {
   SceneObject& caption = AddRect(canvas, "Caption", Centered({620, 90})).Object();
   layout.Pin(caption, {0, 3.42f}, {0, 6.25f});
-  const Caption texts{
-      AddTermText(caption, "Heading", "", kHeadingStyle, Docked(Edge::Top, 48)),
-      AddTermText(caption, "Advice", "", {.size = 21, .wrap = false, .minSize = 15},
-                  Docked(Edge::Bottom, 40))};
+  const Caption texts{AddTermText(caption, "Heading", "", kHeadingStyle, Docked(Edge::Top, 48)),
+                      AddTermText(caption, "Advice", "", {.size = 21, .wrap = false, .minSize = 15},
+                                  Docked(Edge::Bottom, 40))};
   texts.advice.SetColor(kQuietInk);
   return texts;
 }
 
 Button& AddToolButton(SceneObject& row, std::string name, std::string_view icon, float place,
                       Color color) {
-  return AddIconButton(row, std::move(name), icon, Centered(kIconButtonSize, {84 * place, 0}), color);
+  return AddIconButton(row, std::move(name), icon, Centered(kIconButtonSize, {84 * place, 0}),
+                       color);
 }
 
 void AddLevelHud(ZandrelManager& manager, CompositionDebugTools& debug, RoomLayout& layout) {

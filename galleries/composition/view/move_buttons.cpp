@@ -95,7 +95,8 @@ SpriteRenderer& AddMoveSign(SceneObject& parent, const CompRGBPuzzleMove& move, 
   SpriteRenderer& sign = object.Add<SpriteRenderer>();
   sign.SetSize(Vec2(size));
   if (const CompRGBLineMove* line = AsLineMove(&move)) {
-    sign.SetSprite(Sprite::Load(line->IsDouble() ? "composition/double_arrow" : "composition/arrow"));
+    sign.SetSprite(
+        Sprite::Load(line->IsDouble() ? "composition/double_arrow" : "composition/arrow"));
     object.SetLocalEuler({0, 0, line->IsHorizontal() ? 0 : -90});
   } else if (const CompRGBColorMove* color = AsColorMove(&move)) {
     sign.SetSprite(Sprite::Load(color->Adjecent() ? "composition/around" : "composition/drop"));

@@ -43,14 +43,16 @@ class CompositionPlayer {
     const CompRGBPuzzleSetupData& row = Manager().LevelSetupData();
     const int derived = WrappingAdd(Manager().CurrentLevelIndex(), Manager().GameSeed());
     Random random;
-    const auto twin = Puzzle::Create(row, row.SeedOverwrite != -1 ? row.SeedOverwrite : derived, random);
+    const auto twin =
+        Puzzle::Create(row, row.SeedOverwrite != -1 ? row.SeedOverwrite : derived, random);
     return SolutionSteps(*twin, row);
   }
 
   // Leaves the move running.
   void Begin(const SolutionStep& step) {
     const CompRGBPuzzleSetupData& row = Manager().LevelSetupData();
-    if (row.ChooseYourOwnMoveMode) _game.Tap("PuzzleHud/Indicator" + row.Moves[step.moveIndex]->Name());
+    if (row.ChooseYourOwnMoveMode)
+      _game.Tap("PuzzleHud/Indicator" + row.Moves[step.moveIndex]->Name());
     _game.Tap(*Buttons().at(step.ActionIndex(Painting())));
   }
   void AwaitMove(int movesBefore) {
@@ -69,8 +71,12 @@ class CompositionPlayer {
   void PlayLevel() {
     ReachLevel();
     Solve();
-    _game.RunUntil([] { return !Manager().paintings.player->Object().IsActiveSelf() ||
-                               Manager().CurrentPhase() != Phase::Solved; }, 3);
+    _game.RunUntil(
+        [] {
+          return !Manager().paintings.player->Object().IsActiveSelf() ||
+                 Manager().CurrentPhase() != Phase::Solved;
+        },
+        3);
   }
 
  private:

@@ -10,7 +10,8 @@
 namespace vlmr::CompositionRedBlueYellow {
 
 struct CompositionRules : testing::Test {
-  static CompRGBPuzzleSetupData Row(int points, std::vector<std::string_view> moves, int count = 1) {
+  static CompRGBPuzzleSetupData Row(int points, std::vector<std::string_view> moves,
+                                    int count = 1) {
     CompRGBPuzzleSetupData row{.Cols = points, .Rows = points, .NrOfMoves = count};
     for (const auto name : moves) row.Moves.items.push_back(CompRGBPuzzleMove::Named(name));
     return row;
