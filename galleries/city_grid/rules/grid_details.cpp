@@ -1,0 +1,63 @@
+#include "galleries/city_grid/rules/grid_details.h"
+
+#include "engine/base/log.h"
+
+namespace vlmr::DarIrovUved {
+namespace {
+
+using enum NYCTileState;
+
+constexpr int kFewestRows = 5;
+
+// Every float that the record stores is a share.
+void RequireShares(const auto& record) {
+  std::string_view names = record.kFieldNames;
+  const auto check = [&](const auto& field) {
+    const std::string_view name = detail::TakeName(names);
+    if constexpr (std::is_same_v<decltype(field), const float&>) {
+      Require(field >= 0 && field <= 1, name, "a share from 0 to 1");
+    }
+  };
+  record.VisitFields([&](const auto&... fields) { (check(fields), ...); });
+}
+
+bool IsPlainLane(NYCTileState lane) {
+  return lane == FigurativeLaneRed || lane == FigurativeLaneBlue || lane == FigurativeLaneBlack;
+}
+
+}  // namespace
+
+bool IsKnown(CameraState state) { return !EnumName(state).empty(); }
+
+bool IsFullScreenCamera(CameraState state) {
+  if (!IsKnown(state)) {
+    LogError("[NYCCameraManager::IsFullScreenCamera] Implement cameratype {} in switch-case",
+             static_cast<int>(state));
+  }
+  return state != CameraState::Painting;
+}
+
+void CarScenario::Validate() const {
+  Require(IsPlainLane(LaneType), "LaneType", "a red, blue or black lane");
+  Require(CarSpeed > 0, "CarSpeed", "more than 0");
+}
+
+void LaneBuildingScenario::Validate() const {
+  Require(IsPlainLane(LaneType) || LaneType == FigurativeLaneBlackOvergrown, "LaneType",
+          "one figurative lane");
+  RequireShares(*this);
+}
+
+bool NYCGridDetails::IsFollowCam() const {
+  if (IsKnown(CameraState)) return CameraState >= DarIrovUved::CameraState::FullScreenFollow2D;
+  LogError("[NYCCameraManager::IsFollowCam] Implement cameratype {} in switch-case",
+           static_cast<int>(CameraState));
+  return false;
+}
+
+void NYCGridDetails::Validate() const {
+  Require(Rows >= kFewestRows, "Rows", "at least 5");
+  RequireShares(*this);
+}
+
+}  // namespace vlmr::DarIrovUved

@@ -1,0 +1,69 @@
+#include "galleries/city_grid/rules/level_data.h"
+
+namespace vlmr::DarIrovUved {
+namespace {
+
+float ValueAt(int levelIndex, Vec2i indices, Vec2 values) {
+  if (values.x == values.y) return values.x;
+  return values.x + (values.y - values.x) * static_cast<float>(levelIndex - indices.x) /
+                        static_cast<float>(indices.y - indices.x);
+}
+
+}  // namespace
+
+void DistortionInterval::Validate() const {
+  const bool constant = DistortionStartEndValue.x == DistortionStartEndValue.y &&
+                        ScaleStartEndValue.x == ScaleStartEndValue.y;
+  Require(constant || DistortionStartEndIndex.x != DistortionStartEndIndex.y,
+          "DistortionStartEndIndex", "two different levels, since the values differ");
+  Require(ScaleStartEndValue.x > 0 && ScaleStartEndValue.y > 0, "ScaleStartEndValue",
+          "more than 0");
+}
+
+std::string NYCityLevelData::TermOf(int levelIndex) const {
+  return levelIndex >= 0 && levelIndex < std::ssize(WordsPerLevel) ? WordsPerLevel[levelIndex] : "";
+}
+
+Color NYCityLevelData::BackgroundColorOf(int levelIndex) const {
+  if (levelIndex >= BlackBackgroundStartIndex) return BlackBackgroundColor;
+  const bool inPark =
+      levelIndex >= CentralParkLevelLevelIndexStart && levelIndex <= CentralParkLevelLevelIndexEnd;
+  return inPark ? CentralParkBackgroundColor : DefaultBackgroundColor;
+}
+
+Color NYCityLevelData::TextColorOf(int levelIndex) const {
+  return levelIndex < BlackBackgroundStartIndex ? TextColorDefault : TextColorBlackBackground;
+}
+
+Distortion NYCityLevelData::DistortionOf(int levelIndex) const {
+  Distortion distortion;
+  for (const DistortionInterval& interval : Distortions) {
+    const Vec2i indices = interval.DistortionStartEndIndex;
+    if (levelIndex < indices.x || levelIndex > indices.y) continue;
+    distortion = {ValueAt(levelIndex, indices, interval.DistortionStartEndValue),
+                  ValueAt(levelIndex, indices, interval.ScaleStartEndValue)};
+  }
+  return distortion;
+}
+
+float NYCityLevelData::WallThicknessForNrOfRows(int rows) const {
+  const float slope =
+      (WallThicknessMinMax.y - WallThicknessMinMax.x) / (RowsMinMax.y - RowsMinMax.x);
+  return slope * static_cast<float>(rows) + (WallThicknessMinMax.y - RowsMinMax.y * slope);
+}
+
+bool NYCityLevelData::IsCentralParkLevel(int levelIndex) const {
+  return levelIndex >= CentralParkLevelLevelIndexStart &&
+         levelIndex < CentralParkLevelLevelIndexEnd;
+}
+
+bool NYCityLevelData::IsLastCentralParkLevel(int levelIndex) const {
+  return levelIndex == CentralParkLevelLevelIndexEnd;
+}
+
+void NYCityLevelData::Validate() const {
+  Require(!levels.empty(), "levels", "at least one level");
+  Require(RowsMinMax.x != RowsMinMax.y, "RowsMinMax", "two different numbers");
+}
+
+}  // namespace vlmr::DarIrovUved

@@ -1,0 +1,68 @@
+// The gallery's table of levels, with the poem and all that changes along the way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "galleries/city_grid/rules/grid_details.h"
+
+namespace vlmr::DarIrovUved {
+
+struct Distortion {
+  float intensity = 0;
+  float scale = 1;
+};
+
+// Each pair holds what goes with the interval's first level and with its last.
+struct DistortionInterval {
+  Vec2i DistortionStartEndIndex;
+  Vec2 DistortionStartEndValue;
+  Vec2 ScaleStartEndValue{1, 1};
+  VLMR_FIELDS(DistortionStartEndIndex, DistortionStartEndValue, ScaleStartEndValue)
+  void Validate() const;
+};
+
+struct NYCityLevelData {
+  static constexpr auto kFile = "levels/city_grid.json";
+
+  int Count() const { return static_cast<int>(levels.size()); }
+  // The term of the level's line of the poem; empty without one.
+  std::string TermOf(int levelIndex) const;
+  bool LevelHasWords(int levelIndex) const { return !TermOf(levelIndex).empty(); }
+  Color BackgroundColorOf(int levelIndex) const;
+  Color TextColorOf(int levelIndex) const;
+  // The last interval that holds the level decides.
+  Distortion DistortionOf(int levelIndex) const;
+  // In cells.
+  float WallThicknessForNrOfRows(int rows) const;
+  // The park's last level is only partly park.
+  bool IsCentralParkLevel(int levelIndex) const;
+  bool IsLastCentralParkLevel(int levelIndex) const;
+  void Validate() const;
+
+  std::vector<NYCGridDetails> levels;
+  std::vector<std::string> WordsPerLevel;
+  Color DefaultBackgroundColor = palette::kCanvas;
+  int BlackBackgroundStartIndex = 0;
+  Color BlackBackgroundColor = palette::kInk;
+  int CentralParkLevelLevelIndexStart = 0;
+  int CentralParkLevelLevelIndexEnd = 0;
+  Color CentralParkBackgroundColor = palette::kCanvas;
+  Color TextColorBlackBackground = palette::kCanvas;
+  Color TextColorDefault = palette::kInk;
+  std::vector<DistortionInterval> Distortions;
+  // Two points of the straight line that gives the thickness for a number of rows.
+  Vec2 WallThicknessMinMax;
+  Vec2 RowsMinMax;
+  VLMR_FIELDS(levels, WordsPerLevel, DefaultBackgroundColor, BlackBackgroundStartIndex,
+              BlackBackgroundColor, CentralParkLevelLevelIndexStart, CentralParkLevelLevelIndexEnd,
+              CentralParkBackgroundColor, TextColorBlackBackground, TextColorDefault, Distortions,
+              WallThicknessMinMax, RowsMinMax)
+};
+
+// The poem is read out after every second line.
+constexpr bool ShouldShowPoemAtEndOfLevel(int levelIndex) {
+  return levelIndex > 2 && levelIndex % 2 == 1;
+}
+
+}  // namespace vlmr::DarIrovUved
