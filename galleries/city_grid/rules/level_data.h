@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "galleries/city_grid/rules/grid_details.h"
+#include "shell/save/mini_game_level_data.h"
 
 namespace vlmr::DarIrovUved {
 
@@ -22,7 +23,7 @@ struct DistortionInterval {
   void Validate() const;
 };
 
-struct NYCityLevelData {
+struct NYCityLevelData : MiniGameLevelData {
   static constexpr auto kFile = "levels/city_grid.json";
 
   int Count() const { return static_cast<int>(levels.size()); }

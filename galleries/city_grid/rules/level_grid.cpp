@@ -135,7 +135,7 @@ void NYCLevelGrid::CacheEnterAndExitLane() {
 
 void NYCLevelGrid::LockExitLane() {
   if (_exitLane.empty()) return;
-  for (const Vec2i cell : _exitLane) {
+  for (const Vec2i& cell : _exitLane) {
     (*this)[cell].UnsetState(WalkableLane);
     (*this)[cell].SetState(NonWalkable);
   }
@@ -145,7 +145,7 @@ void NYCLevelGrid::LockExitLane() {
 
 Task<> NYCLevelGrid::UnlockExitLaneRoutine(float secondsPerTile) {
   if (_exitLane.empty()) co_return;
-  for (const Vec2i cell : _exitLane) {
+  for (const Vec2i& cell : _exitLane) {
     co_await WaitSeconds(secondsPerTile);
     (*this)[cell].MakeWalkable();
     RedrawCell(cell, true);

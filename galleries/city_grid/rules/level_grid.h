@@ -13,13 +13,14 @@
 
 namespace vlmr::DarIrovUved {
 
-// What the model tells its picture.
+// What the model and the block need of the picture.
 class IGridView {
  public:
   virtual ~IGridView() = default;
   virtual void RedrawCell(Vec2i cell, bool animated) = 0;
   // The walls too.
   virtual void RedrawCompletely() = 0;
+  virtual float GetWallThickness() const = 0;
 };
 
 using TilePath = std::vector<const NYCTile*>;

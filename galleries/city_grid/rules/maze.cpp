@@ -101,11 +101,11 @@ void GenerateWalkablePath(NYCLevelGrid& grid, const StreetPlan& plan, Random& ra
 }
 
 void ConvertEdgeTilesWith3WallsTo4Walls(NYCLevelGrid& grid) {
-  for (const Vec2i cell : SealingOrder(grid)) grid.ConvertTileFrom3To4Walls(cell);
+  for (const Vec2i& cell : SealingOrder(grid)) grid.ConvertTileFrom3To4Walls(cell);
 }
 
 Task<> ConvertEdgeTilesWith3WallsTo4WallsRoutine(NYCLevelGrid* grid, float secondsPerTile) {
-  for (const Vec2i cell : SealingOrder(*grid)) {
+  for (const Vec2i& cell : SealingOrder(*grid)) {
     if (!grid->ConvertTileFrom3To4Walls(cell)) continue;
     grid->RedrawCompletely();
     co_await WaitSeconds(secondsPerTile);

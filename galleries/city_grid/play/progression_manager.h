@@ -1,0 +1,27 @@
+// The city's side of the gallery wall. A framed level hangs there as a square, and every other one
+// in the shape of the screen.
+#pragma once
+
+#include "galleries/shared/snapshot_wall.h"
+
+namespace vlmr::DarIrovUved {
+
+class NYCProgressionManager final : public SnapshotWall {
+ public:
+  NYCProgressionManager() : SnapshotWall("DarIrovUvedGalleryImage", "NYCProgressionManager") {}
+
+  void Save() override;
+  // Scrolls to the level being played, and photographs it if it has no picture yet.
+  void OnProgressionMenuOpened();
+
+  void OnEnable() override;
+  void OnDisable() override { _opening.Disconnect(); }
+
+ private:
+  void OnLevelUnlocked(PaintingLocalData& icon, int levelIndex) override;
+  Bitmap Photograph(int levelIndex) override;
+
+  Connection _opening;
+};
+
+}  // namespace vlmr::DarIrovUved

@@ -1,0 +1,144 @@
+#include "galleries/city_grid/view/camera_manager.h"
+
+#include "engine/animation/tweens.h"
+#include "galleries/city_grid/rules/game_progression_data.h"
+#include "galleries/city_grid/view/levels_runtime_data.h"
+#include "galleries/city_grid/view/visual_setup_data.h"
+
+namespace vlmr::DarIrovUved {
+namespace {
+
+constexpr float kCameraZ = -10;
+constexpr float kPerspectiveMultiplier = 0.5f;
+constexpr float kExitShotLead = 0.75f;  // Of the way from the view's centre to its right edge.
+constexpr float kWidthMargin = 1.02f;
+
+bool IsPerspective(CameraState state) { return state >= CameraState::ThirdPerson; }
+
+Vec3 CameraPlaceOver(const NYCLevelGrid& grid) { return {Vec2(grid.Pos()), kCameraZ}; }
+
+}  // namespace
+
+void NYCCameraManager::ActivateCam(CameraState cameraState) {
+  if (!IsKnown(cameraState)) throw std::out_of_range("cameraState");
+  _activeCamState = cameraState;
+  for (const Handle<VirtualCamera>& camera : cameras) {
+    camera->Object().SetActive(camera == &ActiveCam());
+  }
+}
+
+float NYCCameraManager::GetOrthoMultiplierForCam(CameraState camState) const {
+  if (!IsPerspective(camState)) return orthoMultipliers.at(static_cast<int>(camState));
+  LogError("Perspective cams don't need ortho multiplier?");
+  return kPerspectiveMultiplier;
+}
+
+// A camera that stands still also has to show the level's whole width, whatever the window's shape.
+float NYCCameraManager::FittedSize() const {
+  const Vec2 size = _grid->WorldSize();
+  if (IsPerspective(_activeCamState)) return kPerspectiveMultiplier * size.y;
+  const float multiplier = GetOrthoMultiplierForCam(_activeCamState);
+  if (_grid->GridDetails().IsFollowCam()) return multiplier * size.y;
+  const bool framed = _activeCamState == CameraState::Painting;
+  const float halfWidth = size.x * (framed ? (multiplier + 0.5f) / 2 : kWidthMargin / 2);
+  return std::max(multiplier * size.y, halfWidth / ActiveCam().Aspect());
+}
+
+void NYCCameraManager::FitActiveCam() {
+  ActiveCam().lens.orthographicSize = FittedSize();
+  if (!_grid->GridDetails().IsFollowCam()) ActiveCam().Object().SetPosition(CameraPlaceOver(*_grid));
+}
+
+void NYCCameraManager::Update() {
+  if (_grid && !_transition.IsAlive()) FitActiveCam();
+}
+
+void NYCCameraManager::BeginLevel(int levelIndex, bool transition) {
+  _transition.Kill();
+  _exitShot.Stop();
+  exitUnlockedCam->priority = 0;
+  _grid = Levels().GetGridForLevelIndex(levelIndex);
+  SetCamBackgroundColorForLevel(levelIndex, transition);
+  ActivateCam(_grid->GridDetails().CameraState);
+}
+
+void NYCCameraManager::SetCamToLevel(int levelIndex) {
+  BeginLevel(levelIndex, false);
+  FitActiveCam();
+}
+
+Task<> NYCCameraManager::TransitionToLevel(int levelIndex) {
+  const NYCVisualSetupData& setup = VisualSetup();
+  const CameraState before = _activeCamState;
+  BeginLevel(levelIndex, true);
+  // Another camera would start out from wherever it was last used; the brain's blend leads to it.
+  if (_activeCamState != before) FitActiveCam();
+
+  VirtualCamera& camera = ActiveCam();
+  const Vec3 target = CameraPlaceOver(*_grid);
+  const bool steppingBack = target.x < brain->Object().Position().x;
+  _transition = TweenSequence(*this);
+  if (!_grid->GridDetails().IsFollowCam()) {
+    _transition.Insert(0, TweenPosition(camera.Object(), target, setup.LevelTransitionDuration)
+                              .SetEase(setup.LevelTransitionCameraMoveEase));
+  }
+  const Tween zoom = TweenValue(camera, camera.lens.orthographicSize, FittedSize(),
+                                setup.CamZoomOutDurationAfterLevelTransition,
+                                [&camera](float size) { camera.lens.orthographicSize = size; });
+  _transition.Insert(steppingBack ? 0 : setup.DelayBetweenMoveAndZoomCam,
+                     zoom.SetEase(setup.LevelTransitionCameraZoomEase));
+  if (!steppingBack) _grid->ClearState(NYCTileState::PlayerVisited);
+  co_await _transition;
+}
+
+void NYCCameraManager::SetCamBackgroundColorForLevel(int levelIndex, bool transition) {
+  const NYCVisualSetupData& setup = VisualSetup();
+  const Color color = LevelTable().BackgroundColorOf(levelIndex);
+  const bool framed = LevelTable().levels.at(levelIndex).CameraState == CameraState::Painting;
+  Camera& output = brain->OutputCamera();
+  paintingGrabCam->background = color;
+  _backgroundTween.Kill();
+  _roomTween.Kill();
+  _backgroundTween = TweenValue(output, output.background, color,
+                                setup.CameraBgColorTransitionDuration,
+                                [&output](Color shade) { output.background = shade; })
+                         .SetEase(setup.CameraBgColorTransitionEase);
+  _roomTween = TweenAlpha(*room, framed ? 1 : 0, setup.LevelTransitionDuration);
+  if (transition) return;
+  _backgroundTween.Complete();
+  _roomTween.Complete();
+}
+
+void NYCCameraManager::SetWeatherForLevel(int levelIndex, bool transition) {
+  const NYCGridDetails& details = LevelTable().levels.at(levelIndex);
+  const Distortion distortion = LevelTable().DistortionOf(levelIndex);
+  if (transition) {
+    specialEffects->TweenInOutRain(details.IsRaining);
+    specialEffects->TweenInOutNight(details.IsNight);
+    specialEffects->TweenInOutLensDistortion(distortion);
+  } else {
+    specialEffects->SetRaining(details.IsRaining);
+    specialEffects->SetNight(details.IsNight);
+    specialEffects->SetDistortion(distortion);
+  }
+}
+
+void NYCCameraManager::PlayExitUnlockedAnimation() {
+  _exitShot.Stop();
+  _exitShot = StartRoutine(PlayExitUnlockedAnimationRoutine());
+}
+
+Task<> NYCCameraManager::PlayExitUnlockedAnimationRoutine() {
+  ResetDefaultBlend();  // A level opened from the wall has left it at a cut.
+  const VirtualCamera& active = ActiveCam();
+  const float size = active.lens.orthographicSize;
+  exitUnlockedCam->lens.orthographicSize = size * exitUnlockCamOrthoFraction;
+  exitUnlockedCam->Object().SetPosition(active.Object().Position() +
+                                        Vec3(size * active.Aspect() * kExitShotLead, 0, 0));
+  exitUnlockCamFollowTarget->SetPosition({_grid->GetWorldPos(_grid->GetExitCoord()), 0});
+  exitUnlockedCam->priority = active.priority + 1;
+  co_await WaitSeconds(focusOnExitDuration);
+  exitUnlockedCam->priority = 0;
+}
+
+}  // namespace vlmr::DarIrovUved

@@ -1,0 +1,212 @@
+#include "galleries/city_grid/view/grid_visual.h"
+
+#include "core/geometry/mesh_helpers.h"
+#include "core/helpers/list_extensions.h"
+#include "engine/animation/tweens.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "galleries/city_grid/rules/game_progression_data.h"
+#include "galleries/city_grid/view/grid_debug_overlay.h"
+#include "galleries/city_grid/view/letter.h"
+#include "galleries/city_grid/view/pools.h"
+#include "galleries/city_grid/view/visual_setup_data.h"
+
+namespace vlmr::DarIrovUved {
+namespace {
+
+constexpr int kVerticesPerCell = 4;
+constexpr float kFrameScalePerRow = 0.2f;
+constexpr float kOutlineShareOfWall = 0.55f;
+constexpr float kFadeInSeconds = 0.6f;
+
+}  // namespace
+
+void NYCGridVisual::Create(std::shared_ptr<NYCLevelGrid> grid) {
+  if (!grid) return;
+  _grid = std::move(grid);
+  _grid->view = Handle<IGridView>(*this, *this);
+  Object().SetPosition(_grid->Pos());
+  _trafficManager = Object().AddChild("TrafficManager").Add<TrafficManager>(_grid);
+  CreateRenderData();
+  CreateTrim();
+}
+
+void NYCGridVisual::CreateRenderData() {
+  QuadArrays quads(_grid->NrOfCells());
+  const Vec2 size = _grid->CellSize();
+  for (int index = 0; index < _grid->NrOfCells(); ++index) {
+    const Vec3 center(_grid->GetLocalPos(_grid->GetCell(index)), 0);
+    MeshHelpers::FillQuad(size.x, size.y, true, center, quads, index);
+  }
+  _mesh = quads.ToMesh();
+  _vertices = std::move(quads.vertices);
+  _mesh->colors.assign(_vertices.size(), kClear);
+  Object().Add<MeshRenderer>(_mesh).SetSortingOrder(draw_order::kCells);
+}
+
+void NYCGridVisual::CreateTrim() {
+  const bool framed = _grid->GridDetails().CameraState == CameraState::Painting;
+  gridFrame->SetActive(framed);
+  gridFrame->SetLocalScale(Vec3(kFrameScalePerRow * static_cast<float>(_grid->Rows())));
+  _bleed = Object().Add<LaneBleed>(_grid);
+  _bleed->SetSortingOrder(draw_order::kBleed);
+  _bleed->SetEnabled(!framed);
+  _outline = Object().AddChild("Outline", {0, 0, VisualSetup().WallZ}).Add<StreetOutline>(_grid);
+  _outline->SetSortingOrder(draw_order::kWalls);
+  _outline->SetColor(normalWallColor);
+  exitSigns->Place(_grid);
+}
+
+void NYCGridVisual::UpdateCompleteGrid(bool animated) {
+  bool reshaped = false;
+  for (int index = 0; index < _grid->NrOfCells(); ++index) {
+    const Vec2i cell = _grid->GetCell(index);
+    PaintCell(cell, animated);
+    reshaped |= UpdateDepth(cell);
+    SpawnWalls(cell);
+  }
+  if (reshaped) _mesh->SetVertices(_vertices);
+  _outline->Trace(GetWallThickness() * kOutlineShareOfWall);
+}
+
+void NYCGridVisual::RedrawCell(Vec2i cell, bool animated) {
+  PaintCell(cell, animated);
+  if (UpdateDepth(cell)) _mesh->SetVertices(_vertices);
+}
+
+void NYCGridVisual::RedrawCompletely() {
+  ReturnPoolObjects();
+  UpdateCompleteGrid(false);
+}
+
+void NYCGridVisual::ReturnPoolObjects() {
+  if (const auto& pools = NYCPools::Instance()) {
+    for (const Handle<SceneObject>& wall : _cachedWalls) {
+      if (!wall) continue;
+      pools->Walls().Release(*wall);
+    }
+  }
+  _cachedWalls.clear();
+}
+
+Color NYCGridVisual::ColorAt(Vec2i cell) const {
+  return _mesh->colors.at(kVerticesPerCell * (*_grid)[cell].gridIndex);
+}
+
+void NYCGridVisual::PaintCell(Vec2i cell, bool animated) {
+  const NYCTile& tile = (*_grid)[cell];
+  const int offset = kVerticesPerCell * tile.gridIndex;
+  if (!animated) return UpdateColorAndMesh(offset, TileColors().ColorOf(tile.state));
+  // The goal is looked up at every step, since the block may drive over a cell that is fading in.
+  TweenValue(*this, 0, 1, VisualSetup().GridCellColorFadeInDuration,
+             [this, &tile, offset, from = ColorAt(cell)](float t) {
+               UpdateColorAndMesh(offset, Lerp(from, TileColors().ColorOf(tile.state), t));
+             });
+}
+
+void NYCGridVisual::UpdateColorAndMesh(int vertexOffset, Color color) {
+  std::fill_n(_mesh->colors.begin() + vertexOffset, kVerticesPerCell, color);
+}
+
+// Answers whether the cell has moved.
+bool NYCGridVisual::UpdateDepth(Vec2i cell) {
+  const NYCTile& tile = (*_grid)[cell];
+  const float z = tile.IsBridge() ? VisualSetup().FigurativeTileZPos : 0;
+  const auto corners =
+      std::span(_vertices).subspan(kVerticesPerCell * tile.gridIndex, kVerticesPerCell);
+  if (corners.front().z == z) return false;
+  for (Vec3& corner : corners) corner.z = z;
+  return true;
+}
+
+// Where a street ends against one that goes on.
+void NYCGridVisual::SpawnWalls(Vec2i cell) {
+  const NYCTile& tile = (*_grid)[cell];
+  if (tile.GetWallCount() < 3 || !(tile.Walkable() || tile.NonWalkableLane())) return;
+  for (const Side side : kSides) {
+    const NYCTile* next = _grid->GetNeighbour(cell, side);
+    if (tile.HasWall(side) && next && next->Walkable() && next->GetWallCount() < 4) {
+      SpawnWall(cell, side);
+    }
+  }
+}
+
+void NYCGridVisual::SpawnWall(Vec2i cell, Side side) {
+  SceneObject* wall = NYCPools::Instance()->Walls().Get(false);
+  if (!wall) return;
+  _cachedWalls.emplace_back(wall);
+  wall->SetParent(wallParent.Get());
+  wall->SetPosition({});
+  wall->SetActive(true);
+  auto* line = wall->Get<LineRenderer>();
+  if (!line) return;
+
+  const NYCTile& tile = (*_grid)[cell];
+  const Vec2 outwards = OffsetOf(side), halfCell = _grid->CellSize() / 2.0f;
+  const Vec2 halfLength = Vec2(outwards.y, outwards.x) * halfCell;
+  line->width = GetWallThickness();
+  const Vec2 middle = _grid->GetWorldPos(cell) + outwards * (halfCell - line->width / 2);
+  line->points = {{middle - halfLength, VisualSetup().WallZ},
+                  {middle + halfLength, VisualSetup().WallZ}};
+  line->SetColor(tile.IsState(NYCTileState::CentralPark) ? centralParkColor
+                 : tile.IsState(NYCTileState::Darkness)  ? darknessColor
+                                                         : normalWallColor);
+}
+
+float NYCGridVisual::GetWallThickness() const {
+  const NYCityLevelData& table = LevelTable();
+  const int rows = table.levels.at(Progression().CurrentLevelIndex()).Rows;
+  return table.WallThicknessForNrOfRows(rows) * _grid->CellSize().x;
+}
+
+void NYCGridVisual::SetOpenSides(bool left, bool right) {
+  _bleed->left = left;
+  _bleed->right = right;
+}
+
+void NYCGridVisual::FadeIn() {
+  _alpha = 0;
+  TweenValue(*this, 0, 1, kFadeInSeconds, [this](float alpha) { _alpha = alpha; });
+}
+
+void NYCGridVisual::SetupWords(std::span<const PlacedWord> words, int levelIndex) {
+  ListExtensions::DestroyObjectsAndClear(_currentWords);
+  const MaterialPtr material = Material::Create(LevelTable().TextColorOf(levelIndex));
+  for (const PlacedWord& placed : words) {
+    NYCWord& word = VisualSetup().WordTemplate.Instantiate(&Object());
+    word.SetWord(placed.word);
+    word.SetMaterial(material);
+    word.Object().SetLocalPosition({placed.placement.leftEnd, VisualSetup().WordZPos});
+    word.Object().SetLocalScale(word.Object().LocalScale() * placed.placement.scale);
+    _currentWords.emplace_back(word);
+    for (int i = 0; i < std::ssize(placed.letterCells); ++i) {
+      SpawnPickup(placed.letterCells[i], word.GetLetterSpaceForIndex(i), material, levelIndex);
+    }
+  }
+}
+
+void NYCGridVisual::SpawnPickup(Vec2i cell, NYCLetterSpace& space, const MaterialPtr& material,
+                                int levelIndex) {
+  Letter& letter = VisualSetup().PickupTemplate.Instantiate(&Pickups());
+  letter.SetMaterial(material);
+  letter.SetLetterChar(space.GetLetter());
+  letter.LetterSpace = space;
+  letter.levelIndex = levelIndex;
+  const Vec2 offWall = Vec2((*_grid)[cell].GetGapDirectionFor3WalledTile()) * -GetWallThickness();
+  letter.Object().SetPosition({_grid->GetWorldPos(cell) + offWall, VisualSetup().LetterZPos});
+  letter.Object().SetLocalScale({Vec2(_grid->CellSize().y), 1});
+}
+
+void NYCGridVisual::StartTraffic() {
+  if (_trafficManager) _trafficManager->StartTrafficSimulation();
+}
+
+void NYCGridVisual::StopTraffic() {
+  if (_trafficManager) _trafficManager->StopTrafficSimulation();
+}
+
+void NYCGridVisual::LateUpdate() {
+  if (_grid) ShowGridDebugOverlay(*_grid, NYCDebugSettings::Instance());
+}
+
+}  // namespace vlmr::DarIrovUved
