@@ -1,6 +1,7 @@
 #include "galleries/city_grid/play/player.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/base/log.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "galleries/city_grid/rules/game_progression_data.h"

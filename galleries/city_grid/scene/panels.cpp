@@ -44,7 +44,7 @@ void SupplyPoemLineTemplates() {
   NYCVisualSetupData& setup = NYCVisualSetupData::Instance();
   setup.PoemLineTemplate = {
       "PoemLine", [](SceneObject& object) -> Text& {
-        object.Add<RectTransform>(Centered({kPageWidth - 20, 42}));
+        object.Add<RectTransform>().SetSizeDelta({kPageWidth - 20, 42});
         TextStyle style = kStoryStyle;
         style.size = 30;
         style.wrap = false;
@@ -53,7 +53,8 @@ void SupplyPoemLineTemplates() {
         return text;
       }};
   setup.EmptyPoemLineTemplate = {"EmptyLine", [](SceneObject& object) -> SceneObject& {
-                                   return object.Add<RectTransform>(Centered({1, 22})).Object();
+                                   object.Add<RectTransform>().SetSizeDelta({1, 22});
+ return object;
                                  }};
 }
 

@@ -1,6 +1,7 @@
 #include "galleries/city_grid/view/camera_manager.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/base/log.h"
 #include "galleries/city_grid/rules/game_progression_data.h"
 #include "galleries/city_grid/view/levels_runtime_data.h"
 #include "galleries/city_grid/view/visual_setup_data.h"

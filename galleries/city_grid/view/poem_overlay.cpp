@@ -2,6 +2,7 @@
 
 #include "core/helpers/hv_transform_extensions.h"
 #include "engine/animation/tweens.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/localisation/localized_text.h"
 #include "engine/text/text.h"
