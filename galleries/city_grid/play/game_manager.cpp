@@ -2,7 +2,8 @@
 
 #include "core/commands/command_data_driven_executer.h"
 #include "core/helpers/date_time_helpers.h"
-#include "core/helpers/list_extensions.h"
+#include "engine/base/log.h"
+#include "galleries/city_grid/play/level_display.h"
 #include "engine/input/colliders.h"
 #include "galleries/city_grid/view/levels_runtime_data.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
@@ -84,7 +85,10 @@ void NYCGameManager::GoToLevel(int levelIndex, bool forceRegenerate, bool transi
   Progression().SetCurrentLevelIndex(levelIndex);
   if (GetUnlockedLevelIndex() < levelIndex) Progression().unlockedLevelIndex.SetValue(levelIndex);
   SetGlobalParameter(kLevelParameter, static_cast<float>(levelIndex));
-  PresentLevels(levelIndex, forceRegenerate, transition);
+  const LevelDisplay display(levelIndex, transition);
+  display.HideOthers();
+  GenerateLevels(display.Needed(), forceRegenerate);
+  display.Show();
   camManager->SetWeatherForLevel(levelIndex, transition);
   if (transition) {
     TransitionToLevel(levelIndex);
@@ -99,27 +103,6 @@ void NYCGameManager::StopLeavingLevel() {
   CommandDataDrivenExecuter::Instance()->Stop();
   poemOverlay->Hide();
   player->Halt();
-}
-
-void NYCGameManager::PresentLevels(int levelIndex, bool forceRegenerate, bool transition) {
-  const bool seesNeighbours = LevelTable().levels[levelIndex].IsFollowCam();
-  std::vector<int> levels;
-  if (seesNeighbours && levelIndex > 0) levels.push_back(levelIndex - 1);
-  levels.push_back(levelIndex);
-  if (seesNeighbours && levelIndex + 1 < NrOfLevels()) levels.push_back(levelIndex + 1);
-  std::vector<int> shown = levels;
-  if (transition && !seesNeighbours && levelIndex > 0) shown.push_back(levelIndex - 1);
-
-  // What stays in view is not hidden in between, so that its cars and builders carry on.
-  Levels().HideAllLevels(shown);
-  const std::vector<int> inView = Levels().ShownLevels();
-  GenerateLevels(levels, forceRegenerate);
-  Levels().ReturnPoolObjectsOnEnterLevel(levelIndex);
-  Levels().ShowLevels(shown);
-  if (!transition) return;
-  for (const int level : Levels().ShownLevels()) {
-    if (!ListExtensions::Contains(inView, level)) Levels().ViewOf(level)->FadeIn();
-  }
 }
 
 void NYCGameManager::GenerateLevels(std::span<const int> levelIndices, bool forceRegenerate) {

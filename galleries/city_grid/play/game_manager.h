@@ -86,7 +86,6 @@ class NYCGameManager final : public Component, public IGame {
 
  private:
   void StopLeavingLevel();
-  void PresentLevels(int levelIndex, bool forceRegenerate, bool transition);
   void EnterAtOnce(int levelIndex);
   Task<> EnterWithTransition(int levelIndex);
   Task<> GameCompleted();

@@ -75,7 +75,7 @@ NYCCameraManager& AddCameraRig(SceneObject& player) {
       AddFollowShot(rig, "FollowCamThirdPerson", player,
                     {.pitch = 36, .distance = 14, .lookAhead = -1, .fieldOfView = 56}),
       AddFollowShot(rig, "FollowCamFPS", player,
-                    {.pitch = 48, .distance = 4.4f, .fieldOfView = 80, .damping = 0.45f})};
+                    {.pitch = 48, .distance = 5, .fieldOfView = 80, .damping = 0.45f})};
 
   manager.exitUnlockCamFollowTarget = rig.AddChild("ExitTarget");
   manager.exitUnlockedCam =

@@ -45,10 +45,15 @@ SceneObject& Grouped(SceneObject& object, int order) {
 
 SceneObject& AddFrame(SceneObject& level) {
   constexpr Vec2 kPicture{5, 5};
+  constexpr float kMoulding = 0.1f;
   SceneObject& frame = level.AddChild("Frame");
-  AddHangingShadow(frame, kPicture + 0.2f, draw_order::kFrame);
-  AddSquare(frame, "Moulding", kPicture + 0.2f, palette::kInk, draw_order::kFrame);
+  AddHangingShadow(frame, kPicture + 2 * kMoulding, draw_order::kFrame);
   AddSquare(frame, "Canvas", kPicture, palette::kCanvas, draw_order::kFrame);
+  for (const Side side : kSides) {
+    const Vec2 bar(kPicture.x + 2 * kMoulding, kMoulding);
+    AddSquare(frame, "Moulding", IsHorizontal(side) ? Vec2(bar.y, bar.x) : bar, palette::kInk,
+              draw_order::kFrame, Vec2(OffsetOf(side)) * (kPicture + kMoulding) / 2.0f);
+  }
   return frame;
 }
 
@@ -64,9 +69,9 @@ ExitSigns& AddExitSigns(SceneObject& level) {
 }
 
 NYCLetterSpace& BuildLetterSpace(SceneObject& object) {
-  AddSquare(object, "Rim", Vec2(0.96f), palette::kGrey);
+  AddSquare(object, "Rim", Vec2(1), palette::kGrey);
   return object.Add<NYCLetterSpace>(LetterFace{
-      .plate = AddSquare(object, "Plate", Vec2(0.88f), kWhite),
+      .plate = AddSquare(object, "Plate", Vec2(0.9f), kWhite),
       .trim = AddSquare(object, "Preview", {0.5f, 0.08f}, kWhite, 0, {0, -0.26f}),
       .text = AddCharacter(object.AddChild("Text"), 0.86f)});
 }

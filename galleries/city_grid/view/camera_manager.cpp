@@ -134,8 +134,10 @@ Task<> NYCCameraManager::PlayExitUnlockedAnimationRoutine() {
   const VirtualCamera& active = ActiveCam();
   const float size = active.lens.orthographicSize;
   exitUnlockedCam->lens.orthographicSize = size * exitUnlockCamOrthoFraction;
-  exitUnlockedCam->Object().SetPosition(active.Object().Position() +
-                                        Vec3(size * active.Aspect() * kExitShotLead, 0, 0));
+  // A tilted camera does not stand above what it shows.
+  const Vec2 center = (active.follow ? *active.follow : active.Object()).Position();
+  exitUnlockedCam->Object().SetPosition(
+      {center + Vec2(size * active.Aspect() * kExitShotLead, 0), kCameraZ});
   exitUnlockCamFollowTarget->SetPosition({_grid->GetWorldPos(_grid->GetExitCoord()), 0});
   exitUnlockedCam->priority = active.priority + 1;
   co_await WaitSeconds(focusOnExitDuration);

@@ -17,7 +17,7 @@ namespace {
 constexpr int kVerticesPerCell = 4;
 constexpr float kFrameScalePerRow = 0.2f;
 constexpr float kOutlineShareOfWall = 0.55f;
-constexpr float kFadeInSeconds = 0.6f;
+constexpr float kFadeSeconds = 0.9f;
 
 }  // namespace
 
@@ -82,8 +82,7 @@ void NYCGridVisual::RedrawCompletely() {
 void NYCGridVisual::ReturnPoolObjects() {
   if (const auto& pools = NYCPools::Instance()) {
     for (const Handle<SceneObject>& wall : _cachedWalls) {
-      if (!wall) continue;
-      pools->Walls().Release(*wall);
+      if (wall) pools->Walls().Release(*wall);
     }
   }
   _cachedWalls.clear();
@@ -164,9 +163,15 @@ void NYCGridVisual::SetOpenSides(bool left, bool right) {
   _bleed->right = right;
 }
 
-void NYCGridVisual::FadeIn() {
-  _alpha = 0;
-  TweenValue(*this, 0, 1, kFadeInSeconds, [this](float alpha) { _alpha = alpha; });
+void NYCGridVisual::SetAlpha(float alpha) {
+  _fade.Kill();
+  _alpha = alpha;
+}
+
+void NYCGridVisual::FadeTo(float alpha) {
+  _fade.Kill();
+  _fade = TweenValue(*this, _alpha, alpha, kFadeSeconds, [this](float now) { _alpha = now; })
+              .SetEase(Ease::InOutSine);
 }
 
 void NYCGridVisual::SetupWords(std::span<const PlacedWord> words, int levelIndex) {

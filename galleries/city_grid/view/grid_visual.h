@@ -32,7 +32,8 @@ class NYCGridVisual final : public DrawModifier, public IGridView {
   float GetWallThickness() const override;
   // Whether the lanes run on beyond the left and the right border.
   void SetOpenSides(bool left, bool right);
-  void FadeIn();
+  void SetAlpha(float alpha);
+  void FadeTo(float alpha);
 
   // Replaces the words, and puts their letters on the streets.
   void SetupWords(std::span<const PlacedWord> words, int levelIndex);
@@ -79,6 +80,7 @@ class NYCGridVisual final : public DrawModifier, public IGridView {
   Handle<StreetOutline> _outline;
   Handle<LaneBleed> _bleed;
   float _alpha = 1;
+  Tween _fade;
 };
 
 }  // namespace vlmr::DarIrovUved

@@ -78,10 +78,10 @@ void LaneBleed::Draw(DrawList& list) {
 void LaneBleed::Extend(DrawList& list, Vec2i cell, Side side) const {
   const Color color = TileColors().ColorOf((*_grid)[cell].state);
   if (color.a == 0) return;
-  const Vec2 outwards = Vec2(OffsetOf(side)) * _grid->CellSize() * kBleedLength;
-  const Vec2 size = _grid->CellSize() + Vec2(std::abs(outwards.x), std::abs(outwards.y));
-  list.AddRect({}, Rect::FromCenter(_grid->GetLocalPos(cell) + outwards / 2.0f, size), kWholeSprite,
-               color);
+  const Vec2 cells = IsHorizontal(side) ? Vec2(kBleedLength, 1) : Vec2(1, kBleedLength);
+  const Vec2 outwards = Vec2(OffsetOf(side)) * _grid->CellSize() * ((kBleedLength + 1) / 2);
+  list.AddRect({}, Rect::FromCenter(_grid->GetLocalPos(cell) + outwards, cells * _grid->CellSize()),
+               kWholeSprite, color);
 }
 
 void ExitSigns::Place(std::shared_ptr<const NYCLevelGrid> grid) {

@@ -58,12 +58,10 @@ void NYCLevelsRuntimeData::HideAllLevels(std::span<const int> exceptions) {
 }
 
 void NYCLevelsRuntimeData::ShowLevels(std::span<const int> levelsToShow) {
-  const auto isShown = [&](int level) { return HasLevel(level) && Contains(levelsToShow, level); };
   for (const int level : levelsToShow) {
     NYCGridVisual* view = ViewOf(level);
     if (!view) continue;
     view->RedrawCompletely();
-    view->SetOpenSides(!isShown(level - 1), !isShown(level + 1));
     view->Object().SetActive(true);
   }
 }

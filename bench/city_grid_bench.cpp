@@ -1,0 +1,55 @@
+#include "bench/frame_meter.h"
+#include "galleries/city_grid/play/game_manager.h"
+#include "tests/support/museum_driver.h"
+
+namespace vlmr::DarIrovUved {
+namespace {
+
+constexpr int kLargestLevel = 25;
+
+NYCGameManager& OpenLevel(MuseumDriver& game, int level) {
+  game.Enter(GalleryType::DarIrovUved);
+  auto& manager = game.Find<NYCGameManager>();
+  manager.GoToLevel(level);
+  game.RunFor(1);
+  return manager;
+}
+
+// The model, the view with its walls, the letters and the traffic.
+void CityGenerateLargestLevel(benchmark::State& state) {
+  MuseumDriver game;
+  NYCGameManager& manager = OpenLevel(game, kLargestLevel);
+  for ([[maybe_unused]] auto iteration : state) {
+    manager.SetGameSeed(manager.GameSeed() + 1);
+    manager.GoToLevelAndRegenerate(kLargestLevel);
+    state.PauseTiming();
+    game.RunFrames();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(CityGenerateLargestLevel)->Unit(benchmark::kMillisecond);
+
+// The largest level has traffic, rain and night; the one before it shows three levels at a tilt.
+void CityFrame(benchmark::State& state) {
+  MuseumDriver game;
+  OpenLevel(game, static_cast<int>(state.range(0)));
+  MeasureFrames(state, game);
+}
+VLMR_FRAME_BENCHMARK(CityFrame)->Arg(kLargestLevel)->Arg(kLargestLevel - 1);
+
+// With a picture for every level to read.
+void CityEnterWithFullWall(benchmark::State& state) {
+  MuseumDriver game;
+  NYCGameManager& manager = OpenLevel(game, 0);
+  for (int level = 0; level <= kLargestLevel; ++level) {
+    manager.GoToLevel(level);
+    manager.TakePaintingSnapshot(level);
+    game.RunFrames();
+  }
+  game.Manager().Save(true);
+  for ([[maybe_unused]] auto iteration : state) game.LoadScene("DarIrovUved");
+}
+BENCHMARK(CityEnterWithFullWall)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vlmr::DarIrovUved

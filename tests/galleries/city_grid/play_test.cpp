@@ -1,0 +1,338 @@
+#include <gmock/gmock.h>
+
+#include "engine/audio/sound_probe.h"
+#include "engine/localisation/localization.h"
+#include "engine/storage/save_library.h"
+#include "engine/ui/image.h"
+#include "galleries/city_grid/view/hint_card.h"
+#include "galleries/city_grid/view/letter.h"
+#include "galleries/city_grid/view/pools.h"
+#include "galleries/city_grid/view/visual_setup_data.h"
+#include "shell/save/save_load_keys.h"
+#include "tests/galleries/city_grid/city_grid_player.h"
+#include "tests/support/museum_driver.h"
+#include "tests/support/pixels.h"
+
+namespace vlmr::DarIrovUved {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr auto kCity = GalleryType::DarIrovUved;
+constexpr float kCoarseFrame = 0.07f;  // One step of the block.
+
+class City : public testing::Test {
+ protected:
+  explicit City(DriverOptions options = {}) : game(std::move(options)) {
+    game.Enter(kCity);
+    game.Use(PointerDevice::Touch);
+    game.RunFor(0.5);
+  }
+
+  NYCGameManager& Manager() { return bot.Manager(); }
+  void Open(int level) {
+    Manager().GoToLevel(level);
+    game.RunFrames();
+  }
+  Vec2 Street() const { return Vec2(Service<Display>().Size()) * Vec2(0.5f, 0.7f); }
+  int TrailLength() const { return static_cast<int>(std::ranges::count_if(bot.Grid(), &NYCTile::IsOnTrail)); }
+  Sprite PictureOf(int level) {
+    return Manager().progressionManager->GetPaintingLocalData(level)->PaintingSprite->GetSprite();
+  }
+  std::vector<std::string> TextsIn(std::string_view path) const {
+    std::vector<std::string> texts;
+    for (const Text* text : game.Object(path).GetAllInChildren<Text>()) texts.push_back(text->GetText());
+    return texts;
+  }
+  int CarsOnTheRoad() const { return static_cast<int>(TheWorld().FindAll<CarBehaviour>().size()); }
+
+  MuseumDriver game;
+  CityGridPlayer bot{game};
+};
+
+class CityStretch : public City, public testing::WithParamInterface<int> {};
+
+TEST_P(CityStretch, IsPlayedBySwipesAndEachLevelIsPhotographed) {
+  game.SetFrameTime(kCoarseFrame);
+  Open(GetParam());
+  for (int level = GetParam(); level < std::min(GetParam() + 7, 26); ++level) {
+    ASSERT_EQ(bot.Level(), level);
+    ASSERT_EQ(Manager().pickupsRemainingCount.Value() > 0, level >= 2);
+    bot.PlayLevel();
+    EXPECT_TRUE(PictureOf(level)) << level;
+  }
+  EXPECT_THAT(game.Log().Warnings(), IsEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(AllLevels, CityStretch, testing::Values(0, 7, 14, 21));
+
+TEST(CityVisit, LeadsFromTheDeskThroughTheHintsByMouseAndKeys) {
+  MuseumDriver game({.frameTime = 1.0f / 30});
+  game.WalkTo(kCity);
+  CityGridPlayer bot(game);
+  const HintCard& hints = game.Find<HintCard>();
+  EXPECT_EQ(PlayingCount("event:/Music/DarIrovUved"), 1);
+  EXPECT_EQ(hints.Shown(), Hint::Swipe);
+  game.TapKey(Key::D);
+  game.RunFor(1.5);
+  EXPECT_GT(bot.Block().CurrentCell().x, 1);
+  EXPECT_EQ(hints.Shown(), Hint::Hold);
+  bot.PlayLevel();
+  bot.PlayLevel();
+  EXPECT_EQ(hints.Shown(), Hint::Letters);
+  bot.CollectLetters();
+  EXPECT_EQ(hints.Shown(), Hint::Exit);
+  bot.PlayLevel();
+  EXPECT_FALSE(game.IsActive("HintCard"));
+}
+
+TEST_F(City, TheEndingLeadsToTheWallAndFromThereIntoALevel) {
+  Open(25);
+  Manager().LevelCompleted();
+  bot.WalkOn(25);
+  EXPECT_EQ(Manager().GetMaxUncoveredPaintingIndex(), 25);
+  EXPECT_FALSE(Progression().PlayerInputEnabled);
+  game.TapAndWait("EndingCard/WallButton");
+  game.RunFor(2);
+  game.TapAndWait("LevelIcon25");
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsActive("EndingCard"));
+  bot.Slide(Side::Right);
+  EXPECT_GT(bot.Block().CurrentCell().x, 1);
+}
+
+TEST_F(City, ARelaunchGivesTheSameLevelAndWall) {
+  game.SetFrameTime(kCoarseFrame);
+  for (int level = 0; level < 3; ++level) bot.PlayLevel();
+  const std::vector<Vec2i> letters = bot.LetterCells();
+  game.TimeSource().Advance(1000);
+  game.Relaunch();
+  game.Enter(kCity);
+  GameManager::Instance()->yourName = "<i>Ada";
+  Manager().Load();
+
+  EXPECT_EQ(bot.Level(), 3);
+  EXPECT_EQ(bot.LetterCells(), letters);
+  EXPECT_EQ(GlobalParameter("NYClevel"), 3);
+  const SnapshotWall& wall = *Manager().progressionManager;
+  EXPECT_EQ(PictureOf(2).pixelSize, Vec2(kSnapshotSize));
+  EXPECT_TRUE(wall.IsSnapshotMissing(3));
+  EXPECT_FALSE(wall.IsLevelLocked(3));
+  EXPECT_TRUE(wall.IsLevelLocked(4));
+  EXPECT_THAT(StripMarkup(wall.GetPaintingLocalData(2)->PaintingTitleText->GetText()),
+              testing::AllOf(HasSubstr("<i>Ada"), HasSubstr("Untitled 03")));
+  game.OpenWall();
+  EXPECT_EQ(PictureOf(3).pixelSize, Vec2(640, 360));
+}
+
+TEST_F(City, IndicesOutsideTheTableAreClampedOrIgnored) {
+  Manager().GoToPreviousLevel(true);
+  EXPECT_EQ(bot.Level(), 0);
+  EXPECT_TRUE(Progression().PlayerInputEnabled);
+  Manager().Save();
+  EXPECT_EQ(Service<SaveLibrary>().Load("NumberOfNYCityImages", 0), 26);
+  Service<SaveLibrary>().Save(SaveLoadKeys::DarIrovUved::CurrentLevelIndex, 99);
+  Service<SaveLibrary>().Save(SaveLoadKeys::DarIrovUved::UnlockedLevelIndex, 99);
+  Manager().Load();
+  EXPECT_EQ(bot.Level(), 25);
+  EXPECT_EQ(Manager().GetUnlockedLevelIndex(), 25);
+}
+
+TEST_F(City, HoldingTakesUpTheTrailAndLettingGoStopsAtACrossing) {
+  Open(9);
+  bot.CollectLetters(6);
+  const int trail = TrailLength();
+  ASSERT_GT(trail, 20);
+  game.Hold(Street(), 0.55);
+  game.RunUntil([&] { return !bot.Block().IsMoving(); }, 10);
+  EXPECT_LT(TrailLength(), trail);
+  EXPECT_LE(bot.Grid()[bot.Block().CurrentCell()].GetWallCount(), 1);
+  game.Hold(Street(), 15);
+  EXPECT_EQ(bot.Block().CurrentCellIndex(), bot.Grid().GetEntrance());
+  EXPECT_EQ(TrailLength(), 1);
+}
+
+TEST_F(City, ASlideEndsWithItsLevelAndAnInterruptedStepChangesNothing) {
+  Open(3);
+  bot.Swipe(Side::Right);
+  ASSERT_TRUE(bot.Block().IsMoving());
+  Open(4);
+  game.RunFor(1);
+  EXPECT_EQ(bot.Block().CurrentCellIndex(), Manager().GetPlayerStartPosForLevel(4));
+  EXPECT_EQ(Vec2(bot.Block().Object().Position()), bot.Grid().GetWorldPos(bot.Block().CurrentCell()));
+
+  bot.Block().HandleMove(Side::Right);
+  game.RunFrames(2);
+  bot.Block().HandleMove(Side::Left);
+  game.RunFor(1);
+  EXPECT_EQ(bot.Block().CurrentCellIndex(), bot.Grid().GetEntrance());
+  EXPECT_EQ(TrailLength(), 1);
+}
+
+TEST_F(City, TheExitOpensWhenTheLastLetterLandsEvenAfterALevelSwitch) {
+  Open(2);
+  const NYCLevelGrid& grid = bot.Grid();
+  for (Letter* letter : bot.View().Pickups().GetAllInChildren<Letter>()) letter->Pickup();
+  EXPECT_EQ(GlobalParameter("LetterIndex"), 1);  // "I come by sea" ends in A.
+  EXPECT_EQ(Manager().pickupsRemainingCount.Value(), 0);
+  EXPECT_FALSE(Manager().IsAllLettersCollected(2));
+  Open(3);
+  game.RunFor(4);
+  EXPECT_FALSE(grid.GetSolutionPath().empty());
+  EXPECT_TRUE(bot.Grid().IsExitLocked());
+}
+
+TEST_F(City, ComingBackToTheExitCompletesTheLevelOnlyOnce) {
+  struct Gate final : CommandSO {
+    void Start() override { ++starts; }
+    bool IsFinished() const override { return open; }
+    int starts = 0;
+    bool open = false;
+  };
+  const auto gate = std::make_shared<Gate>();
+  Manager().postLevelCommands["Chime"] = gate;
+  bot.DriveToExit();
+  bot.Slide(Side::Left);
+  ASSERT_NE(bot.Block().CurrentCellIndex(), bot.Grid().GetExit());
+  bot.DriveToExit();
+  gate->open = true;
+  game.RunFor(5);
+  EXPECT_EQ(gate->starts, 1);
+  EXPECT_EQ(bot.Level(), 1);
+}
+
+TEST_F(City, ThePoemComesInThePlayersLanguageAndAKeyWaitsForItsLastLine) {
+  Service<Localization>().SetLanguage("fr");
+  Open(7);
+  EXPECT_EQ(bot.View().CurrentWords().at(0)->Word(), U"streets");
+  Manager().LevelCompleted();
+  game.TapKey(Key::Enter);
+  game.RunFor(3);
+  game.Tap(Street());
+  EXPECT_EQ(bot.Level(), 7);
+  const std::vector<std::string> lines = TextsIn("Poem/Lines");
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines.back(), "<indent=15%>des rues vers l'ouest.</indent>");
+  game.TapKey(Key::Enter);
+  EXPECT_EQ(bot.Level(), 8);
+  game.RunFor(0.5);
+  EXPECT_FALSE(game.IsActive("Poem/Sheet"));
+}
+
+TEST_F(City, InPortraitALevelWithoutLettersIsPhotographedAtItsExit) {
+  game.Resize({720, 1280});
+  Open(3);
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("spawn positions")));
+  bot.PlayLevel();
+  game.Log().TakeErrors();
+  EXPECT_EQ(bot.Level(), 4);
+  EXPECT_TRUE(PictureOf(3));
+}
+
+TEST_F(City, AStillCameraShowsTheWholeLevelInEveryWindow) {
+  for (const int level : {2, 9}) {
+    game.Resize({1280, 720});
+    Open(level);
+    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(2560, 1080), Vec2i(720, 1280)}) {
+      game.Resize(size);
+      game.RunFrames(2);
+      const Vec2 corner = Vec2(bot.Grid().Pos()) + bot.Grid().WorldSize() / 2.0f;
+      const Vec2 seen = Camera::Main()->WorldToViewport({corner, 0});
+      EXPECT_THAT(std::max(seen.x, seen.y), testing::AllOf(testing::Gt(0.8f), testing::Le(1)));
+    }
+  }
+}
+
+TEST_F(City, EachLevelBringsItsCameraBackdropAndWeather) {
+  Open(13);
+  EXPECT_EQ(Manager().camManager->ActiveCamState(), CameraState::Tilted25D);
+  EXPECT_THAT(Levels().ShownLevels(), ElementsAre(12, 13, 14));
+  EXPECT_TRUE(game.IsActive("MainCamera/Rain"));
+  EXPECT_FLOAT_EQ(Camera::Main()->post.distortion.intensity, 0.2f);
+
+  Manager().GoToNextLevel();
+  game.RunFor(3);
+  EXPECT_FALSE(game.IsActive("MainCamera/Rain"));
+  EXPECT_TRUE(Camera::Main()->post.IsNeutral());
+  const Bitmap park = game.Screenshot();
+  EXPECT_GT(CountPixels(park, LevelTable().CentralParkBackgroundColor), 200'000);
+  EXPECT_GT(CountPixels(park, palette::kYellow), 50'000);
+
+  Open(21);
+  EXPECT_FALSE(Camera::Main()->lens.orthographic);
+  EXPECT_TRUE(game.IsActive("MainCamera/Night"));
+}
+
+TEST_F(City, CarsAndWallsGoBackToTheirPools) {
+  Open(5);
+  const int cars = 3 * static_cast<int>(bot.Grid().figurativeRows.red.size());
+  EXPECT_EQ(CarsOnTheRoad(), cars);
+  game.RunFor(30);
+  const NYCTile& crossing = bot.Grid()[bot.Grid().Crossings().at(0)];
+  EXPECT_NE(crossing.IsState(NYCTileState::MoveHorizontal),
+            crossing.IsState(NYCTileState::MoveVertical));
+  Manager().GoToLevelAndRegenerate(5);
+  game.RunFrames();
+  EXPECT_EQ(CarsOnTheRoad(), cars);
+  Open(0);
+  EXPECT_EQ(CarsOnTheRoad(), 0);
+  EXPECT_EQ(NYCPools::Instance()->Walls().ObjectsInUse(), bot.View().wallParent->ChildCount());
+
+  bot.View().Traffic().SetupForGrid({.Horizontal = false, .MaxCarsPerLane = 9999});
+  EXPECT_TRUE(game.Log().Contains("Objects in the pool are over!"));
+}
+
+TEST_F(City, TheCarPoolServesTheBusiestLevelsOnTheWidestScreen) {
+  game.Resize({3840, 1080});
+  for (const int level : {12, 22, 24}) Open(level);
+  EXPECT_THAT(game.Log().Warnings(), IsEmpty());
+}
+
+TEST_F(City, BuildersFinishTheirLanesAlsoAfterTheirLevelWasHidden) {
+  game.SetFrameTime(0.1f);
+  Open(9);
+  const NYCLevelGrid& grid = bot.Grid();
+  const Vec2i top(grid.figurativeColumns.red.at(0), grid.Rows() - 1);
+  EXPECT_FALSE(grid[top].IsFigurative());
+  game.RunFor(3);
+  Open(0);
+  Open(9);
+  game.RunUntil([&] { return grid[top].IsFigurative(); }, 120);
+  EXPECT_EQ(bot.View().ColorAt(top), palette::kRed);
+}
+
+class CityInDevelopment : public City {
+ protected:
+  CityInDevelopment() : City({.development = true, .frameTime = 1.0f / 30}) {}
+};
+
+TEST_F(CityInDevelopment, TheDebugKeysLeadThroughTheLevels) {
+  const auto arrivesAt = [&](int level) {
+    return game.RunUntil([&] { return bot.Level() == level && Progression().PlayerInputEnabled; }, 10);
+  };
+  NYCDebugSettings& debug = NYCDebugSettings::Instance();
+  debug.ShowGridCoords = debug.ShowGridIndices = debug.ShowGridStates = true;
+  game.TapKey(Key::B);
+  ASSERT_TRUE(arrivesAt(1));
+  debug.Reset();
+  game.TapKey(Key::Q, {Key::LeftCtrl});
+  ASSERT_TRUE(arrivesAt(0));
+  EXPECT_EQ(bot.Block().CurrentCellIndex(), Manager().GetPlayerEndPosForLevel(0));
+  game.TapKey(Key::W, {Key::LeftCtrl});
+  ASSERT_TRUE(arrivesAt(1));
+  game.TapKey(Key::Space);
+  ASSERT_TRUE(arrivesAt(2));
+  const std::vector<Vec2i> letters = bot.LetterCells();
+  game.TapKey(Key::R);
+  EXPECT_EQ(bot.LetterCells(), letters);
+  game.TapKey(Key::E);
+  EXPECT_NE(bot.LetterCells(), letters);
+  game.TapKey(Key::Space, {Key::LeftCtrl});
+  game.TapKey(Key::Right);
+  EXPECT_TRUE(arrivesAt(3));
+}
+
+}  // namespace
+
+}  // namespace vlmr::DarIrovUved

@@ -1,0 +1,315 @@
+#include <gmock/gmock.h>
+
+#include "engine/localisation/localization.h"
+#include "galleries/city_grid/rules/level_strip.h"
+#include "galleries/city_grid/rules/maze.h"
+#include "galleries/city_grid/rules/poem_layout.h"
+#include "galleries/city_grid/view/visual_setup_data.h"
+#include "tests/galleries/city_grid/slide_planner.h"
+#include "tests/support/game_driver.h"
+
+namespace vlmr::DarIrovUved {
+namespace {
+
+using enum NYCTileState;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kWide = 16.0f / 9, kPortrait = 9.0f / 16;
+
+struct Level {
+  std::unique_ptr<NYCLevelGrid> grid;
+  std::vector<PlacedWord> words;
+};
+
+Level Generate(const NYCityLevelData& table, int index, int gameSeed, float aspect,
+               std::string_view line = {}) {
+  Level level;
+  level.grid = std::make_unique<NYCLevelGrid>(LevelStrip(table).FillGridDetails(index, gameSeed, aspect));
+  Random random(level.grid->GridDetails().Seed);
+  GenerateStreets(*level.grid, random);
+  if (!line.empty()) {
+    level.words = LayOutPoemLine(*level.grid, line, WordColumnOf(table, index), random);
+  }
+  return level;
+}
+
+NYCityLevelData TableOf(std::vector<NYCGridDetails> levels) {
+  NYCityLevelData table;
+  table.levels = std::move(levels);
+  table.BlackBackgroundStartIndex = table.Count();
+  return table;
+}
+
+// The walls and the letters, top row first.
+std::string Sketch(const Level& level) {
+  const NYCLevelGrid& grid = *level.grid;
+  std::vector<std::string> rows(grid.Rows(), std::string(grid.Cols(), '.'));
+  for (const NYCTile& tile : grid) {
+    const Vec2i cell = grid.CellOf(tile);
+    char& mark = rows[cell.y][cell.x];
+    if (tile.IsFigurative()) mark = tile.IsState(FigurativeLaneRed) ? '*' : ':';
+    if (tile.GetWallCount() < 4) mark = tile.IsBridge() ? '=' : "++ #"[tile.GetWallCount()];
+  }
+  for (const PlacedWord& word : level.words) {
+    for (std::size_t i = 0; i < word.word.size(); ++i) {
+      rows[word.letterCells[i].y][word.letterCells[i].x] = static_cast<char>(word.word[i]);
+    }
+  }
+  std::string sketch = "\n";
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) sketch += *row + "\n";
+  return sketch;
+}
+
+// Streets along the given runs of cells, each joined to the one before it.
+std::unique_ptr<NYCLevelGrid> Streets(Vec2i size, const std::vector<std::vector<Vec2i>>& runs) {
+  auto grid = std::make_unique<NYCLevelGrid>(NYCGridDetails{
+      .Rows = size.y, .Cols = size.x, .WorldWidth = 0, .WorldHeight = 0, .CellWidth = 1, .CellHeight = 1});
+  for (const std::vector<Vec2i>& run : runs) {
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      (*grid)[run[i]].MakeWalkable();
+      if (i > 0) grid->RemoveWalls(run[i - 1], run[i]);
+    }
+  }
+  return grid;
+}
+
+class CityLevels : public testing::Test {
+ protected:
+  std::string LineOf(int index) const {
+    return Service<Localization>().FindIn("English", table.TermOf(index)).value_or("");
+  }
+
+  // Slides as the block does, and answers whether it gets all letters and then to the exit.
+  bool CanBeFinished(const Level& level) {
+    NYCLevelGrid& grid = *level.grid;
+    Vec2i block = grid.GetEntranceCoord() + Vec2i(1, 0);
+    const auto visit = [&](std::vector<Vec2i> targets) {
+      while (!targets.empty()) {
+        const std::optional<Side> side = FirstSlideTowards(grid, block, targets);
+        if (!side) return false;
+        for (const Vec2i& cell : TraceSlide(grid, block, *side)) std::erase(targets, block = cell);
+      }
+      return true;
+    };
+    std::vector<Vec2i> letters;
+    for (const PlacedWord& word : level.words) {
+      letters.insert(letters.end(), word.letterCells.begin(), word.letterCells.end());
+    }
+    if (!visit(letters)) return false;
+    if (!letters.empty()) {
+      EXPECT_THAT(grid.GetSolutionPath(), IsEmpty());
+      const Routine unlocking = StartRoutine(owner, grid.UnlockExitLaneRoutine(0));
+      game.RunUntil([&] { return !unlocking.IsRunning(); }, 5);
+    }
+    return visit({grid.GetExitCoord()});
+  }
+
+  static int SeedNumber(int n) { return WrappingMultiply(n, 42'949'673); }
+
+  GameDriver game;
+  Trackable owner;
+  NYCityLevelData table = LoadData<NYCityLevelData>(NYCityLevelData::kFile);
+};
+
+class CityLevelsAtAspect : public CityLevels, public testing::WithParamInterface<float> {};
+
+TEST_P(CityLevelsAtAspect, EveryLetterIsPlacedAndReachedAndThenTheExit) {
+  ASSERT_EQ(table.Count(), 26);
+  for (int index = 0; index < table.Count(); ++index) {
+    for (int n = 0; n < 100; ++n) {
+      const Level level = Generate(table, index, SeedNumber(n), GetParam(), LineOf(index));
+      ASSERT_EQ(level.words.empty(), index < 2) << "level " << index << " seed " << n;
+      ASSERT_TRUE(CanBeFinished(level)) << "level " << index << " seed " << n << Sketch(level);
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Landscape, CityLevelsAtAspect, testing::Values(4.0f / 3, kWide, 21.0f / 9));
+
+TEST_F(CityLevels, InPortraitALineThatDoesNotFitLeavesTheExitOpen) {
+  for (const float aspect : {kPortrait, 0.3f, 0.01f}) {
+    for (int index = 0; index < table.Count(); ++index) {
+      for (int n = 0; n < (aspect == kPortrait ? 100 : 2); ++n) {
+        const Level level = Generate(table, index, SeedNumber(n), aspect, LineOf(index));
+        ASSERT_EQ(game.Log().TakeErrors().size(), index >= 2 && level.words.empty() ? 1u : 0u);
+        ASSERT_TRUE(CanBeFinished(level)) << "level " << index << " seed " << n << Sketch(level);
+        game.Log().Clear();
+      }
+    }
+  }
+}
+
+TEST_F(CityLevels, EveryStateThatOccursHasAColour) {
+  const auto check = [](NYCLevelGrid& grid) {
+    for (const NYCTile& tile : grid) {
+      for (const NYCTileState extra : {Car | MoveVertical, tile.Walkable() ? PlayerVisited : None}) {
+        ASSERT_NE(TileColors().ColorOf(tile.state | extra), NYCTileStateToColorMap::kMissing)
+            << std::hex << static_cast<unsigned>(tile.state | extra);
+      }
+    }
+  };
+  for (int index = 0; index < table.Count(); ++index) {
+    for (int n = 0; n < 12; ++n) {
+      const Level level = Generate(table, index, SeedNumber(n), kWide, LineOf(index));
+      NYCLevelGrid& grid = *level.grid;
+      check(grid);
+      for (const UnfinishedLane& lane : grid.unfinishedLanes) {
+        const Vec2i along = OffsetOf(lane.scenario.IsColumn ? Side::Up : Side::Right);
+        for (Vec2i cell = lane.start; grid.InsideGrid(cell); cell += along) {
+          BuildLaneCell(grid[cell], lane.scenario.LaneType);
+        }
+      }
+      check(grid);
+      CanBeFinished(level);
+      check(grid);
+    }
+  }
+  EXPECT_EQ(TileColors().ColorOf(Water | Goal), NYCTileStateToColorMap::kMissing);
+}
+
+// Saved games hold only seeds, so these pictures may never change.
+TEST_F(CityLevels, StayAsTheyWereForTheirSeeds) {
+  EXPECT_EQ(Sketch(Generate(table, 1, 99, kWide)), R"(PIN0)");
+  EXPECT_EQ(Sketch(Generate(table, 3, -7, kWide, LineOf(3))), R"(PIN1)");
+  EXPECT_EQ(Sketch(Generate(table, 9, 2026, 4.0f / 3, LineOf(9))), R"(PIN2)");
+}
+
+TEST_F(CityLevels, TheFirstWordLiesOnTheSolutionAndABlankTooManyIsAnEmptyWord) {
+  const Level open = Generate(table, 9, 5, kWide), level = Generate(table, 9, 5, kWide, "été  b");
+  ASSERT_EQ(level.words.size(), 3u);
+  EXPECT_THAT(level.words[1].letterCells, IsEmpty());
+  ASSERT_EQ(level.words[0].letterCells.size(), 3u);
+  const TilePath solution = open.grid->GetSolutionPath();
+  for (const Vec2i& cell : level.words[0].letterCells) {
+    EXPECT_THAT(solution, Contains(&(*open.grid)[cell]));
+  }
+  EXPECT_THAT(solution, testing::Not(Contains(&(*open.grid)[level.words[2].letterCells.at(0)])));
+  EXPECT_GT(level.words[0].placement.leftEnd.y, level.words[2].placement.leftEnd.y);
+}
+
+TEST(CityTable, RefusesWhatCannotBePlayed) {
+  const auto read = [](const std::string& level, const std::string& rest) {
+    FromJson<NYCityLevelData>(Json::Parse("{\"levels\": [{" + level + "}], " + rest + "}"));
+  };
+  const std::string rows = R"("RowsMinMax": [5, 9])";
+  EXPECT_NO_THROW(read(R"("Rows": 5, "RowPercentage": 1)", rows));
+  for (const char* level :
+       {R"("Rows": 4)", R"("RowPercentage": 1.1)", R"("FigurativeBlueColumnPercentage": -0.1)",
+        R"("LaneBuildingScenarios": [{"ProgressEnd": 2}])", R"("CarScenarios": [{"CarSpeed": 0}])",
+        R"("CarScenarios": [{"LaneType": "Goal"}])"}) {
+    EXPECT_THROW(read(level, rows), JsonError) << level;
+  }
+  EXPECT_THROW(read("", R"("RowsMinMax": [9, 9])"), JsonError);
+  EXPECT_THROW(read("", rows + R"(, "Distortions": [{"DistortionStartEndValue": [0, 1]}])"),
+               JsonError);
+}
+
+TEST(CityTable, TheLastDistortionIntervalWins) {
+  NYCityLevelData table;
+  table.Distortions = {{{4, 8}, {0, 0.4f}, {1, 2}}, {{8, 8}, {-1, -1}, {3, 3}}};
+  EXPECT_FLOAT_EQ(table.DistortionOf(5).intensity, 0.1f);
+  EXPECT_FLOAT_EQ(table.DistortionOf(5).scale, 1.25f);
+  EXPECT_EQ(table.DistortionOf(8).intensity, -1);
+  EXPECT_EQ(table.DistortionOf(9).scale, 1);
+}
+
+TEST(CityStrip, LevelsLieSideBySideInSlotsAsWideAsTheScreen) {
+  const NYCityLevelData table =
+      TableOf({{.Rows = 9},
+               {.SeedOverwrite = 42, .CameraState = CameraState::FullScreenStatic2D, .Rows = 9},
+               {.Rows = 9}});
+  LevelStrip strip(table);
+  const auto summary = [&](int index) {
+    const NYCGridDetails& details = strip.FillGridDetails(index, INT_MAX, kWide);
+    return std::tuple(details.Cols, details.Rows, details.Pos.x, details.Seed);
+  };
+  EXPECT_EQ(summary(0), std::tuple(9, 9, 0, INT_MAX));
+  EXPECT_EQ(summary(1), std::tuple(17, 9, 18, 42));
+  EXPECT_EQ(summary(2), std::tuple(9, 9, 35, INT_MIN + 1));
+  EXPECT_EQ(std::get<1>(summary(3)), 11);
+}
+
+TEST(CityStreets, SharesDecideTheLanesAndTheMiddleRowAlwaysStays) {
+  const NYCityLevelData table = TableOf({{.Rows = 10,
+                                          .ColumnPercentage = 1,
+                                          .RowPercentage = 0,
+                                          .FigurativeBlackOvergrownColumnPercentage = 0.5f}});
+  const Level level = Generate(table, 0, 3, kWide);
+  const NYCLevelGrid& grid = *level.grid;
+  EXPECT_THAT(grid.horizontalWalkableLanes, ElementsAre(5));
+  EXPECT_THAT(grid.verticalWalkableLanes, ElementsAre(3, 5, 7));
+  ASSERT_EQ(grid.figurativeColumns.red.size(), 1u);
+  ASSERT_EQ(grid.figurativeColumns.blue.size(), 1u);
+  EXPECT_THAT(grid.figurativeColumns.black, IsEmpty());
+  EXPECT_EQ(grid(grid.figurativeColumns.red[0], 0).state, NonWalkable | FigurativeLaneBlackOvergrown);
+  EXPECT_EQ(grid(grid.figurativeColumns.blue[0], 0).state, NonWalkable | FigurativeLaneBlue);
+  EXPECT_EQ(grid.Crossings().size(), 4u);  // Two red rows and two blue ones.
+  EXPECT_EQ(grid.walkableTiles.size(), 11u) << "the stubs above and below are sealed";
+  EXPECT_EQ(grid(3, 0).state, NonWalkableLane);
+}
+
+TEST(CityStreets, WordsGoInTheWidestBlocksOrOnTheRight) {
+  const auto grid = Streets({9, 5}, {{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}},
+                                     {{6, 0}, {6, 1}, {6, 2}, {6, 3}, {6, 4}}});
+  EXPECT_THAT(CaculateRectsBetweenLanes(*grid, WordColumn::Widest),
+              ElementsAre(CellRect{0, 0, 6, 2}, CellRect{0, 3, 6, 2}));
+  EXPECT_THAT(CaculateRectsBetweenLanes(*grid, WordColumn::RightSide),
+              ElementsAre(CellRect{7, 0, 2, 2}, CellRect{7, 3, 2, 2}));
+
+  const WordPlacement shrunk = PlaceWord(*grid, {1, 1, 4, 3}, 6);
+  EXPECT_FLOAT_EQ(shrunk.scale, 4.0f / 6);
+  EXPECT_EQ(shrunk.leftEnd, Vec2(1, 2.5f));
+  EXPECT_EQ(PlaceWord(*grid, {1, 0, 4, 2}, 3).leftEnd, Vec2(2, 1.5f));
+  EXPECT_EQ(PlaceWord(*grid, {1, 3, 4, 2}, 3).leftEnd, Vec2(2, 3.5f));
+}
+
+TEST(CitySlide, PassesBendsAndShortBranchesButStopsAtCrossings) {
+  const auto grid = Streets({7, 5}, {{{0, 1}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}},
+                                     {{1, 1}, {1, 0}},
+                                     {{4, 2}, {4, 3}, {4, 4}}});
+  EXPECT_EQ(TraceSlide(*grid, {0, 1}, Side::Right).back(), Vec2i(4, 2));
+  EXPECT_EQ(TraceSlide(*grid, {4, 2}, Side::Up).back(), Vec2i(4, 4));
+  EXPECT_THAT(TraceSlide(*grid, {4, 2}, Side::Down), IsEmpty());
+  EXPECT_EQ(TraceSlide(*grid, {4, 2}, Side::Left).back(), Vec2i(1, 1)) << "only stubs are left";
+  EXPECT_TRUE(LookAhead(*grid, {1, 1}, Side::Left).deadEnd);
+  EXPECT_EQ((*grid)(1, 0).GetGapDirectionFor3WalledTile(), Vec2i(0, -1));
+
+  EXPECT_EQ(DirectionOf(GetSwipe({0.5f, 0.86f}, 0.85f)), Side::Up);
+  EXPECT_EQ(DirectionOf(GetSwipe({-0.6f, 0.8f}, 0.85f)), Side::Right);
+  EXPECT_EQ(DirectionOf(GetSwipe({-9, 1}, 0.85f)), Side::Left);
+}
+
+struct Ground {
+  bool IsReachable(const Ground&, int strength) const { return strength >= height; }
+  int height = 0;
+};
+
+TEST(CityPathFinder, FindsTheShortestWayThatTheCellsAllow) {
+  AiGridData<Ground> field(5, 5);
+  for (int y = 0; y < 4; ++y) field(2, y).height = 1;
+  ManhattanAStarSolver<Ground, int> straight(field);
+  EXPECT_EQ(straight.Search({0, 0}, {4, 0}, 1).size(), 5u);
+  EXPECT_EQ(straight.Search({0, 0}, {4, 0}, 0).size(), 13u);
+  EXPECT_THAT(straight.Search({0, 0}, {2, 0}, 0), IsEmpty());
+  EXPECT_THAT(straight.Search({2, 0}, {2, 0}, 0), ElementsAre(&field(2, 0)));
+  EXPECT_EQ((SpatialAStar<Ground, int>(field, 8).Search({0, 0}, {4, 0}, 0).size()), 9u);
+}
+
+TEST(CityPathFinder, TheQueueFollowsAChangedKey) {
+  struct Item {
+    bool operator<(const Item& other) const { return key < other.key; }
+    int key, Index = -1;
+  };
+  Item items[] = {{5}, {3}, {8}, {3}};
+  PriorityQueue<Item> queue;
+  for (Item& item : items) queue.Push(item);
+  items[2].key = 1;
+  queue.Update(items[2]);
+  for (const int key : {1, 3, 3, 5}) EXPECT_EQ(queue.Pop().key, key);
+  EXPECT_THROW(queue.Pop(), std::out_of_range);
+}
+
+}  // namespace
+
+}  // namespace vlmr::DarIrovUved
