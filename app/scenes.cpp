@@ -1,8 +1,8 @@
 #include "app/scenes.h"
 
+#include "galleries/city_grid/scene/city_grid_scene.h"
 #include "galleries/composition/scene/composition_scene.h"
 #include "galleries/red_tree/scene/red_tree_scene.h"
-#include "galleries/city_grid/scene/city_grid_scene.h"
 #include "galleries/suprematism/scene/suprematism_scene.h"
 #include "shell/front_desk/front_desk_scene.h"
 #include "shell/title/title_scene.h"

@@ -60,7 +60,9 @@ class NYCGameManager final : public Component, public IGame {
 
   // Grid indices; -1 for a level that has not been generated.
   Vec2i GetEntranceExitPairForLevel(int levelIndex) const;
-  int GetEntranceForLevel(int levelIndex) const { return GetEntranceExitPairForLevel(levelIndex).x; }
+  int GetEntranceForLevel(int levelIndex) const {
+    return GetEntranceExitPairForLevel(levelIndex).x;
+  }
   int GetExitForLevel(int levelIndex) const { return GetEntranceExitPairForLevel(levelIndex).y; }
   int GetPlayerStartPosForLevel(int level) const { return GetEntranceForLevel(level) + 1; }
   int GetPlayerEndPosForLevel(int level) const { return GetExitForLevel(level) - 1; }

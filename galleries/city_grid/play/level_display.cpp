@@ -12,7 +12,8 @@ LevelDisplay::LevelDisplay(int levelIndex, bool transition)
     : _levelIndex(levelIndex), _transition(transition), _shownBefore(Levels().ShownLevels()) {
   const int reach = LevelTable().levels.at(levelIndex).IsFollowCam() ? 1 : 0;
   const int last = std::min(levelIndex + reach, LevelTable().Count() - 1);
-  for (int level = std::max(levelIndex - reach, 0); level <= last; ++level) _needed.push_back(level);
+  for (int level = std::max(levelIndex - reach, 0); level <= last; ++level)
+    _needed.push_back(level);
   _shown = _needed;
   if (transition && !Contains(_shown, levelIndex - 1)) _shown.push_back(levelIndex - 1);
 }

@@ -157,7 +157,8 @@ Tween NYCPlayer::MoveToCell(Vec2i destination, Vec2 worldOffset) {
 }
 
 Tween NYCPlayer::GlideTo(Vec2 place, float seconds) {
-  return _step = TweenPosition(Object(), {place, playerZ}, seconds).SetEase(moveEase).OwnedBy(*this);
+  return _step =
+             TweenPosition(Object(), {place, playerZ}, seconds).SetEase(moveEase).OwnedBy(*this);
 }
 
 void NYCPlayer::SetTrail(Vec2i cell, bool onTrail) {

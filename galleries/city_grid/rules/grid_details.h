@@ -8,7 +8,14 @@
 
 namespace vlmr::DarIrovUved {
 
-enum class CameraState { Painting, FullScreenStatic2D, FullScreenFollow2D, Tilted25D, ThirdPerson, FPS };
+enum class CameraState {
+  Painting,
+  FullScreenStatic2D,
+  FullScreenFollow2D,
+  Tilted25D,
+  ThirdPerson,
+  FPS
+};
 VLMR_ENUM_NAMES(CameraState, Painting, FullScreenStatic2D, FullScreenFollow2D, Tilted25D,
                 ThirdPerson, FPS)
 
@@ -42,7 +49,7 @@ struct NYCGridDetails {
   bool IsFollowCam() const;
   void Validate() const;
 
-  int SeedOverwrite = -1;                    // Unless -1, in place of the game's seed plus the index.
+  int SeedOverwrite = -1;  // Unless -1, in place of the game's seed plus the index.
   std::vector<std::string> PostLevelEvents;  // The names of commands that the scene offers.
   DarIrovUved::CameraState CameraState = DarIrovUved::CameraState::Painting;
   int Rows = 30;  // Made odd.

@@ -42,19 +42,18 @@ void AddTapes(SceneObject& parent, float width, std::initializer_list<Tape> tape
 
 void SupplyPoemLineTemplates() {
   NYCVisualSetupData& setup = NYCVisualSetupData::Instance();
-  setup.PoemLineTemplate = {
-      "PoemLine", [](SceneObject& object) -> Text& {
-        object.Add<RectTransform>().SetSizeDelta({kPageWidth - 20, 42});
-        TextStyle style = kStoryStyle;
-        style.size = 30;
-        style.wrap = false;
-        Text& text = object.Add<Text>("", style);
-        object.Add<LocalizedText>();
-        return text;
-      }};
+  setup.PoemLineTemplate = {"PoemLine", [](SceneObject& object) -> Text& {
+                              object.Add<RectTransform>().SetSizeDelta({kPageWidth - 20, 42});
+                              TextStyle style = kStoryStyle;
+                              style.size = 30;
+                              style.wrap = false;
+                              Text& text = object.Add<Text>("", style);
+                              object.Add<LocalizedText>();
+                              return text;
+                            }};
   setup.EmptyPoemLineTemplate = {"EmptyLine", [](SceneObject& object) -> SceneObject& {
                                    object.Add<RectTransform>().SetSizeDelta({1, 22});
- return object;
+                                   return object;
                                  }};
 }
 

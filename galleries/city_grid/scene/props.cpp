@@ -70,10 +70,10 @@ ExitSigns& AddExitSigns(SceneObject& level) {
 
 NYCLetterSpace& BuildLetterSpace(SceneObject& object) {
   AddSquare(object, "Rim", Vec2(1), palette::kGrey);
-  return object.Add<NYCLetterSpace>(LetterFace{
-      .plate = AddSquare(object, "Plate", Vec2(0.9f), kWhite),
-      .trim = AddSquare(object, "Preview", {0.5f, 0.08f}, kWhite, 0, {0, -0.26f}),
-      .text = AddCharacter(object.AddChild("Text"), 0.86f)});
+  return object.Add<NYCLetterSpace>(
+      LetterFace{.plate = AddSquare(object, "Plate", Vec2(0.9f), kWhite),
+                 .trim = AddSquare(object, "Preview", {0.5f, 0.08f}, kWhite, 0, {0, -0.26f}),
+                 .text = AddCharacter(object.AddChild("Text"), 0.86f)});
 }
 
 // The four sides below a square top, shaded as if lit from the left.

@@ -47,7 +47,8 @@ float NYCCameraManager::FittedSize() const {
 
 void NYCCameraManager::FitActiveCam() {
   ActiveCam().lens.orthographicSize = FittedSize();
-  if (!_grid->GridDetails().IsFollowCam()) ActiveCam().Object().SetPosition(CameraPlaceOver(*_grid));
+  if (!_grid->GridDetails().IsFollowCam())
+    ActiveCam().Object().SetPosition(CameraPlaceOver(*_grid));
 }
 
 void NYCCameraManager::Update() {
@@ -100,10 +101,10 @@ void NYCCameraManager::SetCamBackgroundColorForLevel(int levelIndex, bool transi
   paintingGrabCam->background = color;
   _backgroundTween.Kill();
   _roomTween.Kill();
-  _backgroundTween = TweenValue(output, output.background, color,
-                                setup.CameraBgColorTransitionDuration,
-                                [&output](Color shade) { output.background = shade; })
-                         .SetEase(setup.CameraBgColorTransitionEase);
+  _backgroundTween =
+      TweenValue(output, output.background, color, setup.CameraBgColorTransitionDuration,
+                 [&output](Color shade) { output.background = shade; })
+          .SetEase(setup.CameraBgColorTransitionEase);
   _roomTween = TweenAlpha(*room, framed ? 1 : 0, setup.LevelTransitionDuration);
   if (transition) return;
   _backgroundTween.Complete();

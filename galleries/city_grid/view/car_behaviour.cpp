@@ -58,9 +58,10 @@ void CarBehaviour::SetPositionBasedOnIndex(int index) {
 Tween CarBehaviour::MoveTo(int index) {
   const Vec3 target = PositionAt(index);
   const float seconds = Distance(Object().Position(), target) / _lane.scenario.CarSpeed;
-  return _currentTween = TweenPosition(Object(), target, seconds)
-                             .SetEase(Ease::Linear)
-                             .OnUpdate([this] { FadeOutsideGrid(); });
+  return _currentTween =
+             TweenPosition(Object(), target, seconds).SetEase(Ease::Linear).OnUpdate([this] {
+               FadeOutsideGrid();
+             });
 }
 
 // The lanes are painted on beyond the level, so the jump from end to end would be seen.

@@ -170,8 +170,9 @@ void NYCGridVisual::SetAlpha(float alpha) {
 
 void NYCGridVisual::FadeTo(float alpha) {
   _fade.Kill();
-  _fade = TweenValue(*this, _alpha, alpha, kFadeSeconds, [this](float now) { _alpha = now; })
-              .SetEase(Ease::InOutSine);
+  _fade = TweenValue(*this, _alpha, alpha, kFadeSeconds, [this](float now) {
+            _alpha = now;
+          }).SetEase(Ease::InOutSine);
 }
 
 void NYCGridVisual::SetupWords(std::span<const PlacedWord> words, int levelIndex) {

@@ -61,7 +61,8 @@ void StreetOutline::Draw(DrawList& list) {
   // Whole pixels, so that all lines are equally thick and stay so while the camera moves.
   const float pixel = list.PixelSizeAt(Object().Position());
   const float width = std::max(std::round(_lineWidth / pixel), 1.0f) * pixel;
-  for (const Rect& run : _runs) list.AddRect({}, Rect::FromCenter(run.Center(), run.Size() + width));
+  for (const Rect& run : _runs)
+    list.AddRect({}, Rect::FromCenter(run.Center(), run.Size() + width));
 }
 
 void LaneBleed::Draw(DrawList& list) {

@@ -76,10 +76,10 @@ void RainStreaks::Draw(DrawList& list) {
     const Vec3 head(Vec2(Repeat(travelled.x, kField), Repeat(travelled.y, kField)) - kField / 2, 0);
     const Vec3 across(kDropWidth * drop.nearness * narrowing / 2, 0, 0);
     const Color color = kWhite.WithAlpha(drop.nearness);
-    const Vertex streak[] = {{head + across, {}, color},
-                             {head - across, {}, color},
-                             {head - Vec3(fall, 0) * (kDropLength * drop.nearness), {},
-                              color.WithAlpha(0)}};
+    const Vertex streak[] = {
+        {head + across, {}, color},
+        {head - across, {}, color},
+        {head - Vec3(fall, 0) * (kDropLength * drop.nearness), {}, color.WithAlpha(0)}};
     list.AddPolygon({}, streak);
   }
 }

@@ -37,13 +37,16 @@ class City : public testing::Test {
     game.RunFrames();
   }
   Vec2 Street() const { return Vec2(Service<Display>().Size()) * Vec2(0.5f, 0.7f); }
-  int TrailLength() const { return static_cast<int>(std::ranges::count_if(bot.Grid(), &NYCTile::IsOnTrail)); }
+  int TrailLength() const {
+    return static_cast<int>(std::ranges::count_if(bot.Grid(), &NYCTile::IsOnTrail));
+  }
   Sprite PictureOf(int level) {
     return Manager().progressionManager->GetPaintingLocalData(level)->PaintingSprite->GetSprite();
   }
   std::vector<std::string> TextsIn(std::string_view path) const {
     std::vector<std::string> texts;
-    for (const Text* text : game.Object(path).GetAllInChildren<Text>()) texts.push_back(text->GetText());
+    for (const Text* text : game.Object(path).GetAllInChildren<Text>())
+      texts.push_back(text->GetText());
     return texts;
   }
   int CarsOnTheRoad() const { return static_cast<int>(TheWorld().FindAll<CarBehaviour>().size()); }
@@ -160,7 +163,8 @@ TEST_F(City, ASlideEndsWithItsLevelAndAnInterruptedStepChangesNothing) {
   Open(4);
   game.RunFor(1);
   EXPECT_EQ(bot.Block().CurrentCellIndex(), Manager().GetPlayerStartPosForLevel(4));
-  EXPECT_EQ(Vec2(bot.Block().Object().Position()), bot.Grid().GetWorldPos(bot.Block().CurrentCell()));
+  EXPECT_EQ(Vec2(bot.Block().Object().Position()),
+            bot.Grid().GetWorldPos(bot.Block().CurrentCell()));
 
   bot.Block().HandleMove(Side::Right);
   game.RunFrames(2);
@@ -309,7 +313,8 @@ class CityInDevelopment : public City {
 
 TEST_F(CityInDevelopment, TheDebugKeysLeadThroughTheLevels) {
   const auto arrivesAt = [&](int level) {
-    return game.RunUntil([&] { return bot.Level() == level && Progression().PlayerInputEnabled; }, 10);
+    return game.RunUntil([&] { return bot.Level() == level && Progression().PlayerInputEnabled; },
+                         10);
   };
   NYCDebugSettings& debug = NYCDebugSettings::Instance();
   debug.ShowGridCoords = debug.ShowGridIndices = debug.ShowGridStates = true;

@@ -26,7 +26,8 @@ struct Level {
 Level Generate(const NYCityLevelData& table, int index, int gameSeed, float aspect,
                std::string_view line = {}) {
   Level level;
-  level.grid = std::make_unique<NYCLevelGrid>(LevelStrip(table).FillGridDetails(index, gameSeed, aspect));
+  level.grid =
+      std::make_unique<NYCLevelGrid>(LevelStrip(table).FillGridDetails(index, gameSeed, aspect));
   Random random(level.grid->GridDetails().Seed);
   GenerateStreets(*level.grid, random);
   if (!line.empty()) {
@@ -64,8 +65,12 @@ std::string Sketch(const Level& level) {
 
 // Streets along the given runs of cells, each joined to the one before it.
 std::unique_ptr<NYCLevelGrid> Streets(Vec2i size, const std::vector<std::vector<Vec2i>>& runs) {
-  auto grid = std::make_unique<NYCLevelGrid>(NYCGridDetails{
-      .Rows = size.y, .Cols = size.x, .WorldWidth = 0, .WorldHeight = 0, .CellWidth = 1, .CellHeight = 1});
+  auto grid = std::make_unique<NYCLevelGrid>(NYCGridDetails{.Rows = size.y,
+                                                            .Cols = size.x,
+                                                            .WorldWidth = 0,
+                                                            .WorldHeight = 0,
+                                                            .CellWidth = 1,
+                                                            .CellHeight = 1});
   for (const std::vector<Vec2i>& run : runs) {
     for (std::size_t i = 0; i < run.size(); ++i) {
       (*grid)[run[i]].MakeWalkable();
@@ -125,7 +130,8 @@ TEST_P(CityLevelsAtAspect, EveryLetterIsPlacedAndReachedAndThenTheExit) {
     }
   }
 }
-INSTANTIATE_TEST_SUITE_P(Landscape, CityLevelsAtAspect, testing::Values(4.0f / 3, kWide, 21.0f / 9));
+INSTANTIATE_TEST_SUITE_P(Landscape, CityLevelsAtAspect,
+                         testing::Values(4.0f / 3, kWide, 21.0f / 9));
 
 TEST_F(CityLevels, InPortraitALineThatDoesNotFitLeavesTheExitOpen) {
   for (const float aspect : {kPortrait, 0.3f, 0.01f}) {
@@ -143,7 +149,8 @@ TEST_F(CityLevels, InPortraitALineThatDoesNotFitLeavesTheExitOpen) {
 TEST_F(CityLevels, EveryStateThatOccursHasAColour) {
   const auto check = [](NYCLevelGrid& grid) {
     for (const NYCTile& tile : grid) {
-      for (const NYCTileState extra : {Car | MoveVertical, tile.Walkable() ? PlayerVisited : None}) {
+      for (const NYCTileState extra :
+           {Car | MoveVertical, tile.Walkable() ? PlayerVisited : None}) {
         ASSERT_NE(TileColors().ColorOf(tile.state | extra), NYCTileStateToColorMap::kMissing)
             << std::hex << static_cast<unsigned>(tile.state | extra);
       }
@@ -170,9 +177,57 @@ TEST_F(CityLevels, EveryStateThatOccursHasAColour) {
 
 // Saved games hold only seeds, so these pictures may never change.
 TEST_F(CityLevels, StayAsTheyWereForTheirSeeds) {
-  EXPECT_EQ(Sketch(Generate(table, 1, 99, kWide)), R"(PIN0)");
-  EXPECT_EQ(Sketch(Generate(table, 3, -7, kWide, LineOf(3))), R"(PIN1)");
-  EXPECT_EQ(Sketch(Generate(table, 9, 2026, 4.0f / 3, LineOf(9))), R"(PIN2)");
+  EXPECT_EQ(Sketch(Generate(table, 1, 99, kWide)), R"(
+.:.......*.
+.:.  +  .*.
+.:. . . .*.
+***=* * ***
+.:.#. .#.*.
+#=  #+ +  #
+.:. .#. .*.
+.:. #+ +.*.
+.:. . . .*.
+.:.   # .*.
+.:.......*.
+)");
+  EXPECT_EQ(Sketch(Generate(table, 3, -7, kWide, LineOf(3))), R"(
+.............:.......*...
+.............:.......*...
+*************************
+.............:.......*...
+...       #+ =n+  w .*...
+... .#... .#.:. .#. .*...
+#   #+    #+    #+  #=  #
+...#. ...#.h.:.#.b.#.*...
+...+#   i+t # c+r #+.*...
+...a.#...#.#.:.e.#.e.*...
+... n+. s+ +o=w+o+  .*...
+.............:.......*...
+.............:.......*...
+)");
+  EXPECT_EQ(Sketch(Generate(table, 9, 2026, 4.0f / 3, LineOf(9))), R"(
+.........:.................:.
+.........:.................:.
+:::::::::::::::::..........:.
+.........:.................:.
+.....  +       +  t+      .:.
+..... . .:.....r... ..... .:.
+..... . .:..... ... ..... .:.
+..... .#.:.....#...#..... .:.
+.....+#         a   n d  +.:.
+.....#. .:.....#...#..... .:.
+#       #      +  e+    # # #
+.....#.#.:..... ... .....l.:.
+.....+ + =.   a+o #+  e # .:.
+.....t.#.:.....#... ..... .:.
+..... . .:..... ... ..... .:.
+.....p.s.:...*. ... .*... .:.
+*****=* ******* ***=***** ***
+..... .c.:...*. ... .*... .:.
+.....  +  n  = +o #       .:.
+.........:...*.......*.....:.
+.........:...*.......*.....:.
+)");
 }
 
 TEST_F(CityLevels, TheFirstWordLiesOnTheSolutionAndABlankTooManyIsAnEmptyWord) {
@@ -242,7 +297,8 @@ TEST(CityStreets, SharesDecideTheLanesAndTheMiddleRowAlwaysStays) {
   ASSERT_EQ(grid.figurativeColumns.red.size(), 1u);
   ASSERT_EQ(grid.figurativeColumns.blue.size(), 1u);
   EXPECT_THAT(grid.figurativeColumns.black, IsEmpty());
-  EXPECT_EQ(grid(grid.figurativeColumns.red[0], 0).state, NonWalkable | FigurativeLaneBlackOvergrown);
+  EXPECT_EQ(grid(grid.figurativeColumns.red[0], 0).state,
+            NonWalkable | FigurativeLaneBlackOvergrown);
   EXPECT_EQ(grid(grid.figurativeColumns.blue[0], 0).state, NonWalkable | FigurativeLaneBlue);
   EXPECT_EQ(grid.Crossings().size(), 4u);  // Two red rows and two blue ones.
   EXPECT_EQ(grid.walkableTiles.size(), 11u) << "the stubs above and below are sealed";
@@ -250,8 +306,9 @@ TEST(CityStreets, SharesDecideTheLanesAndTheMiddleRowAlwaysStays) {
 }
 
 TEST(CityStreets, WordsGoInTheWidestBlocksOrOnTheRight) {
-  const auto grid = Streets({9, 5}, {{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}},
-                                     {{6, 0}, {6, 1}, {6, 2}, {6, 3}, {6, 4}}});
+  const auto grid =
+      Streets({9, 5}, {{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}},
+                       {{6, 0}, {6, 1}, {6, 2}, {6, 3}, {6, 4}}});
   EXPECT_THAT(CaculateRectsBetweenLanes(*grid, WordColumn::Widest),
               ElementsAre(CellRect{0, 0, 6, 2}, CellRect{0, 3, 6, 2}));
   EXPECT_THAT(CaculateRectsBetweenLanes(*grid, WordColumn::RightSide),
@@ -265,9 +322,10 @@ TEST(CityStreets, WordsGoInTheWidestBlocksOrOnTheRight) {
 }
 
 TEST(CitySlide, PassesBendsAndShortBranchesButStopsAtCrossings) {
-  const auto grid = Streets({7, 5}, {{{0, 1}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}},
-                                     {{1, 1}, {1, 0}},
-                                     {{4, 2}, {4, 3}, {4, 4}}});
+  const auto grid =
+      Streets({7, 5}, {{{0, 1}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}},
+                       {{1, 1}, {1, 0}},
+                       {{4, 2}, {4, 3}, {4, 4}}});
   EXPECT_EQ(TraceSlide(*grid, {0, 1}, Side::Right).back(), Vec2i(4, 2));
   EXPECT_EQ(TraceSlide(*grid, {4, 2}, Side::Up).back(), Vec2i(4, 4));
   EXPECT_THAT(TraceSlide(*grid, {4, 2}, Side::Down), IsEmpty());
