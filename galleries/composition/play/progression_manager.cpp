@@ -3,7 +3,7 @@
 #include "engine/localisation/localization.h"
 #include "engine/platform/display.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/canvas_group.h"
 #include "galleries/composition/play/wall_texts.h"
 #include "galleries/composition/play/zandrel_manager.h"
 #include "galleries/composition/rules/settings.h"
@@ -69,6 +69,7 @@ void ProgressionManager::UpdateScoreUI(int currentLevelIndex, int currentScore) 
   });
   icon->Signature->SetSprite(
       Sprite::Load(currentScore > par ? "composition/cross" : "composition/check"));
+  icon->Signature->SetColor(kWhite);
   icon->Signature->Object().SetActive(true);
 }
 
@@ -87,7 +88,9 @@ Bitmap ProgressionManager::Photograph(int levelIndex) {
   // The target is hidden while the wall is open, which must not leave a blank picture for good.
   SceneObject& target = *_manager->solutionRoot;
   const bool wasShown = target.IsActiveSelf();
+  const float alpha = _manager->playField->Alpha();
   target.SetActive(true);
+  _manager->playField->SetAlpha(1);
   const Vec2 middle = _manager->paintings.solution->Object().Position();
   Camera& camera = *PaintingGrabCamera;
   camera.Object().SetPosition({middle, camera.Object().Position().z});
@@ -96,6 +99,7 @@ Bitmap ProgressionManager::Photograph(int levelIndex) {
   Bitmap picture = camera.Capture(kSnapshotSize,
                                   IsDiamond(levelIndex) ? Transparency::Keep : Transparency::Drop);
   target.SetActive(wasShown);
+  _manager->playField->SetAlpha(alpha);
   return picture;
 }
 

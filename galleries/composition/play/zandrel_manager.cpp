@@ -5,7 +5,9 @@
 #include "core/helpers/game_time.h"
 #include "engine/animation/sequence_player.h"
 #include "engine/base/log.h"
+#include "engine/animation/tweens.h"
 #include "engine/input/colliders.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/platform/display.h"
 #include "engine/storage/save_library.h"
 #include "galleries/composition/play/progression_manager.h"
@@ -20,6 +22,8 @@ namespace vlmr::CompositionRedBlueYellow {
 namespace {
 
 namespace keys = SaveLoadKeys::TheStyle;
+
+constexpr float kHideSeconds = 0.25f;
 
 SequencePlayer* SequenceTagged(std::string_view tag) {
   const SceneObject* object = TheWorld().FindByTag(tag, Inactive::Include);
@@ -84,6 +88,16 @@ void ZandrelManager::Update() {
 void ZandrelManager::ShowPlayField(bool show) const {
   for (const auto& root : {puzzeHUDRoot, solutionRoot, puzzleRoot}) root->SetActive(show);
   quoteHUDRoot->SetActive(false);
+}
+
+void ZandrelManager::OnMenuOpenStart() const {
+  TweenAlpha(*playField, 0, kHideSeconds).OwnedBy(*this).OnComplete([this] { ShowPlayField(false); });
+}
+
+void ZandrelManager::OnMenuCloseStart() const {
+  KillTweens(*playField);
+  playField->SetAlpha(1);
+  ShowPlayField(true);
 }
 
 void ZandrelManager::OnMenuOpenEnd() {

@@ -15,6 +15,7 @@
 #include "shell/game/i_game.h"
 
 namespace vlmr {
+class CanvasGroup;
 class SequencePlayer;
 }
 
@@ -109,6 +110,7 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
   MoveCounter moveCounter;
   Handle<PuzzleMoveIndicators> moveIndicators;
   Handle<SceneObject> solutionRoot, puzzleRoot, puzzeHUDRoot, quoteHUDRoot, signsRoot, hintBtn;
+  Handle<CanvasGroup> playField;  // Above the two paintings and the HUD.
   Handle<SceneObject> onFingerTapTutorialLevel1, onFingerTapTutorialLevel50;
   Handle<SequencePlayer> tapQuoteToContinueTutorial;
   std::map<std::string, std::shared_ptr<CommandSO>> commands;  // By their names in the table.
@@ -128,9 +130,9 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
   Signal<> onLevelLeft, onGameCompleted, onPlayerMoveEnded, onRequestReset, onPuzzleUnSolved;
 
  private:
-  void OnMenuOpenStart() const { ShowPlayField(false); }
+  void OnMenuOpenStart() const;
   void OnMenuOpenEnd();
-  void OnMenuCloseStart() const { ShowPlayField(true); }
+  void OnMenuCloseStart() const;
   void ShowPlayField(bool show) const;
 
   // Queues the named commands and then the action. False, with nothing queued, if there are none.

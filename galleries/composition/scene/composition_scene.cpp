@@ -3,6 +3,7 @@
 #include "core/commands/command_data_driven_executer.h"
 #include "engine/animation/sequence_player.h"
 #include "engine/audio/sound.h"
+#include "engine/ui/canvas_group.h"
 #include "galleries/composition/play/debug_tools.h"
 #include "galleries/composition/play/progression_manager.h"
 #include "galleries/composition/play/zandrel_manager.h"
@@ -30,8 +31,10 @@ RoomLayout& AddGalleryRoom() {
 }
 
 void AddPaintings(ZandrelManager& manager, RoomLayout& layout) {
-  SceneObject& solution = CreateObject("Solution");
-  SceneObject& puzzle = CreateObject("Puzzle");
+  SceneObject& playField = CreateObject("PlayField");
+  manager.playField = playField.Add<CanvasGroup>();
+  SceneObject& solution = playField.AddChild("Solution");
+  SceneObject& puzzle = playField.AddChild("Puzzle");
   solution.SetLayer(kPlayFieldLayer);
   layout.Pin(solution, {0, 0}, kTallTarget - kWideTarget);
   layout.Pin(puzzle, {0, 0}, kTallPlayer - kWidePlayer);
@@ -67,12 +70,22 @@ void AddSounds(ZandrelManager& manager) {
   manager.onPaintingsMatch.Connect(*manager.paintings.player, &CompRGBPaintingView::Bounce);
 }
 
-void AddGuide(ZandrelManager& manager) {
+// A level can begin behind the open wall, where there would be nothing to point at.
+Task<> ExplainOnceSeen(Handle<ZandrelManager> manager, Handle<GalleryMenuUI> wall, int level) {
+  co_await WaitUntil([&] { return wall->IsClosed(); });
+  if (manager->CurrentLevelIndex() != level) co_return;
+  TutorialScripting::OfScene().OnLevelGameplayStartReceived(level);
+}
+
+void AddGuide(ZandrelManager& manager, GalleryMenuUI& wall) {
   TutorialScripting& tutorials = TutorialScripting::OfScene();
   for (const auto& [level, node] : kTutorials) {
     tutorials.Add({kOnLevelGameplayStart, level}, "CompositionTutorials", node);
   }
-  manager.onLevelGameplayStart.Connect(tutorials, &TutorialScripting::OnLevelGameplayStartReceived);
+  manager.onLevelGameplayStart.Connect(wall, [&, pending = Routine()](int level) mutable {
+    pending.Stop();
+    pending = manager.StartRoutine(ExplainOnceSeen(manager, wall, level));
+  });
   manager.onPuzzleSolved.Connect(tutorials, &TutorialScripting::OnPuzzleSolvedReceived);
 }
 
@@ -96,7 +109,7 @@ void PlayEnding(ZandrelManager& manager) {
 void Build() {
   AddGameManager();
   RoomLayout& layout = AddGalleryRoom();
-  AddGalleryUi(AddUiRoot());
+  GalleryMenuUI& wall = AddGalleryUi(AddUiRoot());
   CreateObject("CommandExecuter").Add<CommandDataDrivenExecuter>();
 
   SceneObject& object = CreateObject("ZandrelManager");
@@ -109,7 +122,7 @@ void Build() {
   AddFirstSteps(manager, debug, layout);
   AddWall(manager);
   AddSounds(manager);
-  AddGuide(manager);
+  AddGuide(manager, wall);
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ void AddFirstSteps(ZandrelManager& manager, CompositionDebugTools& debug, RoomLa
   SequencePlayer& invitation =
       AddSign(signs, {"VellumereSign", "TheStyle/Sign/PleaseTouch", palette::kYellow}, debug);
   invitation.Object().SetTag(kVellumereSignTutorialTag);
+  manager.onLevelGameplayStart.Connect(invitation, &SequencePlayer::Play);
   layout.Pin(keepOff.Object(), kWideTarget + kAbovePainting, kTallTarget + kAbovePainting);
   layout.Pin(invitation.Object(), kWidePlayer + kAbovePainting, kTallPlayer + kAbovePainting);
   GuardTarget(*manager.paintings.solution, keepOff);

@@ -115,7 +115,7 @@ Button& AddToolButton(SceneObject& row, std::string name, std::string_view icon,
 }
 
 void AddLevelHud(ZandrelManager& manager, CompositionDebugTools& debug, RoomLayout& layout) {
-  SceneObject& root = CreateObject("PuzzleHud");
+  SceneObject& root = manager.playField->Object().AddChild("PuzzleHud");
   manager.puzzeHUDRoot = root;
   FadeWithLevel(root, manager);
   manager.moveIndicators = AddMoveIndicators(root, {});

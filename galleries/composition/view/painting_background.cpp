@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kLozengeSide = kCanvasSide / kSquareRootOfTwo;
 constexpr float kStripWidth = 0.09f;
-constexpr float kStripZ = -0.08f;
+constexpr float kStripZ = -0.14f;
 
 SceneObject& AddBareCanvas(SceneObject& parent, std::string name, float side, float border) {
   SceneObject& canvas = parent.AddChild(std::move(name));

@@ -65,7 +65,9 @@ class CompositionPlayer {
   }
   // Ends as the paintings match.
   void Solve() {
-    for (const SolutionStep& step : Solution()) Play(step);
+    for (const SolutionStep& step : Solution()) {
+      if (Manager().CurrentPhase() == Phase::Playing) Play(step);
+    }
   }
   // From any interlude before it, until the solved level has been left.
   void PlayLevel() {

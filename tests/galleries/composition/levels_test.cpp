@@ -1,0 +1,131 @@
+#include <fmt/format.h>
+
+#include "tests/galleries/composition/rules_fixture.h"
+#include "tests/galleries/composition/solution_steps.h"
+
+namespace vlmr::CompositionRedBlueYellow {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kLevelsInTable = 56;
+constexpr int kSeeds = 200;
+constexpr int kSeedStride = 21'474'833;  // The seeds go once round all 32 bits.
+
+// The lines in drawing order, then the planes' colours.
+std::string Describe(const CompRGBPaintingModel& model) {
+  std::string text;
+  for (const auto& [start, end] : model.lines) {
+    text += fmt::format("{}{}-{}{} ", start.x, start.y, end.x, end.y);
+  }
+  for (const CompRGBPlane& plane : model.planes) text += "WRBYG"[plane.materialIndex];
+  return text;
+}
+
+bool SolutionSolves(Puzzle& puzzle, const CompRGBPuzzleSetupData& row) {
+  CompRGBPaintingController& player = puzzle.Player();
+  player.onMoveMade.Connect(player, [&] { puzzle.SyncPaintingIndices(); });
+  player.StartPuzzle();
+  for (const SolutionStep& step : SolutionSteps(puzzle, row)) {
+    if (row.ChooseYourOwnMoveMode) player.SetNextMove(step.moveIndex);
+    const int index = step.ActionIndex(player);
+    if (index < 0) return false;
+    ActionPtr(player.PuzzleActions().at(index))->actionOnExecute();
+  }
+  return player.MovesMade() == row.NrOfMoves && puzzle.CheckIfPuzzleSolved();
+}
+
+struct CompositionChapter : CompositionRules, testing::WithParamInterface<int> {};
+
+TEST_P(CompositionChapter, EverySeedGivesATargetThatItsSolutionReaches) {
+  const CompRGBLevelData& table = CompRGBLevelData::Instance();
+  ASSERT_EQ(table.Count(), kLevelsInTable);
+  for (int level = 4 * GetParam(); level < 4 * GetParam() + 4; ++level) {
+    for (int i = 0; i < kSeeds; ++i) {
+      const int seed = WrappingMultiply(i, kSeedStride);
+      SCOPED_TRACE(fmt::format("level {} seed {}", level, seed));
+      const auto puzzle = Puzzle::Create(table.Levels[level], seed, random);
+      ASSERT_TRUE(puzzle);
+      ASSERT_FALSE(puzzle->CheckIfPuzzleSolved());
+      ASSERT_TRUE(SolutionSolves(*puzzle, table.Levels[level]));
+      ASSERT_THAT(log.Errors(), IsEmpty());
+      log.Clear();
+    }
+  }
+}
+INSTANTIATE_TEST_SUITE_P(All, CompositionChapter, testing::Range(0, kLevelsInTable / 4));
+
+// Players come back to these by seed alone.
+TEST_F(CompositionRules, SavedSeedsKeepTheirPaintings) {
+  const std::tuple<int, int, const char*> pinned[] = {
+      {1, 1, "23-20 01-21 WWW"},
+      {7, 2024, "04-54 34-30 31-51 WRBY"},
+      {19, -5, "26-20 21-01 21-61 41-40 03-23 YWYBYR"},
+      {27, 123456789, "06-76 36-30 31-01 31-71 37-36 34-74 46-44 32-02 32-72 WBWRWWWBYB"},
+      {31, 2147483647, "26-66 36-31 36-37 04-34 24-22 YBWWRW"},
+      {39, 42, "13-73 23-22 53-51 53-57 52-62 WGBRYG"},
+      {55, 77, "28-20 21-81 78-71 41-40 61-60 61-68 25-65 73-63 73-83 75-85 62-22 62-72 66-76 51-50 51-52 YWWWRRRBWWWWWWBB"},
+  };
+  for (const auto& [level, seed, painting] : pinned) {
+    const auto puzzle = Puzzle::Create(CompRGBLevelData::Instance().Levels.at(level), seed, random);
+    EXPECT_EQ(Describe(puzzle->Solution().PaintingModel()), painting) << "level " << level;
+  }
+}
+
+TEST_F(CompositionRules, AnOpeningThatLeadsNowhereIsReplacedByThatOfALaterSeed) {
+  // An opening whose second line is one cell long leaves no point for the double line.
+  CompRGBPuzzleSetupData row = Row(5, {"UpDown"});
+  row.PreMoves = Row(5, {"Down", "Right"}).Moves;
+  row.NrOfPreMoves = 2;
+  int rescued = 0;
+  for (int seed = 0; seed < 20; ++seed) {
+    const auto puzzle = Puzzle::Create(row, seed, random);
+    const int failures = static_cast<int>(log.TakeErrors().size());
+    if (failures == 0) continue;
+    ++rescued;
+    ASSERT_TRUE(puzzle);
+    EXPECT_EQ(puzzle->Solution().PaintingModel(),
+              Puzzle::Create(row, seed + 100 * failures, random)->Solution().PaintingModel());
+  }
+  EXPECT_GT(rescued, 0);
+
+  EXPECT_FALSE(Puzzle::Create(Row(5, {"UpDown"}), 1, random));
+  EXPECT_THAT(log.Errors().back(), HasSubstr("No target could be generated"));
+  EXPECT_FALSE(CompRGBGlobalData::IsSimulation());
+}
+
+TEST_F(CompositionRules, HintsLieOnTheSolutionsMoves) {
+  const CompRGBPuzzleSetupData& row = CompRGBLevelData::Instance().Levels.back();
+  CompRGBDebugSettings::Instance().ShowOnlyPotentialActions = true;
+  const auto puzzle = Puzzle::Create(row, 99, random);
+  const CompRGBPaintingModel& model = puzzle->Player().PaintingModel();
+  int index = 0;
+  for (const SolutionStep& step : SolutionSteps(*puzzle, row)) {
+    const Vec2 place = step.plane ? step.plane->LocalCenterPos() : model.GetLocalPosPoint(step.point);
+    EXPECT_NEAR(Distance(puzzle->PlayHint(index++)->position, model.Centered(place)),
+                step.plane ? 0 : model.CellWidth() / 2, 1e-4f);
+  }
+  EXPECT_FALSE(puzzle->PlayHint(index));
+}
+
+TEST_F(CompositionRules, MalformedRowsAreRefused) {
+  const auto read = [](const char* row) { FromJson<CompRGBPuzzleSetupData>(Json::Parse(row)); };
+  EXPECT_NO_THROW(read(R"({"Cols": 5, "Rows": 5, "IsDiamond": true, "Moves": ["AroundRed"]})"));
+  for (const char* row : {R"({"Cols": 6, "Rows": 6, "IsDiamond": true})",
+                          R"({"Cols": 5, "Rows": 7, "IsCounterComposition": true})",
+                          R"({"Cols": 5, "Rows": 5, "Moves": ["Green"]})", R"({"Rows": 5})"}) {
+    EXPECT_THROW(read(row), JsonError) << row;
+  }
+}
+
+TEST_F(CompositionRules, OnlyInstallationModeSurvivesOutsideDevelopment) {
+  const auto settings = FromJson<CompRGBDebugSettings>(
+      Json::Parse(R"({"InstallationMode": true, "StartRoom": 3, "SkipPreLevelCommands": true})"));
+  EXPECT_TRUE(settings.InstallationMode);
+  EXPECT_EQ(settings.StartRoom, 0);
+  EXPECT_FALSE(settings.SkipPreLevelCommands || settings.ShowOnlyPotentialActions);
+}
+
+}  // namespace
+}  // namespace vlmr::CompositionRedBlueYellow
