@@ -2,8 +2,8 @@
 
 #include "engine/localisation/localization.h"
 #include "engine/platform/display.h"
-#include "engine/ui/image.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "galleries/composition/play/wall_texts.h"
 #include "galleries/composition/play/zandrel_manager.h"
 #include "galleries/composition/rules/settings.h"

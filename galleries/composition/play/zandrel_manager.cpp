@@ -4,12 +4,12 @@
 #include "core/helpers/extensions.h"
 #include "core/helpers/game_time.h"
 #include "engine/animation/sequence_player.h"
-#include "engine/base/log.h"
 #include "engine/animation/tweens.h"
+#include "engine/base/log.h"
 #include "engine/input/colliders.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/platform/display.h"
 #include "engine/storage/save_library.h"
+#include "engine/ui/canvas_group.h"
 #include "galleries/composition/play/progression_manager.h"
 #include "galleries/composition/rules/settings.h"
 #include "shell/audio/music_player.h"
@@ -91,7 +91,9 @@ void ZandrelManager::ShowPlayField(bool show) const {
 }
 
 void ZandrelManager::OnMenuOpenStart() const {
-  TweenAlpha(*playField, 0, kHideSeconds).OwnedBy(*this).OnComplete([this] { ShowPlayField(false); });
+  TweenAlpha(*playField, 0, kHideSeconds).OwnedBy(*this).OnComplete([this] {
+    ShowPlayField(false);
+  });
 }
 
 void ZandrelManager::OnMenuCloseStart() const {

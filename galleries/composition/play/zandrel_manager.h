@@ -17,7 +17,7 @@
 namespace vlmr {
 class CanvasGroup;
 class SequencePlayer;
-}
+}  // namespace vlmr
 
 namespace vlmr::CompositionRedBlueYellow {
 

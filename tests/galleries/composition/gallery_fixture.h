@@ -17,8 +17,12 @@ struct CompositionGallery : testing::Test, CompositionPlayer {
     ReachLevel();
   }
   static int Score(int level) { return Manager().GetGalleryPaintingList()[level].Score; }
-  static PaintingLocalData& Icon(int level) { return *Manager().Wall()->GetPaintingLocalData(level); }
-  static Bitmap Picture(int level) { return Icon(level).PaintingSprite->GetSprite().texture->Pixels(); }
+  static PaintingLocalData& Icon(int level) {
+    return *Manager().Wall()->GetPaintingLocalData(level);
+  }
+  static Bitmap Picture(int level) {
+    return Icon(level).PaintingSprite->GetSprite().texture->Pixels();
+  }
 
   MuseumDriver game{{.frameTime = 1.0f / 30}};
 };

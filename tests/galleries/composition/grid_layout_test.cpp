@@ -1,5 +1,5 @@
-#include "galleries/composition/view/flexible_grid_layout_non_ui.h"
 #include "engine/scene/scene_object.h"
+#include "galleries/composition/view/flexible_grid_layout_non_ui.h"
 #include "tests/galleries/composition/rules_fixture.h"
 
 namespace vlmr::CompositionRedBlueYellow {

@@ -65,7 +65,9 @@ TEST_F(CompositionRules, SavedSeedsKeepTheirPaintings) {
       {27, 123456789, "06-76 36-30 31-01 31-71 37-36 34-74 46-44 32-02 32-72 WBWRWWWBYB"},
       {31, 2147483647, "26-66 36-31 36-37 04-34 24-22 YBWWRW"},
       {39, 42, "13-73 23-22 53-51 53-57 52-62 WGBRYG"},
-      {55, 77, "28-20 21-81 78-71 41-40 61-60 61-68 25-65 73-63 73-83 75-85 62-22 62-72 66-76 51-50 51-52 YWWWRRRBWWWWWWBB"},
+      {55, 77,
+       "28-20 21-81 78-71 41-40 61-60 61-68 25-65 73-63 73-83 75-85 62-22 62-72 66-76 51-50 51-52 "
+       "YWWWRRRBWWWWWWBB"},
   };
   for (const auto& [level, seed, painting] : pinned) {
     const auto puzzle = Puzzle::Create(CompRGBLevelData::Instance().Levels.at(level), seed, random);
@@ -102,7 +104,8 @@ TEST_F(CompositionRules, HintsLieOnTheSolutionsMoves) {
   const CompRGBPaintingModel& model = puzzle->Player().PaintingModel();
   int index = 0;
   for (const SolutionStep& step : SolutionSteps(*puzzle, row)) {
-    const Vec2 place = step.plane ? step.plane->LocalCenterPos() : model.GetLocalPosPoint(step.point);
+    const Vec2 place =
+        step.plane ? step.plane->LocalCenterPos() : model.GetLocalPosPoint(step.point);
     EXPECT_NEAR(Distance(puzzle->PlayHint(index++)->position, model.Centered(place)),
                 step.plane ? 0 : model.CellWidth() / 2, 1e-4f);
   }

@@ -108,7 +108,8 @@ TEST_F(CompositionRules, MovesCycleInOrderOrOncePerPassAtRandom) {
   painting.OnStartPuzzleRandom();
   while (order.size() < 12) painting.GoToRandomNextMove();
   for (std::size_t pass = 0; pass < order.size(); pass += 3) {
-    EXPECT_THAT(std::vector(&order[pass], &order[pass] + 3), testing::UnorderedElementsAre(0, 1, 2));
+    EXPECT_THAT(std::vector(&order[pass], &order[pass] + 3),
+                testing::UnorderedElementsAre(0, 1, 2));
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include <chrono>
 
+#include "bench/frame_meter.h"
 #include "engine/base/log.h"
-#include "galleries/composition/rules/puzzle.h"
+#include "galleries/composition/play/debug_tools.h"
+#include "shell/save/global_game_settings.h"
+#include "tests/galleries/composition/composition_player.h"
 
 namespace vlmr::CompositionRedBlueYellow {
 namespace {
@@ -39,6 +42,32 @@ void CompositionGeneration(benchmark::State& state) {
   state.counters["worst_ms"] = times.back();
 }
 BENCHMARK(CompositionGeneration)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The last level, one move from its end; plain and hatched.
+void CompositionFrame(benchmark::State& state) {
+  MuseumDriver game;
+  game.Enter(GalleryType::TheStyle);
+  GlobalGameSettings::Instance().ColorBlindModeEnabled.SetValue(state.range(0) != 0);
+  CompositionPlayer player(game);
+  player.Manager().GoToLevel(player.Manager().NrOfLevels() - 1);
+  player.ReachLevel();
+  const auto steps = player.Solution();
+  for (const SolutionStep& step : std::span(steps).first(steps.size() - 1)) player.Play(step);
+  game.RunFor(1);
+  MeasureFrames(state, game);
+}
+VLMR_FRAME_BENCHMARK(CompositionFrame)->ArgName("hatched")->Arg(0)->Arg(1);
+
+// With all of the wall's pictures to load.
+void CompositionSceneSwitch(benchmark::State& state) {
+  MuseumDriver game;
+  game.Enter(GalleryType::TheStyle);
+  game.Find<CompositionDebugTools>().CompleteGameSecretButtonPressed();
+  game.RunFor(20);
+  game.Manager().Save(false);
+  for ([[maybe_unused]] auto pass : state) game.Enter(GalleryType::TheStyle);
+}
+BENCHMARK(CompositionSceneSwitch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vlmr::CompositionRedBlueYellow
