@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/localisation/localization.h"
 #include "engine/scene/engine.h"
+#include "engine/text/split.h"
 
 namespace vlmr {
 namespace {
@@ -139,7 +140,7 @@ DialogueCompletion DialogueRunner::CompletionOfThisPause() {
 
 DialogueFlow DialogueRunner::Dispatch(const std::string& command) {
   const DialogueCompletion onComplete = CompletionOfThisPause();
-  CommandParameters words = SplitCommand(command);
+  CommandParameters words = SplitAtSpaces(command);
   std::erase(words, "");
   if (!words.empty() && _commandHandlers.contains(words[0])) {
     const BlockingCommandHandler handler = _commandHandlers.at(words[0]);  // It may remove itself.

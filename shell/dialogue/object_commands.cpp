@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
+#include "engine/text/split.h"
 
 namespace vlmr {
 namespace {
@@ -38,21 +39,9 @@ void ReportMismatch(const ObjectCommand& command, std::size_t given) {
 
 }  // namespace
 
-std::vector<std::string> SplitCommand(std::string_view command) {
-  std::vector<std::string> words(1);
-  for (const char character : command) {
-    if (character == ' ') {
-      words.emplace_back();
-    } else {
-      words.back() += character;
-    }
-  }
-  return words;
-}
-
 std::optional<DialogueFlow> RunObjectCommand(const std::string& command,
                                              const DialogueCompletion& onComplete) {
-  const std::vector<std::string> words = SplitCommand(command);
+  const std::vector<std::string> words = SplitAtSpaces(command);
   const SceneObject* object = words.size() < 2 ? nullptr : TheWorld().FindByName(words[1]);
   if (!object) return std::nullopt;
 

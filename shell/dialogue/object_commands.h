@@ -33,9 +33,6 @@ class IDialogueCommands {
   virtual std::vector<ObjectCommand> DialogueCommands() = 0;
 };
 
-// At every space, so that two in a row give an empty word.
-std::vector<std::string> SplitCommand(std::string_view command);
-
 // None when no object has taken the command.
 std::optional<DialogueFlow> RunObjectCommand(const std::string& command,
                                              const DialogueCompletion& onComplete);

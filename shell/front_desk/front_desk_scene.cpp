@@ -43,6 +43,28 @@ void AddStageDirections(DialogueRunner& runner, Lobby& lobby, GamePickerService&
                            [&picker](const CommandParameters&) { picker.ShowGamePicking(false); });
 }
 
+// What the visitor last told the receptionist, for as long as that visitor stays.
+struct LastConversation : Trackable {
+  LastConversation() {
+    GameManager::Instance()->onRestart.Connect(*this, [this] { variables.clear(); });
+    GameManager::Instance()->onProgressErased.Connect(*this, [this] { variables.clear(); });
+  }
+
+  DialogueVariables variables;
+};
+
+// At a kiosk the saved answers are those of somebody else.
+void RecallVisitor(DialogueRunner& runner, GamePickerService& picker) {
+  InMemoryVariableStorage& store = runner.VariableStorage();
+  const GlobalGameSettings& settings = GlobalGameSettings::Instance();
+  if (settings.EnableLoad && !settings.EnableRYST) picker.LoadVariableManager();
+  auto& last = Service<LastConversation>();
+  for (const auto& [name, value] : last.variables) store.SetValue(name, value);
+  runner.onNodeComplete.Connect(store, [&last, &store] { last.variables = store.Variables(); });
+  // Or leaving the desk would save them again.
+  GameManager::Instance()->onProgressErased.Connect(store, &InMemoryVariableStorage::Clear);
+}
+
 }  // namespace
 
 void BuildFrontDeskScene() {
@@ -63,7 +85,7 @@ void BuildFrontDeskScene() {
 
   GamePickerService& picker = AddPicker(lobby, variables);
   AddStageDirections(runner, lobby, picker);
-  if (GlobalGameSettings::Instance().EnableLoad) picker.LoadVariableManager();
+  RecallVisitor(runner, picker);
 }
 
 }  // namespace vlmr

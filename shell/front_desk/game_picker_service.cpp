@@ -30,7 +30,7 @@ void GamePickerService::OnCreate() {
 
 void GamePickerService::OnEnable() {
   GameManager::Instance()->ClearActiveMiniGame();
-  TheInput().SetCursorVisible(true);
+  TheInput().SetCursorVisible(!GlobalGameSettings::Instance().HandCursorEnabled);
   AddGameSelectionPaintings();
 }
 
@@ -44,6 +44,7 @@ void GamePickerService::OnDisable() {
 
 void GamePickerService::AddGameSelectionPaintings() {
   std::vector<GamePickerPaintingModel> paintings;
+  paintings.reserve(GamesToPickFrom.size());
   for (const GalleryType gallery : GamesToPickFrom) {
     paintings.push_back(
         {.Name = GameManager::GetSceneNameForGallery(gallery),
@@ -70,7 +71,7 @@ void GamePickerService::ShowGamePicking(bool show) {
   list.snapping = false;
 
   const bool staysInView = std::exchange(_gameSelectionVisible, show) && show;
-  if (!staysInView) list.JumpTo(0, kListStart);
+  if (show && !staysInView) list.JumpTo(0, kListStart);
   const float left = show ? 0 : 1;
   _slide = TweenAnchors(RectOf(*list.Object().Parent()), {left, 0}, {left + 1, 1},
                         staysInView ? 0 : ScrollViewTweenInDuration)

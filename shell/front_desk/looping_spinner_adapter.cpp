@@ -1,5 +1,7 @@
 #include "shell/front_desk/looping_spinner_adapter.h"
 
+#include <algorithm>
+
 #include "engine/localisation/localized_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/looping_list.h"
@@ -12,7 +14,11 @@ LoopingSpinnerAdapter::LoopingSpinnerAdapter(LoopingList& list) : _list(list) {
 
 void LoopingSpinnerAdapter::SetData(std::vector<GamePickerPaintingModel> data) {
   _data = std::move(data);
-  _list->SetCount(static_cast<int>(_data.size()));
+  ChangeItemsCountWithChecks(static_cast<int>(_data.size()));
+}
+
+void LoopingSpinnerAdapter::ChangeItemsCountWithChecks(int newCount) {
+  _list->SetCount(std::clamp(newCount, 0, static_cast<int>(_data.size())));
 }
 
 void LoopingSpinnerAdapter::UpdateViewsHolder(SceneObject& view, int item) {

@@ -36,6 +36,8 @@ class LoopingSpinnerAdapter final : public Component {
   LoopingList& List() const { return *_list; }
   // The list goes back to its start and keeps its velocity.
   void SetData(std::vector<GamePickerPaintingModel> data);
+  // The same, with only the first so many items.
+  void ChangeItemsCountWithChecks(int newCount);
 
  private:
   void UpdateViewsHolder(SceneObject& view, int item);

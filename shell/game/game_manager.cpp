@@ -113,6 +113,7 @@ void GameManager::RestartGame() {
   OnRemoteSettingsUpdated();
   ClearActiveMiniGame();
   yourName = NameAtLaunch();
+  onRestart.Emit();
   LoadMiniGame(GalleryType::Title);
 }
 

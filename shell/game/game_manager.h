@@ -114,6 +114,8 @@ class GameManager final : public SceneSingleton<GameManager> {
   bool enableFrameCounter = false;
   Signal<> onSave;
   Signal<> onLoad;
+  Signal<> onProgressErased;  // All of it.
+  Signal<> onRestart;         // Of the whole game, before the title loads.
 
  private:
   void Activate(Handle<IGame> gallery);

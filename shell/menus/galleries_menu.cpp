@@ -2,6 +2,7 @@
 
 #include "engine/localisation/localized_text.h"
 #include "engine/ui/layout_group.h"
+#include "shell/game/common_popups.h"
 #include "shell/game/game_manager.h"
 #include "shell/game/localized_terms.h"
 #include "shell/look/widgets.h"
@@ -13,11 +14,6 @@ namespace {
 
 constexpr float kIconInset = 9;
 
-void SayAlreadyHere() {
-  GameManager::Instance()->ShowPopup({.message = LocalizedTerms::Popup::ActiveGalleryWarning(),
-                                      .btn1txt = LocalizedTerms::PopupBtn::Ok()});
-}
-
 void LeaveFor(GalleryType gallery) {
   GameManager& manager = *GameManager::Instance();
   manager.Save(false);
@@ -26,12 +22,9 @@ void LeaveFor(GalleryType gallery) {
 }
 
 void AskToLeaveFor(GalleryType gallery) {
-  GameManager::Instance()->ShowPopup({.type = PopupType::TwoButtonActionAndDoNothing,
-                                      .message = LocalizedTerms::Popup::LoadingNewGalleryWarning(
-                                          GameManager::GetLocalizedGalleryName(gallery)),
-                                      .yesAction = [gallery] { LeaveFor(gallery); },
-                                      .btn1txt = LocalizedTerms::PopupBtn::Yes(),
-                                      .btn2txt = LocalizedTerms::PopupBtn::No()});
+  const std::string name = GameManager::GetLocalizedGalleryName(gallery);
+  ShowQuestion(LocalizedTerms::Popup::LoadingNewGalleryWarning(name),
+               [gallery] { LeaveFor(gallery); });
 }
 
 GameLoaderViewData& BuildSign(SceneObject& object) {
@@ -74,7 +67,8 @@ void GalleriesMenu::AddEntry(GalleryType gallery) {
   if (active && active->GetGalleryType() == gallery) {
     AddImage(*sign.GameImage->Object().Parent(), "YouAreHere", Docked(Edge::Bottom, 4),
              palette::kRed);
-    sign.Button->onClick.Connect(*this, [] { SayAlreadyHere(); });
+    sign.Button->onClick.Connect(*this,
+                                 [] { ShowNotice(LocalizedTerms::Popup::ActiveGalleryWarning()); });
   } else {
     sign.Button->onClick.Connect(*this, [gallery] { AskToLeaveFor(gallery); });
   }

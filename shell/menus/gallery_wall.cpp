@@ -68,6 +68,22 @@ SceneObject& AddScroller(UIWrapper& ui, RectTransform& wall) {
   return row.Object();
 }
 
+// Between the corner buttons; in a tall window, where that would be small, larger and below them.
+void AddSigns(RectTransform& wall) {
+  RectTransform& signs = RectOf(AddGalleriesMenu(wall.Object(), {}));
+  const auto fit = [&signs, &wall] {
+    constexpr float kTallScale = 1.22f;
+    const bool tall = wall.Height() > wall.Width();
+    const float scale = tall ? kTallScale : 1;
+    const float width = wall.Width() - 2 * (tall ? kScreenMargin : kUiRootCorner);
+    signs.Place(Anchored(anchor::kTop, {0, tall ? -kUiRootCorner : -kScreenMargin},
+                         {width / scale, kButtonHeight}));
+    signs.Object().SetLocalScale({scale, scale, 1});
+  };
+  fit();
+  wall.resized.Connect(signs, fit);
+}
+
 // The wall waits just above the screen, however high that is.
 void HideAboveScreen(GalleryMenuUI& menu, RectTransform& wall) {
   const auto follow = [&menu, &wall] {
@@ -98,8 +114,7 @@ void AddGalleryWall(UIWrapper& ui, SceneObject& buttonCanvas, SceneObject& wallC
   ui.DropDownMenuBetterPerformanceCanvas = wall.Object();
   AddWallRoom(wall);
   SceneObject& row = AddScroller(ui, wall);
-  AddGalleriesMenu(wall.Object(), Docked(Edge::Top, kButtonHeight,
-                                         {kUiRootCorner, kUiRootCorner, kScreenMargin, 0}));
+  AddSigns(wall);
 
   auto& menu = wallCanvas.Add<GalleryMenuUI>(
       AddWallButton(buttonCanvas, "ShowMenuButton", "wall"),

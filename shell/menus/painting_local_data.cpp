@@ -2,6 +2,7 @@
 
 #include "core/buttons/pass_drag.h"
 #include "core/widgets/my_scroll.h"
+#include "shell/game/common_popups.h"
 #include "shell/game/game_manager.h"
 #include "shell/game/localized_terms.h"
 #include "shell/look/widgets.h"
@@ -57,8 +58,7 @@ void LoadLevel::DoLoadLevel() {
 
 void PaintingLocalData::OnPaintingClicked() {
   if (!Locked) return LoadLevelScript->DoLoadLevel();
-  GameManager::Instance()->ShowPopup({.message = LocalizedTerms::Popup::PaintingNotAvailableYet(),
-                                      .btn1txt = LocalizedTerms::PopupBtn::Ok()});
+  ShowNotice(LocalizedTerms::Popup::PaintingNotAvailableYet());
 }
 
 void PaintingLocalData::SetWidth(float width) { RectOf(*this).SetSize(kHorizontal, width); }

@@ -90,6 +90,7 @@ void Popup::SetupAndShowOneButtonWithInputField(const std::string& message,
   Offer(*YesBtn, *YesBtnTxt, btn1Txt, std::move(btn1Action));
   YesBtn->Face().SetColor(palette::kCanvas);  // Here it declines.
   Ask(inputfieldStubtext, "", kLongestEmailAddress);
+  InputFieldComp->Placeholder().SetText(Translate("Menus/EmailAddress"));
   InputFieldComp->confirmed.Connect(*this, [this, inputFieldaction](const std::string& text) {
     if (IsBlank(text) || text == kThanks) return InputFieldComp->Focus();
     InputFieldComp->SetText(kThanks);
@@ -120,6 +121,7 @@ void Popup::SetupAndShowInputFieldWithoutButton(const std::string& message,
 
 void Popup::Begin(const std::string& message) {
   InputFieldComp->confirmed.Disconnect(*this);
+  InputFieldComp->Placeholder().SetText("");
   InputParent->SetActive(false);
   YesBtn->Object().SetActive(false);
   NoBtn->Object().SetActive(false);

@@ -1,6 +1,5 @@
 #include "shell/menus/ui_root.h"
 
-#include "engine/animation/tweens.h"
 #include "engine/ui/canvas.h"
 #include "shell/audio/music_player.h"
 #include "shell/game/game_manager.h"
@@ -8,6 +7,7 @@
 #include "shell/menus/gallery_wall.h"
 #include "shell/menus/hand_cursor.h"
 #include "shell/menus/popup.h"
+#include "shell/menus/scene_fade.h"
 #include "shell/menus/tap_prompts.h"
 #include "shell/options/option_panels.h"
 #include "shell/tutorials/tutorial_panel.h"
@@ -15,7 +15,6 @@
 namespace vlmr {
 namespace {
 
-constexpr float kEaseInSeconds = 0.35f;
 constexpr Vec2 kPopupReferenceSize{720, 720};
 
 SceneObject& AddOverlay(UIWrapper& ui, std::string name, int order,
@@ -35,14 +34,6 @@ void AddOptions(UIWrapper& ui) {
   ui.CreditsMenu = panels.credits.Object();
 }
 
-void AddEaseIn(SceneObject& canvas) {
-  Image& veil = AddImage(canvas, "Veil", Stretched(), palette::kWall);
-  veil.raycastTarget = false;
-  TweenAlpha(veil, 0, kEaseInSeconds).SetClock(TweenClock::Unscaled).OnComplete([&canvas] {
-    canvas.Destroy();
-  });
-}
-
 }  // namespace
 
 UIWrapper& AddUiRoot() {
@@ -56,7 +47,7 @@ UIWrapper& AddUiRoot() {
   auto& ui = root.Add<UIWrapper>();
   AddOptions(ui);
   ui.Popup = AddPopup(AddOverlay(ui, "PopupCanvas", ui_order::kPopup, kPopupReferenceSize));
-  AddEaseIn(AddOverlay(ui, "EaseInCanvas", ui_order::kSceneFade));
+  AddSceneFade(AddOverlay(ui, "EaseInCanvas", ui_order::kSceneFade));
   ui.Cursor = AddHandCursor(AddOverlay(ui, "CursorCanvas", ui_order::kCursor));
   return ui;
 }

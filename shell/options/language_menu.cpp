@@ -4,6 +4,7 @@
 #include "engine/scene/engine.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 namespace vlmr {
 
@@ -23,7 +24,10 @@ void LanguageMenu::OnLanguageSet() {
   constexpr Color kCurrent = Color::Hex(0xFF002D);
   const std::string& current = Service<Localization>().CurrentLanguage();
   for (const Handle<Text>& label : _languages) {
-    label->SetColor(label->GetText() == current ? kCurrent : kBlack);
+    const bool isCurrent = label->GetText() == current;
+    label->SetColor(isCurrent ? kCurrent : kBlack);
+    // That red is too light to be read well on white.
+    label->Object().GetInParents<Button>()->Face().SetColor(isCurrent ? kBlack : palette::kCanvas);
   }
 }
 

@@ -1,4 +1,4 @@
-// One button for each language, with the current one in red.
+// One button for each language, with the current one in red on black.
 #pragma once
 
 #include <vector>

@@ -13,6 +13,7 @@
 #include "engine/ui/open_close_animation.h"
 #include "engine/ui/slider.h"
 #include "shell/audio/music_player.h"
+#include "shell/game/common_popups.h"
 #include "shell/game/game_manager.h"
 #include "shell/game/localized_terms.h"
 #include "shell/look/widgets.h"
@@ -31,15 +32,6 @@ struct StartingVolume {
 
 GameManager& Manager() { return *GameManager::Instance(); }
 GlobalGameSettings& Settings() { return GlobalGameSettings::Instance(); }
-
-void Confirm(std::string question, bool overwrite, std::function<void()> yes) {
-  Manager().ShowPopup({.type = PopupType::TwoButtonActionAndDoNothing,
-                       .message = std::move(question),
-                       .yesAction = std::move(yes),
-                       .btn1txt = LocalizedTerms::PopupBtn::Yes(),
-                       .btn2txt = LocalizedTerms::PopupBtn::No(),
-                       .overwrite = overwrite});
-}
 
 std::locale SystemLocale() {
   if (Engine::Current().Config().headless) return std::locale::classic();
@@ -83,7 +75,7 @@ void OptionMenuLogic::OnEnable() {
   windowToggle->SetIsOnWithoutNotifyHV(_windowed);
   colorBlindModeToggle->SetIsOnWithoutNotifyHV(Settings().ColorBlindModeEnabled);
   handCursorToggle->SetIsOnWithoutNotifyHV(Settings().HandCursorEnabled);
-  resetGalleryButton->SetInteractable(Manager().ActiveMiniGame() != nullptr);
+  resetGalleryButton->Object().SetActive(Manager().ActiveMiniGame() != nullptr);
 }
 
 void OptionMenuLogic::ShowSwitches() {
@@ -97,7 +89,8 @@ void OptionMenuLogic::ShowSwitches() {
 }
 
 void OptionMenuLogic::ToggleSound() {
-  Manager().ToggleSound();
+  // The press itself was muted.
+  if (Manager().ToggleSound()) PlayOneShot("event:/Sound Design/Main & UI/Button");
   ShowSwitches();
 }
 
@@ -141,6 +134,7 @@ void OptionMenuLogic::ListResolutions() {
   const Display& display = Service<Display>();
   const std::vector<Resolution> offered = display.Resolutions();
   std::vector<std::string> texts;
+  texts.reserve(offered.size());
   for (const Resolution& resolution : offered) texts.push_back(ToString(resolution));
   const auto current = std::ranges::find(offered, display.Current());
   resolutionDropdown->SetOptions(std::move(texts));
@@ -157,7 +151,7 @@ void OptionMenuLogic::OnValueChanged(int index) {
 }
 
 void OptionMenuLogic::ResetAllGamesProgress() {
-  Confirm(LocalizedTerms::Popup::ResetProgressEverythingWarning(), false, [panel = panel] {
+  ShowQuestion(LocalizedTerms::Popup::ResetProgressEverythingWarning(), [panel = panel] {
     panel->Close();
     Manager().ResetAllGamesProgress();
   });
@@ -168,14 +162,16 @@ void OptionMenuLogic::ResetActiveGameProgress() {
     panel->Close();
     Manager().ResetActiveGameProgress();
   };
-  Confirm(LocalizedTerms::Popup::ResetProgressCurrentGameWarning(), false, [reset] {
-    Confirm(LocalizedTerms::Popup::DeletingSaveDataAreYouSureSure(), true, reset);
+  ShowQuestion(LocalizedTerms::Popup::ResetProgressCurrentGameWarning(), [reset] {
+    ShowQuestion(LocalizedTerms::Popup::DeletingSaveDataAreYouSureSure(), reset,
+                 /*overwrite=*/true);
   });
 }
 
 void OptionMenuLogic::ExitPressed_UE() {
-  Confirm(LocalizedTerms::Popup::ThisWillCloseTheGame(), true,
-          [] { Engine::Current().RequestQuit(); });
+  ShowQuestion(
+      LocalizedTerms::Popup::ThisWillCloseTheGame(), [] { Engine::Current().RequestQuit(); },
+      /*overwrite=*/true);
 }
 
 void OptionMenuLogic::RestartGame() {

@@ -63,7 +63,7 @@ class OptionMenuLogic final : public Component {
   Handle<HVToggle> colorBlindModeToggle, handCursorToggle, windowToggle;
   Handle<HVToggle> rystModeToggle, saveLoadToggle;
   Handle<DropDown> resolutionDropdown;  // Optional.
-  Handle<Control> resetGalleryButton;   // Switched off outside a gallery.
+  Handle<Control> resetGalleryButton;   // Hidden outside a gallery.
   // The installation options take the place of the everyday ones.
   Handle<SceneObject> expoOptions, everydayOptions;
 

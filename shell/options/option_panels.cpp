@@ -1,8 +1,10 @@
 #include "shell/options/option_panels.h"
 
+#include "engine/audio/sound.h"
 #include "engine/localisation/localization.h"
 #include "engine/localisation/localized_text.h"
 #include "engine/ui/drop_down.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/slider.h"
 #include "shell/game/game_manager.h"
 #include "shell/options/info_panel.h"
@@ -55,6 +57,9 @@ void AddVolumeRows(SceneObject& column, Logic& logic) {
   logic.soundIcon = AddSwitch(sound, "SoundButton", "sound_on", logic, &Logic::ToggleSound);
   logic.sfxSlider = AddSlider(sound, "SoundSlider", track, 0, 10, palette::kRed);
   logic.sfxSlider->valueChanged.Connect(logic, &Logic::SetSoundVolume);
+  // Something to set the level by.
+  logic.sfxSlider->valueChanged.Connect(
+      logic, [] { PlayOneShot("event:/Sound Design/Main & UI/Dialogue"); });
 }
 
 void AddComfortRows(SceneObject& column, Logic& logic) {
@@ -116,15 +121,18 @@ void AddVisitRows(SceneObject& column, Logic& logic, OpenCloseAnimation& languag
       .clicked.Connect(logic, &Logic::RestartGame);
   AddRowButton(column, "QuitButton", "power", "Options/Quit")
       .clicked.Connect(logic, &Logic::ExitPressed_UE);
+}
 
-  // What cannot be undone stands apart.
-  SceneObject& gap = AddRect(column, "Gap", Centered(kPanelRowSize)).Object();
-  AddImage(gap, "Line", Centered({kPanelRowSize.x, 3}), palette::kGrey);
+// What cannot be undone stands apart, at the foot of the column.
+void AddResetRows(SceneObject& column, Logic& logic) {
+  constexpr float kThreeRows = 3 * kPanelRowSize.y + 2 * kPanelRowSpacing;
+  SceneObject& foot = AddRect(column, "Resets", Centered({kPanelRowSize.x, kThreeRows})).Object();
+  foot.Add<Column>(LineStyle{.spacing = kPanelRowSpacing, .align = anchor::kBottom});
   Button& resetGallery =
-      AddRowButton(column, "ResetGalleryButton", "reset", "Options/ResetGallery", palette::kRed);
+      AddRowButton(foot, "ResetGalleryButton", "reset", "Options/ResetGallery", palette::kRed);
   resetGallery.clicked.Connect(logic, &Logic::ResetActiveGameProgress);
   logic.resetGalleryButton = resetGallery;
-  AddRowButton(column, "ResetAllButton", "bin", "Options/ResetAll", palette::kRed)
+  AddRowButton(foot, "ResetAllButton", "bin", "Options/ResetAll", palette::kRed)
       .clicked.Connect(logic, &Logic::ResetAllGamesProgress);
 }
 
@@ -164,7 +172,9 @@ OptionPanels AddOptionPanels(SceneObject& parent) {
   AddInstallationRows(*logic.expoOptions, logic);
 
   OpenCloseAnimation& info = AddInfoPanel(parent, logic);
-  AddVisitRows(AddPanelColumn(panel, "VisitOptions"), logic, AddLanguagePanel(parent), info);
+  SceneObject& visit = AddPanelColumn(panel, "VisitOptions");
+  AddVisitRows(visit, logic, AddLanguagePanel(parent), info);
+  AddResetRows(visit, logic);
   return {panel.animation, info};
 }
 

@@ -5,14 +5,13 @@
 namespace vlmr {
 namespace {
 
-constexpr float kRowSpacing = 10;
 constexpr float kColumnSpacing = 44;
 constexpr float kPadding = 28;
 constexpr float kHeaderHeight = 96;
 constexpr float kRule = 6;  // The ink between the fields of the card.
 
 Vec2 ColumnSize(PanelShape shape) {
-  return {kPanelRowSize.x, (kPanelRowSize.y + kRowSpacing) * shape.rows - kRowSpacing};
+  return {kPanelRowSize.x, (kPanelRowSize.y + kPanelRowSpacing) * shape.rows - kPanelRowSpacing};
 }
 
 // Sizes the card for its columns, and scales it up to fill a tall window.
@@ -88,7 +87,7 @@ Panel AddPanel(SceneObject& parent, std::string name, std::string headingTerm, C
 SceneObject& AddPanelColumn(const Panel& panel, std::string name) {
   SceneObject& column =
       AddRect(panel.body, std::move(name), Centered(ColumnSize(panel.shape))).Object();
-  column.Add<Column>(LineStyle{.spacing = kRowSpacing, .align = anchor::kTop});
+  column.Add<Column>(LineStyle{.spacing = kPanelRowSpacing, .align = anchor::kTop});
   return column;
 }
 

@@ -11,6 +11,7 @@
 namespace vlmr {
 
 inline constexpr Vec2 kPanelRowSize{520, 64};
+inline constexpr float kPanelRowSpacing = 10;
 
 struct PanelShape {
   int columns = 2;

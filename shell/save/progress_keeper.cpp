@@ -85,7 +85,10 @@ void ProgressKeeper::Load(bool force) {
   settings.Load();
   _manager.currentSaveVersion =
       GeneralFile().Load(SaveLoadKeys::General::SaveVersionNumber, kSaveVersion);
-  const GalleryType resumed = std::exchange(_lastActiveGame, GalleryType::None);
+  // A restart on the first title must lead to the title again.
+  const bool onTitle = TheWorld().SceneName() == NamesOf(GalleryType::Title).scene;
+  const GalleryType resumed =
+      onTitle ? GalleryType::None : std::exchange(_lastActiveGame, GalleryType::None);
   if (resumed == GalleryType::None || NamesOf(resumed).scene == TheWorld().SceneName()) {
     LoadGallery();
   } else {
@@ -123,6 +126,7 @@ void ProgressKeeper::ResetEverything() {
   GameManager::ClearDirectory(SavePathOf(GalleryType::None, true, true).value());
   _lastActiveGame = GalleryType::None;
   RestartGallery();
+  _manager.onProgressErased.Emit();
 }
 
 // One that has neither loaded nor restarted would write its defaults over the player's progress.

@@ -8,6 +8,7 @@
 #include "engine/localisation/localization.h"
 #include "engine/platform/desktop.h"
 #include "engine/scene/world.h"
+#include "engine/text/split.h"
 #include "shell/audio/music_player.h"
 #include "shell/audio/sound_players.h"
 
@@ -17,19 +18,6 @@ namespace {
 constexpr int kSceneAfterIntro = 1;
 
 float RoomWidth() { return CameraExtensions::WidthWorldSpace(*Camera::Main()); }
-
-// Two spaces in a row have an empty word between them.
-std::vector<std::string> SplitAtSpaces(const std::string& text) {
-  std::vector<std::string> words(1);
-  for (const char character : text) {
-    if (character == ' ') {
-      words.emplace_back();
-    } else {
-      words.back() += character;
-    }
-  }
-  return words;
-}
 
 void SetX(SceneObject& object, float x) {
   const Vec3 position = object.Position();
@@ -86,7 +74,8 @@ void IntroManager::ShowTutorial() {
 }
 
 void IntroManager::SpawnRooms() {
-  const std::vector<std::string> words = SplitAtSpaces(Translate("Global/GameTitle"));
+  _title = Translate("Global/GameTitle");
+  const std::vector<std::string> words = SplitAtSpaces(_title);
   const auto count = static_cast<int>(words.size());
   for (int i = 0; i < count; ++i) SpawnRoom({RoomWidth() * i, 0, 0}, words[i], i, count);
 }
@@ -100,6 +89,7 @@ void IntroManager::SpawnRoom(Vec3 position, const std::string& paintingWord, int
 }
 
 void IntroManager::RespellTitle() {
+  if (_title == Translate("Global/GameTitle")) return;
   for (const auto& room : _rooms) ListExtensions::DestroyObjectsAndClear(room->RoomObjects);
   ListExtensions::DestroyObjectsAndClear(_rooms);
   SpawnRooms();

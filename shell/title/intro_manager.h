@@ -40,6 +40,7 @@ class IntroManager final : public Component {
   void OnTap();
   void RespellTitle();
 
+  std::string _title;  // As the rooms spell it.
   int _phase = 0;
   float _cameraPlace = 0;  // In rooms, whose width changes with the window.
   std::vector<Handle<IntroRoom>> _rooms;

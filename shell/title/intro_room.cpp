@@ -11,6 +11,7 @@ namespace {
 
 const TemplateToSpawn* PickByWeight(const std::vector<TemplateToSpawn>& entries) {
   std::vector<int> weights;
+  weights.reserve(entries.size());
   for (const TemplateToSpawn& entry : entries) weights.push_back(entry.Weight);
   const int total = std::accumulate(weights.begin(), weights.end(), 0);
   if (total <= 0) return nullptr;

@@ -17,14 +17,25 @@ namespace {
 constexpr int kArmOrder = 10;
 constexpr float kSleeveWidth = 0.5f;
 
-// Keeps its object just below the camera's view, whatever the window's shape.
-class BelowTheView final : public Component {
+// Keeps below the camera's view, whatever the window's shape, and steps sideways after the hand, so
+// that the arm does not lie across the title.
+class TrailingShoulder final : public Component {
  public:
-  void OnFirstFrame() override { Update(); }
-  void Update() override {
-    const Vec2 view = Camera::Main()->ViewSize();
-    Object().SetLocalPosition({3.8f, -view.y / 2 - 3.2f, 0});
+  explicit TrailingShoulder(SceneObject& hand) : _hand(hand) {}
+
+  void OnFirstFrame() override { Follow(1); }
+  void Update() override { Follow(kStepsPerSecond * Time().Delta()); }
+
+ private:
+  static constexpr float kStepsPerSecond = 3;
+  static constexpr Vec2 kOffset{1.65f, -3.2f};  // From the hand, and from the view's lower edge.
+
+  void Follow(float share) {
+    const float x = Lerp(Object().LocalPosition().x, _hand->LocalPosition().x + kOffset.x, share);
+    Object().SetLocalPosition({x, kOffset.y - Camera::Main()->ViewSize().y / 2, 0});
   }
+
+  Handle<SceneObject> _hand;
 };
 
 // It hangs on the camera, so that it comes along from room to room.
@@ -43,7 +54,7 @@ void AddArm(Camera& camera) {
   picture.Add<SpriteRenderer>(HandSprite("pointing")).SetSortingOrder(kArmOrder);
 
   SceneObject& shoulder = object.AddChild("Shoulder");
-  shoulder.Add<BelowTheView>();
+  shoulder.Add<TrailingShoulder>(hand);
 
   Arm& arm = object.Add<Arm>(sleeve, &camera);
   arm.Hand = hand;

@@ -1,7 +1,9 @@
 // Whole visits, by the pointer alone.
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "shell/game/localized_terms.h"
+#include "shell/save/global_game_settings.h"
 #include "tests/shell/fake_gallery.h"
 
 namespace vlmr {
@@ -48,6 +50,61 @@ TEST(Visit, QuittingAndComingBackResumesTheGallery) {
     ASSERT_TRUE(game.IsIn(DarIrovUved));
     EXPECT_EQ(game.Gallery().level, 2);
   }
+}
+
+TEST(Visit, ARestartOnTheFirstTitleLeavesTheGalleryToBeResumedAfterIt) {
+  FakeMuseum game;
+  game.EnterAndPlay(RedTree, 1);
+  game.Relaunch();
+  game.RunFor(0.5);
+  game.OpenOptions();
+  game.TapAndWait("RestartButton");
+  ASSERT_TRUE(game.IsIn(Title));
+  game.PassTitle();
+  EXPECT_TRUE(game.IsIn(RedTree));
+}
+
+bool IsWelcomedBack(FakeMuseum& game) {
+  game.Enter(FrontDesk);
+  return game.Object("Desk/Line").Get<Text>()->GetText().starts_with("Welcome back");
+}
+
+void TellTheReceptionist(FakeMuseum& game) {
+  game.Enter(FrontDesk);
+  game.ReachPicker();
+}
+
+TEST(Visit, AKiosksDeskKnowsItsPresentVisitorAndNoEarlierOne) {
+  for (const bool saving : {false, true}) {
+    FakeMuseum game;
+    GlobalGameSettings& settings = GlobalGameSettings::Instance();
+    settings.EnableRYST = true;
+    settings.EnableSave = settings.EnableLoad = saving;
+    TellTheReceptionist(game);
+    EXPECT_TRUE(IsWelcomedBack(game));
+    game.Manager().RestartGame();
+    EXPECT_FALSE(IsWelcomedBack(game));
+  }
+}
+
+TEST(Visit, AnswersErasedAtTheDeskStayErased) {
+  FakeMuseum game;
+  TellTheReceptionist(game);
+  game.Manager().ResetAllGamesProgress();
+  EXPECT_FALSE(IsWelcomedBack(game));
+}
+
+TEST(Visit, TheDeskShowsOnlyOneCursorAndLeavesTypedLettersAlone) {
+  FakeMuseum game;
+  GlobalGameSettings::Instance().EnableLoad = false;
+  GlobalGameSettings::Instance().HandCursorEnabled.SetValue(true);
+  game.Enter(FrontDesk);
+  EXPECT_FALSE(TheInput().IsCursorVisible());
+
+  game.Manager().ShowPlaytimesUpSubscribePopup();
+  game.RunFrames(2);
+  game.TapKey(Key::T);
+  EXPECT_FALSE(game.Find<GamePickerService>().IsGameSelectionVisible());
 }
 
 }  // namespace

@@ -161,13 +161,15 @@ TEST_F(GalleryMenu, AllIsWithinReachAtEverySizeEvenAfterAResizeOnTheWay) {
       game.RunFor(0.5);
       EXPECT_NEAR(game.ScreenPoint("LevelIcon" + std::to_string(level)).x, size.x / 2, 1);
     }
-    float rightEdge = 0;
+    std::vector<Rect> taken;
     for (const char* name :
          {"HideMenuButton", "ToFrontDesk", "ToCompositionRedBlueYellow", "ToZeduzeDuraru",
           "ToDarIrovUved", "WallCreditsButton", "OptionsButton"}) {
       EXPECT_TRUE(game.CanTap(name)) << name;
-      EXPECT_GT(game.ScreenRect(name).x, rightEdge) << name;
-      rightEdge = game.ScreenRect(name).Max().x;
+      const Rect area = game.ScreenRect(name);
+      EXPECT_TRUE(area.x >= 0 && area.Max().x <= size.x) << name;
+      for (const Rect& other : taken) EXPECT_FALSE(area.Overlaps(other)) << name;
+      taken.push_back(area);
     }
     TapAndWait("HideMenuButton");
   }

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/sequence_player.h"
+#include "engine/audio/sound_probe.h"
 #include "engine/input/input.h"
 #include "engine/localisation/localization.h"
+#include "engine/render/graphics.h"
 #include "shell/look/widgets.h"
 #include "shell/menus/gallery_labels.h"
 #include "shell/menus/hand_cursor.h"
@@ -22,6 +24,31 @@ TEST(UiRoot, ANewSceneEasesInWithoutBlockingThePointer) {
   EXPECT_EQ(game.ObjectAt({640, 360}), nullptr);
   game.RunFor(0.5);
   EXPECT_THAT(game.Screenshot().At(640, 360), Shows(palette::kRed));
+}
+
+TEST(UiRoot, TheLastPictureOfASceneDissolvesIntoTheNextAndIsFreed) {
+  GameDriver game(StandInMuseum());
+  game.RunFor(0.5);
+  game.Object("Level").SetLocalPosition({0, 3, 0});
+  Graphics& graphics = Service<Graphics>();
+  graphics.SetRasterising(true);
+  game.RunFrames();
+  const int textures = graphics.LiveTextures();
+  game.LoadScene("CompositionRedBlueYellow");
+  graphics.SetRasterising(false);
+  const Vec2i moved = Camera::Main()->WorldToScreen({0, 3, 0});
+  EXPECT_THAT(game.Screenshot().At(moved.x, moved.y), Shows(palette::kRed, 60));
+  game.RunFor(0.5);
+  EXPECT_THAT(game.Screenshot().At(moved.x, moved.y), testing::Not(Shows(palette::kRed, 60)));
+  EXPECT_EQ(graphics.LiveTextures(), textures);
+}
+
+TEST(UiRoot, TheInvitationToTapSoundsOnce) {
+  GameDriver game(StandInMuseum());
+  game.RunFrames();
+  GameManager::Instance()->ShowTapToContinueTutorial({0, 0, 0});
+  game.RunFor(1);
+  EXPECT_EQ(TimesPlayed("event:/Sound Design/Main & UI/TapToContinue"), 1);
 }
 
 TEST(UiRoot, TheCreditsOpenFromTheWallAndToggle) {
