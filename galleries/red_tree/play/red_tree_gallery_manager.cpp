@@ -115,16 +115,17 @@ void RedTreeGalleryManager::OpenSale() {
   auctionRoom->ActivatePaintingSellBtns(std::move(tags));
 }
 
-// To the start of the paintings: the first three side by side where they fit, else the first.
+// To the start of the paintings: as many as fit, and three of them evenly.
 void RedTreeGalleryManager::ResetScroll() const {
   MyScroll& scroll = _menu->GetScrollView();
   UpdateLayout();
   scroll.velocity = 0;
   scroll.SetVerticalNormalizedPosition(0);
   if (!IconOf(1) || !scroll.IsActiveAndEnabled()) return;
-  const float pitch = IconOf(1)->Object().LocalPosition().x - IconOf(0)->Object().LocalPosition().x;
-  const float room = (scroll.viewport->Width() - kWallPictureSize.x) / 2 - kScreenMargin;
-  scroll.SetContentPosX(-Clamp(room, 0.0f, pitch));
+  const float firstAtLeftEdge =
+      IconOf(0)->Object().LocalPosition().x - kWallPictureSize.x / 2 - kScreenMargin;
+  const float secondInMiddle = IconOf(1)->Object().LocalPosition().x - scroll.viewport->Width() / 2;
+  scroll.SetContentPosX(-std::min(firstAtLeftEdge, secondInMiddle));
 }
 
 bool RedTreeGalleryManager::IsOnScreen(const SceneObject& icon) const {

@@ -64,7 +64,7 @@ SceneObject& BuildRoomSplitter(SceneObject& object) {
 Button& AddEndButton(SceneObject& wall, const std::string& name, float place, Color color) {
   Button& button =
       AddTextButton(wall, name + "AuctionButton", "RedTreeCat/" + name,
-                    Anchored(anchor::kBottom, {place * kEndButtonPitch, kScreenMargin + 6},
+                    Anchored(anchor::kBottom, {place * kEndButtonPitch, kScreenMargin},
                              {kEndButtonWidth, kButtonHeight}),
                     color);
   button.Object().SetActive(false);
@@ -91,9 +91,9 @@ AuctionRoom& AddAuctionRoom(RedTreeManager& manager, SceneObject& wall, const Mo
 
 void AddWidgets(RedTreeGalleryManager& gallery, SceneObject& wall) {
   gallery.financialDataSold = AddMoneyPanel(
-      wall, Anchored(anchor::kBottomRight, {-kScreenMargin, kScreenMargin + 6}, {kMoneyWidth, 0}));
+      wall, Anchored(anchor::kBottomRight, {-kScreenMargin, kScreenMargin}, {kMoneyWidth, 0}));
   Placement list =
-      Docked(Edge::Bottom, 106, {kScreenMargin, 1.6f * kEndButtonPitch, 0, kScreenMargin - 8});
+      Docked(Edge::Bottom, 108, {kScreenMargin, 1.6f * kEndButtonPitch, 0, kScreenMargin});
   list.anchorMax.x = 0.5f;
   gallery.auctionSelectionMenu = AddAuctionSelectionMenu(wall, list);
   gallery.advice = AddTermText(wall, "Advice", "", kButtonStyle,

@@ -9,7 +9,9 @@ namespace vlmr::RedTree {
 namespace {
 
 constexpr float kIconSize = 64;
-constexpr float kHeadingHeight = 28;
+constexpr float kHeadingHeight = 30;
+constexpr float kPadding = 12;
+constexpr float kNarrowestCard = 112;
 
 }  // namespace
 
@@ -52,12 +54,21 @@ void AuctionSelectionMenu::ScrollToLatest() {
 
 AuctionSelectionMenu& AddAuctionSelectionMenu(SceneObject& parent, const Placement& placement) {
   SceneObject& object = AddRect(parent, "AuctionSelectionMenu", placement).Object();
-  AddTermText(object, "Heading", "RedTreeCat/Auctions",
+  SceneObject& card = AddCard(object, "Card", Docked(Edge::Left, kNarrowestCard));
+  AddTermText(card, "Heading", "RedTreeCat/Auctions",
               {.size = 19, .align = TextAlign::Left, .bold = true},
-              Docked(Edge::Top, kHeadingHeight));
+              Docked(Edge::Top, kHeadingHeight, {kPadding, 0, 2, 0}));
   ScrollView& view =
-      AddScrollView(object, "List", Stretched({0, 0, kHeadingHeight, 0}), kHorizontal);
+      AddScrollView(card, "List", Stretched({kPadding, kPadding, kHeadingHeight + 2, 0}), kHorizontal);
   view.Content().Object().Add<Row>(LineStyle{.spacing = 10, .align = anchor::kTopLeft});
+  
+  // The card is as wide as its icons, up to the width of the place given.
+  const auto fit = [&card, &object, &view] {
+    const float wanted = std::max(view.Content().Width() + 2 * kPadding, kNarrowestCard);
+    RectOf(card).SetSize(kHorizontal, std::min(wanted, RectOf(object).Width()));
+  };
+  view.Content().resized.Connect(card, fit);
+  RectOf(object).resized.Connect(card, fit);
   return object.Add<AuctionSelectionMenu>(view);
 }
 

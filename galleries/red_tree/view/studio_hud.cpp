@@ -30,6 +30,12 @@ const Arrangement& ArrangementFor(float aspect) {
   return aspect < 1.4f ? kSquarish : kSideBySide;
 }
 
+// So that a line never ends between "a" and "circle".
+std::string Unbroken(std::string words) {
+  const std::size_t space = words.find(' ');
+  return space == std::string::npos ? words : words.replace(space, 1, "\u00A0");
+}
+
 OpenCloseAnimation& AddClosedPanel(SceneObject& parent, std::string name,
                                    const Placement& placement, const OpenCloseStyle& style) {
   SceneObject& panel = AddRect(parent, std::move(name), placement).Object();
@@ -79,7 +85,7 @@ void AddProgress(StudioHud& hud) {
 void StudioHud::ShowAssignment(std::string word, bool withHint) {
   _wording.Disconnect();
   _wording = whatToDrawText->localizing.Connect(
-      *this, [word = std::move(word)](std::string& text) { text += " " + Translate(word); });
+      *this, [word = std::move(word)](std::string& text) { text += " " + Unbroken(Translate(word)); });
   whatToDrawText->Refresh();
   assignment->Open();
   withHint ? drawHint->Open() : drawHint->Close();

@@ -1,6 +1,7 @@
 #include "galleries/red_tree/view/tree_painter.h"
 
 #include "core/helpers/hv_transform_extensions.h"
+#include "engine/scene/engine.h"
 #include "galleries/red_tree/view/branch_renderer.h"
 #include "galleries/red_tree/view/painting_canvas.h"
 
@@ -50,12 +51,17 @@ Task<> TreePainter::DrawBranchMeshAnimated(Manner manner, const Branch* branch, 
   ++_branchesToGenerate;
   std::vector<CrossSection> sections;
   int nextJoint = 1;  // What starts at the base was started together with this branch.
+  double due = Time().Now();
   for (int revealed = BranchStrip::kFirstSegments;;) {
-    strip.Reveal(revealed, *manner.thickness, sections);
-    renderer.SetSections(sections);
-    co_await WaitSeconds(manner.deltaGrow);
-
+    // A long frame takes several steps, so a tree grows in the same time on every machine.
+    due += manner.deltaGrow;
     const bool whole = revealed == strip.Segments();
+    if (whole || due > Time().Now()) {
+      strip.Reveal(revealed, *manner.thickness, sections);
+      renderer.SetSections(sections);
+      co_await WaitSeconds(static_cast<float>(due - Time().Now()));
+    }
+
     revealed = std::min(strip.Segments(), revealed + manner.segmentStep);
     for (const int passed = whole ? revealed + 1 : revealed - 1; nextJoint < passed; ++nextJoint) {
       DrawBranchMeshesFromRoot(manner, branch->branchPieces[nextJoint], z);

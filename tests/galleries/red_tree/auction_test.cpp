@@ -1,0 +1,219 @@
+#include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "galleries/red_tree/play/career_file.h"
+#include "shell/save/global_game_settings.h"
+#include "shell/save/save_load_keys.h"
+#include "tests/galleries/red_tree/red_tree_fixture.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+using testing::EndsWith;
+
+int NetOf(int income) { return AuctionData{.IncomeBeforeTax = income}.CalculateMoneyAfterTaxes(); }
+
+std::string PictureFile(const std::string& suffix) {
+  return *GameManager::GetSavePath(GalleryType::RedTree, true, true) + "/ArtAuctionGalleryImage_" +
+         suffix + ".png";
+}
+
+TEST(RedTreeVisit, FromTheDeskThroughTwoAuctionsAndBackToTheFirstWall) {
+  MuseumDriver game({.frameTime = 0.05f});
+  game.Use(PointerDevice::Touch);
+  game.WalkTo(GalleryType::RedTree);
+  Player player(game);
+  RedTreeManager& manager = Player::Manager();
+
+  player.Draw();
+  player.AwaitVerdict();
+  EXPECT_FALSE(game.IsActive("RedoButton"));
+  game.Tap("KeepButton");
+  EXPECT_EQ(game.PopupMessage(), "What's your artist name?");
+  game.AnswerPopup("SubmitButton");
+  player.AwaitLanding();
+
+  const std::string word = manager.CurrentAssignment();
+  player.Draw();
+  player.AwaitVerdict();
+  game.TapAndWait("RedoButton");
+  EXPECT_EQ(manager.CurrentAssignment(), word);
+  EXPECT_EQ(Player::Kept(), 1);
+  player.FillWall();
+  const Bitmap firstPicture = manager.wall->IconOf(0)->PaintingSprite->GetSprite().texture->Pixels();
+  EXPECT_EQ(firstPicture.Size(), Vec2i(1600, 1200));
+
+  EXPECT_FALSE(game.IsActive("HideMenuButton"));
+  EXPECT_TRUE(game.IsActive("TapButtonPrompt"));
+  const int first = player.SellAll();
+  EXPECT_FALSE(game.IsActive("TapButtonPrompt"));
+  for (const char* button : {"DoubleAuctionButton", "TripleAuctionButton", "DoubleAuctionButton"}) {
+    game.Tap(button);
+  }
+  player.CashIn();
+  EXPECT_EQ(manager.TotalMoney(), NetOf(6 * first));
+
+  player.FillWall();
+  EXPECT_FALSE(game.IsActive("TapButtonPrompt"));
+  const int second = player.SellAll();
+  game.Tap("TripleAuctionButton");
+  player.CashIn();
+  EXPECT_EQ(manager.wall->financialDataSold->totalMoney.value->GetText(),
+            std::to_string(NetOf(6 * first) + NetOf(3 * second)));
+
+  game.OpenWall();
+  game.TapAndWait("Auction1/Painting");
+  EXPECT_EQ(manager.wall->State(), GalleryState::Gallery);
+  game.Tap(*manager.wall->IconOf(0));
+  game.RunFor(0.5);
+  const Image& enlarged = *game.Object("FullScreenPaintingUI/Picture").Get<Image>();
+  EXPECT_TRUE(enlarged.GetSprite().texture->Pixels() == firstPicture);
+  game.TapAndWait("FullScreenPaintingUI/CloseButton");
+  game.TapAndWait("Auction1/Painting");
+  EXPECT_EQ(game.PopupMessage(), "Already at this gallery");
+  game.AnswerPopup();
+
+  game.TapAndWait("Auction3/Painting");
+  game.OpenWall();
+  game.CloseWall();
+  player.PaintAndKeep();
+  EXPECT_EQ(manager.GetCurrentAuctionData().Index, 2);
+  EXPECT_EQ(Player::Kept(), 1);
+}
+
+TEST_F(RedTreeTest, QuittingWhilePaintingLosesNoPictureAndCountsNoneWithoutOne) {
+  const std::string word = Manager().CurrentAssignment();
+  player.Draw();
+  Relaunch();
+  EXPECT_EQ(Manager().CurrentAssignment(), word);
+
+  player.Draw();
+  player.AwaitVerdict();
+  game.Tap("KeepButton");
+  Relaunch();  // While the name is asked for.
+  EXPECT_EQ(Player::Kept(), 0);
+
+  for (int kept = 1; kept <= 3; ++kept) {
+    MuseumDriver::Manager().yourName = "Ada";
+    player.Draw();
+    player.AwaitVerdict();
+    game.Tap("KeepButton");
+    game.RunFrames();
+    kept == 2 ? game.Abandon() : game.Quit();  // During the flight.
+    game.Launch();
+    Enter();
+    EXPECT_EQ(Player::Kept(), kept);
+    EXPECT_EQ(PicturesOnWall(), kept);
+  }
+  EXPECT_EQ(Wall().State(), GalleryState::Auctioning);
+}
+
+TEST_F(RedTreeTest, QuittingDuringASaleOrItsResultsPaysOnceOrNotAtAll) {
+  SkipToSale();
+  game.RunFor(1);
+  game.Tap(Player::Tag(0));
+  game.RunFor(2);
+  ASSERT_GT(Manager().GetCurrentAuctionData().IncomeBeforeTax, 0);
+  Relaunch();
+  EXPECT_EQ(Manager().GetCurrentAuctionData().IncomeBeforeTax, 0);
+
+  player.SellAll();
+  game.TapAndWait("NextAuctionButton");
+  Relaunch();
+  EXPECT_EQ(Manager().TotalMoney(), 0);
+
+  const int income = player.SellAll();
+  game.Tap("NextAuctionButton");
+  game.RunUntil([] { return Manager().TotalMoney() > 0; }, 10);
+  Manager().GoToAuction(0, /*force=*/true);
+  EXPECT_EQ(Wall().State(), GalleryState::Sold);
+  Relaunch();
+  EXPECT_EQ(Manager().TotalMoney(), NetOf(income));
+  EXPECT_EQ(Manager().CurrentAuctionIndex(), 1);
+  EXPECT_EQ(Wall().State(), GalleryState::Filling);
+}
+
+TEST_F(RedTreeTest, ARestartEndsTheResultsWithoutPayingOrMovingOn) {
+  SkipToSale();
+  player.SellAll();
+  game.TapAndWait("NextAuctionButton");
+  MuseumDriver::Manager().RestartActiveGallery();
+  game.RunFor(10);
+  EXPECT_FALSE(game.IsActive("FinancialDataTaxStage"));
+  EXPECT_EQ(Manager().TotalMoney(), 0);
+  EXPECT_EQ(Manager().GetUnlockedLevelIndex(), 0);
+  EXPECT_TRUE(game.CanTap("DrawingArea"));
+}
+
+TEST_F(RedTreeTest, TheBankStopsAtTheLargestIntAndALongWallScrollsToEachPrice) {
+  Manager().SetTotalMoney(INT_MAX - 1);
+  Manager().GoToAuction(5);
+  SkipToSale();
+  player.SellAll();
+  player.CashIn();
+  EXPECT_EQ(Manager().TotalMoney(), INT_MAX);
+  game.OpenWall();
+  EXPECT_TRUE(game.CanTap("Auction7/Painting"));
+}
+
+TEST_F(RedTreeTest, ASaveBeforeTheLoadHasFinishedWritesNothing) {
+  Manager().SetTotalMoney(77);
+  MuseumDriver::Manager().Save(false);
+  MuseumDriver::Manager().LoadMiniGame(GalleryType::RedTree);
+  game.RunFrames();
+  ASSERT_TRUE(Manager().IsStillLoading());
+  Manager().Save();
+  Relaunch();
+  EXPECT_EQ(Manager().TotalMoney(), 77);
+}
+
+TEST_F(RedTreeTest, ADamagedSaveKeepsItsMoneyAndAnUnreadablePictureIsMissing) {
+  player.PaintAndKeep();
+  std::ofstream(PictureFile("0_0")) << "not a picture";
+  CareerFile().Save(SaveLoadKeys::ArtAuction::Currency, 500);
+  CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, INT_MAX);
+  Enter();
+  EXPECT_EQ(Manager().TotalMoney(), 500);
+  EXPECT_EQ(Player::Kept(), 1);
+  EXPECT_EQ(PicturesOnWall(), 0);
+  game.Log().TakeErrors();
+
+  CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, -5);
+  Enter();
+  EXPECT_TRUE(Manager().IsFirstPainting());
+}
+
+TEST_F(RedTreeTest, ATypedNameShowsLiterallyAlsoAfterAReload) {
+  player.Draw();
+  player.AwaitVerdict();
+  game.TapAndWait("KeepButton");
+  game.Type("<size=900%>Jo</b>");
+  game.AnswerPopup("SubmitButton");
+  EXPECT_THAT(Caption(0), EndsWith("\nby <size=900%>Jo</b>"));
+  Relaunch();
+  EXPECT_THAT(Caption(0), EndsWith("\nby <size=900%>Jo</b>"));
+}
+
+TEST_F(RedTreeTest, WithSavingOffAVisitorsPaintingsStayInMemory) {
+  MuseumDriver::Manager().yourName = "Owner";
+  player.PaintAndKeep();
+  const auto written = std::filesystem::last_write_time(PictureFile("0_0"));
+
+  GlobalGameSettings::Instance().EnableSave = false;
+  MuseumDriver::Manager().RestartActiveGallery();
+  MuseumDriver::Manager().yourName = "Visitor";
+  player.PaintAndKeep();
+  Manager().GoToAuction(1);
+  game.RunFrames(2);
+  Manager().GoToAuction(0);
+  EXPECT_EQ(PicturesOnWall(), 1);
+  EXPECT_THAT(Caption(0), EndsWith("Visitor"));
+
+  Relaunch();
+  EXPECT_THAT(Caption(0), EndsWith("Owner"));
+  EXPECT_TRUE(std::filesystem::last_write_time(PictureFile("0_0")) == written);
+}
+
+}  // namespace
+}  // namespace vlmr::RedTree

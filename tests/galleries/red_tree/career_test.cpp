@@ -1,0 +1,128 @@
+#include "galleries/red_tree/rules/career.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/localisation/localization.h"
+#include "galleries/red_tree/play/tree_level_data_controller.h"
+#include "galleries/red_tree/rules/jury.h"
+#include "galleries/red_tree/view/red_tree_settings.h"
+#include "tests/support/game_driver.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const TreeGameData kLevels{.levelData = {{.PaintingCount = 2}, {.PaintingCount = 3}}};
+
+TEST(Money, IsDeductedInSinglePrecisionAndStopsAtTheLargestInt) {
+  for (const auto& [income, net] : {std::pair(0, 0), {100, 64}, {150, 97}, {250, 161}, {1000, 641}}) {
+    EXPECT_EQ(AuctionData{.IncomeBeforeTax = income}.CalculateMoneyAfterTaxes(), net);
+  }
+  EXPECT_EQ(WholeNumberText(AuctionData{.IncomeBeforeTax = 150}.GetTaxes()), "32");
+  EXPECT_EQ(WholeNumberText(2.5f), "3");
+  EXPECT_EQ(WholeNumberText(-0.2f), "0");
+  EXPECT_EQ(AddMoney(INT_MAX - 1, 5), INT_MAX);
+  EXPECT_EQ(MultiplyMoney(INT_MAX / 2, 3), INT_MAX);
+}
+
+TEST(Bidding, SpeedsUpAndNeverRepeatsAPrice) {
+  EXPECT_FLOAT_EQ(Bidding::InAuction(1).timeBeforePriceChange, 0.665f);
+  EXPECT_FLOAT_EQ(Bidding::InAuction(13).timeBeforePriceChange, 0.25f);
+  Random random;
+  std::set<int> seen;
+  for (int i = 0, price = 0; i < 1000; ++i) {
+    const int next = Bidding::InAuction(1).NextPrice(price, random);
+    ASSERT_NE(next, std::exchange(price, next));
+    seen.insert(price);
+  }
+  EXPECT_EQ(*seen.begin(), 20);
+  EXPECT_EQ(*seen.rbegin(), 60);
+}
+
+TEST(Jury, MeasuresEffortAgainstTheFirstStrokeAndRaisesItsSights) {
+  Jury jury;
+  Random random;
+  const auto effort = [&](float seconds, bool first = false) {
+    return jury.Judge({seconds}, first, random)[1];
+  };
+  EXPECT_EQ(effort(2, true), 10);
+  EXPECT_EQ(effort(1), 7);
+  EXPECT_EQ(effort(11), 8);  // 8.5 goes to the even neighbour.
+  EXPECT_EQ(effort(20), 10);
+  EXPECT_FLOAT_EQ(jury.timespanMaxEffort, 20);
+  EXPECT_EQ(effort(21), 10);
+  EXPECT_FLOAT_EQ(jury.timespanMaxEffort, 22);
+  effort(23, true);
+  EXPECT_EQ(effort(0), 10);
+  EXPECT_EQ(effort(0), 7);
+  EXPECT_EQ(jury.Judge({.flow = 9.5f}, false, random)[2], 10);
+}
+
+TEST(Career, SeedsEachPaintingAndUsesTheLastEntryForLaterAuctions) {
+  Career career{.gameSeed = 42};
+  career.Unlock(4, kLevels);
+  career.auctionData[1].PaintingsCompleted = 2;
+  EXPECT_EQ(career.PaintingSeed(1), 47);
+  EXPECT_EQ(career.auctionData.at(4), (AuctionData{.Index = 4, .TotalNrOfPaintings = 3}));
+}
+
+TEST(Career, RepairsWhatASaveHeld) {
+  Career career{.unlockedAuctionIndex = 2,
+                .auctionData = {{.Index = 7, .PaintingsCompleted = 9, .TotalNrOfPaintings = 4},
+                                {.PaintingsCompleted = -1, .TotalNrOfPaintings = INT_MAX}}};
+  career.Repair(kLevels);
+  EXPECT_THAT(career.auctionData,
+              ElementsAre(AuctionData{0, 4, 4}, AuctionData{1, 0, 3}, AuctionData{2, 0, 3}));
+
+  career.unlockedAuctionIndex = INT_MAX;
+  career.Repair(kLevels);
+  EXPECT_EQ(career.unlockedAuctionIndex, 2);
+}
+
+TEST(RedTreeContent, IsRefusedWhenItCouldNotBePlayed) {
+  EXPECT_THROW(FromJson<TreeGameData>(Json::Parse(R"({"levelData": []})")), JsonError);
+  EXPECT_THROW(FromJson<TreeAuctionDetails>(Json::Parse(R"({"PaintingCount": 0})")), JsonError);
+  EXPECT_THROW(FromJson<JudgingSettings>(Json::Parse(R"({"EvaluationMessages": []})")), JsonError);
+  EXPECT_THROW(FromJson<TreeSettings>(Json::Parse(R"({"StartTrunkMinMaxAngle": [-20, 90]})")),
+               JsonError);
+
+  GameDriver game;
+  auto& levels = CreateInactiveObject("Levels").Add<TreeLevelDataController>();
+  levels.gameDataFileName = "LevelData/none.json";
+  levels.LoadGameData();
+  EXPECT_FALSE(levels.IsLoaded());
+  EXPECT_THAT(DrawAssignmentsAsset().GetAssignmentsForCategory("Shapes"), testing::IsEmpty());
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(HasSubstr("Cannot load game data!"), HasSubstr("Shapes does not exist")));
+}
+
+TEST(RedTreeContent, HasADozenWordsForEachEntryAndATermForEverything) {
+  GameDriver game;
+  const auto& levels = CreateObject("Levels").Add<TreeLevelDataController>();
+  std::vector<std::string> terms = RedTreeSettings::Instance().Judging.EvaluationMessages;
+  for (int i = 0; i < levels.LoadedData().Count(); ++i) {
+    EXPECT_GE(levels.WordsOfEntry(i).size(), 12u);
+    for (const DrawAssignment& word : levels.WordsOfEntry(i)) terms.push_back(word.Term());
+  }
+  for (const std::string& term : terms) EXPECT_TRUE(Service<Localization>().Find(term)) << term;
+}
+
+TEST(DrawAssignments, StaySortedAndIgnoreTheCaseOfCategories) {
+  DrawAssignmentsAsset words;
+  words.AddDrawAssignment(" Sky/Night ", "Moon");
+  words.AddDrawAssignment("Animals", "Cat");
+  words.AddDrawAssignment("ANIMALS", "Cat");
+  words.AddDrawAssignment("animals", "Eel");
+  EXPECT_THAT(words.GetCategories(), ElementsAre("Animals", "Sky/Night"));
+  EXPECT_THAT(words.GetAssignmentKeys("Sky"), ElementsAre("Sky/Night"));
+  words.RemoveAssignment("Animals");
+  EXPECT_THAT(words.GetAssignmentsForCategory("Animals"),
+              ElementsAre(DrawAssignment{"animals", "Eel"}));
+}
+
+}  // namespace
+}  // namespace vlmr::RedTree

@@ -1,0 +1,249 @@
+#include "engine/audio/sound_probe.h"
+#include "engine/input/collider.h"
+#include "engine/localisation/localization.h"
+#include "galleries/red_tree/play/painting_extras.h"
+#include "galleries/red_tree/view/branch_renderer.h"
+#include "galleries/red_tree/view/judging_element.h"
+#include "galleries/red_tree/view/red_tree_settings.h"
+#include "tests/galleries/red_tree/red_tree_fixture.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+std::vector<BranchRenderer*> Branches() { return TheWorld().FindAll<BranchRenderer>(); }
+
+Bitmap Painting() { return Player::Manager().easel->canvas->paintingGrabCamera->Capture({200, 150}); }
+
+bool IsJudging() { return Player::Manager().GetState() == GameState::Judging; }
+
+TEST_F(RedTreeTest, OddStrokesEndInAFiniteTreeInGoodTime) {
+  std::vector<Vec2> thousands;
+  for (int i = 0; i < 40; ++i) thousands.emplace_back(i % 2 == 0 ? -6 : 6, 5 * std::sin(i));
+  const std::vector<Vec2> paths[] = {
+      {{0, -6.6f}, {0.13f, -6.6f}}, {{0, -2}, {0, 3}, {0, -2}}, {{8, 0}, {18, 7}}, thousands};
+  for (const std::vector<Vec2>& path : paths) {
+    Manager().ResetLevel();
+    player.Draw(path);
+    game.RunUntil(IsJudging, 6);
+    EXPECT_GT(Branches().size(), 50u);
+    for (const BranchRenderer* branch : Branches()) {
+      ASSERT_TRUE(std::isfinite(Length(branch->LocalBounds().Size())));
+    }
+  }
+}
+
+TEST_F(RedTreeTest, ATapOrAPressBesideTheCanvasLeavesItFresh) {
+  const std::string word = Manager().CurrentAssignment();
+  game.Tap("DrawingArea");
+  game.Drag(Player::OnScreen({-10.5f, 0}), Player::OnScreen({0, 0}));
+  game.RunFor(1);
+  EXPECT_TRUE(Branches().empty());
+  EXPECT_FALSE(game.IsActive("LineCreator/Line"));
+  EXPECT_EQ(Manager().CurrentAssignment(), word);
+  player.Draw();
+  EXPECT_EQ(Manager().GetState(), GameState::TreeGrowing);
+}
+
+TEST_F(RedTreeTest, AReleaseDuringAPauseLeavesTheStrokeToBeContinued) {
+  Time().SetScale(0);
+  player.Draw({{0, -4}, {0, -1.95f}});
+  Time().SetScale(1);
+  ASSERT_EQ(Manager().GetState(), GameState::Drawing);
+  player.Draw({{5, 0}, {5, 2.05f}});
+  EXPECT_LT(Distance(Manager().easel->treeCreator->Trunk().branchPieces.back().pos, Vec3()), 0.15f);
+}
+
+TEST_F(RedTreeTest, TheSameStrokeGivesTheSamePaintingAtAnyFrameRate) {
+  player.Draw();
+  game.RunUntil(IsJudging, 6);
+  const Bitmap first = Painting();
+
+  Manager().ResetLevel();
+  game.SetFrameTime(0.013f);
+  player.Draw();
+  game.RunUntil(
+      [] {
+        SharedRandom().Next();
+        return IsJudging();
+      },
+      6);
+  EXPECT_TRUE(Painting() == first);
+}
+
+TEST_F(RedTreeTest, AFingerOnThePaintingShowsItBare) {
+  player.Draw();
+  player.AwaitVerdict();
+  game.Press("DrawingArea");
+  game.RunFor(0.5);
+  for (const char* part : {"KeepButton", "Bars", "EvaluationText"}) EXPECT_FALSE(game.IsActive(part));
+  game.Release();
+  game.RunFor(0.5);
+  for (const char* part : {"KeepButton", "Bars", "EvaluationText"}) EXPECT_TRUE(game.IsActive(part));
+}
+
+TEST_F(RedTreeTest, KeepCountsOnceAndNothingInterruptsIt) {
+  Manager().GoToAuction(1);
+  player.Draw();
+  player.AwaitVerdict();
+  const auto pester = [] {
+    Manager().OnKeepBtnPressed();
+    Manager().OnRedoBtnPressed();
+    Manager().GoToAuction(0);
+    Manager().ResetLevel();
+  };
+  pester();
+  game.RunFor(1);
+  pester();
+  MuseumDriver::Manager().ShowPopup({.message = "Hello?", .btn1txt = "Hello", .overwrite = true});
+  game.AnswerPopup();
+  game.AnswerPopup("SubmitButton");
+  ASSERT_TRUE(game.IsActive("Snapshot"));
+  pester();
+  EXPECT_FALSE(Branches().empty());
+  player.AwaitLanding();
+  EXPECT_EQ(Manager().CurrentAuctionIndex(), 1);
+  EXPECT_EQ(Player::Kept(), 1);
+  EXPECT_EQ(PicturesOnWall(), 1);
+}
+
+TEST_F(RedTreeTest, LeavingOrRestartingCancelsWhateverThePaintingWasDoing) {
+  const auto expectBlank = [&] {
+    game.RunFor(6);
+    EXPECT_TRUE(Branches().empty());
+    for (const char* part : {"TreeBackground", "Judging", "KeepButton", "Snapshot"}) {
+      EXPECT_FALSE(game.IsActive(part)) << part;
+    }
+  };
+  Manager().GoToAuction(1);
+  for (const bool duringJudging : {false, true}) {
+    player.Draw();
+    if (duringJudging) game.RunUntil(IsJudging, 6);
+    Manager().GoToAuction(0);
+    game.Find<GalleryMenuUI>().HideMenu();
+    player.Draw();
+    expectBlank();
+    Manager().GoToAuction(1);
+  }
+
+  MuseumDriver::Manager().yourName = "Ada";
+  player.Draw();
+  player.AwaitVerdict();
+  game.TapAndWait("KeepButton");
+  MuseumDriver::Manager().RestartActiveGallery();
+  expectBlank();
+  EXPECT_TRUE(Manager().IsFirstPainting());
+}
+
+TEST_F(RedTreeTest, EachKeepMovesOnToTheNextEntrysWordsInTheCurrentLanguage) {
+  player.PaintAndKeep();
+  Service<Localization>().SetLanguage("fr");
+  std::vector<std::string> words;
+  for (const auto& word : Manager().levels->WordsOfEntry(1)) words.push_back(Translate(word.Term()));
+  EXPECT_THAT(words, testing::Contains(Manager().CurrentAssignment()));
+  EXPECT_THAT(TextOf("WhatToDrawText"), testing::StartsWith("Dessinez "));
+}
+
+TEST_F(RedTreeTest, CanvasAndButtonsFitEveryWindow) {
+  Manager().GoToAuction(1);
+  player.Draw();
+  player.AwaitVerdict();
+  for (const Vec2i& size : {Vec2i(1024, 768), {2560, 1080}, {720, 1280}, {900, 900}}) {
+    game.Resize(size);
+    game.RunFor(0.5);
+    const Rect canvas = game.ScreenRect("DrawingArea");
+    const Rect panel = game.ScreenRect("SidePanel");
+    EXPECT_LT(Distance(canvas.Max(), game.ScreenRect("PaintingPlace").Max()), 1);
+    EXPECT_FALSE(canvas.Overlaps(panel));
+    const Rect screen = Rect::FromMinMax({0, 0}, size);
+    for (const Rect& part : {canvas, panel}) {
+      EXPECT_TRUE(screen.Contains(part.Min()) && screen.Contains(part.Max())) << size.x;
+    }
+  }
+}
+
+TEST_F(RedTreeTest, AScoreBarLightsTheMarksThatItPasses) {
+  for (const auto& [score, marks] : {std::pair(6, 0), {7, 1}, {8, 1}, {9, 2}, {10, 3}}) {
+    JudgingElement& bar = AddJudgingElement(game.Object("Hud"), JudgingCriteria::Flow);
+    bar.SetScore(score);
+    bar.AnimateScoreBar(1);
+    game.RunFor(1.2);
+    EXPECT_EQ(bar.bar70->IsActiveSelf() + bar.bar90->IsActiveSelf() + bar.bar100->IsActiveSelf(), marks);
+  }
+  EXPECT_EQ(TimesPlayed(RedTreeSettings::Instance().Judging.bar100SFX), 1);
+}
+
+TEST_F(RedTreeTest, ATrunkIsRevealedInStepsAndCanBeGivenACollider) {
+  const TreeSettings settings;
+  std::vector<Vec2> points;
+  for (int i = 0; i < 10; ++i) points.emplace_back(0, i);
+  const Skeleton trunk = BuildTrunk(points, settings);
+  auto& painter = CreateObject("Painter").Add<TreePainter>(settings, Material::Create());
+  painter.DrawTrunkGroundAndLine(trunk);
+  game.RunFor(0.5);
+  for (const int segments : {2, 5, 8, 9}) {
+    EXPECT_TRUE(painter.IsDrawing());
+    EXPECT_EQ(Branches().at(0)->Segments(), segments);
+    game.RunFor(1);
+  }
+  EXPECT_FALSE(painter.IsDrawing());
+
+  Branches()[0]->GeneratePhysics();
+  const auto& collider = *Branches()[0]->Object().Get<PolygonCollider2D>();
+  EXPECT_TRUE(collider.Contains({0.3f, 1.5f}));
+  EXPECT_FALSE(collider.Contains({0.3f, 8.5f}));
+}
+
+TEST_F(RedTreeTest, PickingTheLastFlowerEndsTheStrokeAndTheSlideBringsAFreshCanvas) {
+  Easel& easel = *Manager().easel;
+  auto& props = easel.canvas->Object().AddChild("Props").Add<PaintingProps>(easel);
+  props.GrowDahlias(2);
+  props.GenerateWalls(3);
+  game.Press(Player::OnScreen({0, -4}));
+  game.MoveTo(Player::OnScreen({0, 0}), 0.3);
+  for (Dahlia* dahlia : TheWorld().FindAll<Dahlia>()) {
+    EXPECT_EQ(Manager().GetState(), GameState::Drawing);
+    dahlia->Pickup();
+    dahlia->Pickup();
+  }
+  EXPECT_EQ(Manager().GetState(), GameState::TreeGrowing);
+  game.Release();
+
+  easel.Object().Add<PaintingSlide>(Manager()).TweenOutPainting();
+  game.RunFor(2);
+  EXPECT_EQ(props.Object().ChildCount(), 0);
+  EXPECT_EQ(easel.Object().Position(), Vec3());
+  player.Draw();
+  game.RunUntil(IsJudging, 6);
+}
+
+class RedTreeDevelopment : public RedTreeTest {
+ protected:
+  RedTreeDevelopment() : RedTreeTest({.development = true, .beforeStart = SwitchAidsOn}) {}
+
+  static void SwitchAidsOn() {
+    RedTreeSettings& settings = RedTreeSettings::Instance();
+    settings.DebugTreeCreation = settings.DebugDrawSpaceColonization = true;
+    settings.EnableJudgingPhase = false;
+  }
+};
+
+TEST_F(RedTreeDevelopment, ThePanelGrowsATreeStepByStepAndKeysStartAgain) {
+  player.Draw();
+  for (const char* step : {"Trunk", "Offspring Gen"}) {
+    game.Tap(std::string("TreeDebugPanel/") + step);
+    game.RunFor(6);
+    EXPECT_EQ(Branches().size(), 1u);
+  }
+  game.Screenshot();
+  game.Tap("TreeDebugPanel/Offspring Mesh");
+  player.AwaitVerdict();
+  EXPECT_FALSE(game.IsActive("Judging"));
+
+  game.TapKey(Key::E);
+  game.RunFrames(2);
+  EXPECT_TRUE(Branches().empty());
+  EXPECT_GT(Manager().GameSeed(), 59);
+}
+
+}  // namespace
+}  // namespace vlmr::RedTree

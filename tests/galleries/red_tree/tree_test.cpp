@@ -1,0 +1,197 @@
+#include "galleries/red_tree/rules/tree.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/data_file.h"
+#include "galleries/red_tree/rules/branch_strip.h"
+#include "galleries/red_tree/rules/stroke.h"
+#include "galleries/red_tree/rules/tree_game_data.h"
+
+namespace vlmr::RedTree {
+namespace {
+
+using testing::ElementsAre;
+
+TreeSettings Shipped() { return TryLoadData<TreeSettings>(TreeSettings::kFile).value(); }
+
+std::vector<Vec2> StrokeThrough(const std::vector<Vec2>& path) {
+  Stroke stroke(path.front(), 0);
+  for (const Vec2& point : path) stroke.UpdateLine(point, 0);
+  return stroke.Points();
+}
+
+// Space colonisation at its plainest: in every pass, every leaf looks at every piece.
+std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown, const TreeSettings& settings,
+                              Random& random) {
+  std::vector<Vec3> leaves;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 unit = random.InsideUnitCircle();
+    const float x = (crown.leafEllipsRadius.x + random.Float(0, settings.EllipsRadiusOffset)) * unit.x;
+    const float y = (crown.leafEllipsRadius.y + random.Float(0, settings.EllipsRadiusOffset)) * unit.y;
+    leaves.push_back(Vec3(x, y, root.z) + crown.leafOrigin);
+  }
+  const float reached = random.Float(settings.MinLeafDistance.x, settings.MinLeafDistance.y);
+  const float reach = random.Float(settings.MaxLeafDistance.x, settings.MaxLeafDistance.y);
+  std::vector<Vec3> places{root}, directions{{0, 1, 0}};
+  for (int idle = 0, first = 0; idle < settings.GrowIterationsBeforeStop; first = 1) {
+    std::map<std::size_t, Vec3> pulls;
+    const auto isReached = [&](const Vec3& leaf) {
+      const auto squared = [&](std::size_t i) { return Dot(leaf - places[i], leaf - places[i]); };
+      std::optional<std::size_t> nearest;
+      for (std::size_t i = first; i < places.size(); ++i) {
+        if (squared(i) < reached * reached) return true;
+        if (squared(i) <= reach * reach && (!nearest || squared(i) < squared(*nearest))) nearest = i;
+      }
+      if (!nearest) return false;
+      pulls.try_emplace(*nearest, directions[*nearest]).first->second +=
+          Normalized(leaf - places[*nearest]);
+      return false;
+    };
+    if (std::erase_if(leaves, isReached) == 0) ++idle;
+    for (const auto& [i, pull] : pulls) {
+      directions.push_back(Normalized(pull) + settings.GrowOffset);
+      places.push_back(places[i] + directions.back() * settings.BranchLength);
+    }
+  }
+  return places;
+}
+
+TEST(Tree, GrowsAsIfEveryLeafLookedAtEveryPiece) {
+  const TreeSettings settings{.SubTrunkSearchLeafMaxTryCount = 0,
+                              .MinLeafDistance = {0.2f, 0.4f},
+                              .BranchLength = 0.25f,
+                              .GrowOffset = {0, 0.1f, 0},
+                              .GrowIterationsBeforeStop = 25};
+  const Crown crown{1, {0, 2, 0}, {5, 3}};
+  for (int seed = 0; seed < 10; ++seed) {
+    Random random(seed), same(seed);
+    Tree tree(60, {0, 0, 1}, 1, crown, settings, random);
+    while (tree.IsGrowing()) tree.GrowOnePass();
+    std::vector<Vec3> places;
+    for (const BranchPiece& piece : tree.Bones().branchPieces) places.push_back(piece.pos);
+
+    EXPECT_GT(places.size(), 100u);
+    EXPECT_TRUE(places == GrowPlainly(60, {0, 0, 1}, crown, settings, same)) << seed;
+    EXPECT_EQ(random, same);
+  }
+}
+
+TEST(Tree, ClimbsUntilALeafIsWithinReach) {
+  const TreeSettings settings{.EllipsRadiusOffset = 0, .SubTrunkGrowDirMinMaxAngle = {90, 90}};
+  Random random;
+  const auto piecesBelow = [&](float height) {
+    return Tree(1, {}, 1, {1, {0, height, 0}, {}}, settings, random).Bones().branchPieces.size();
+  };
+  EXPECT_EQ(piecesBelow(4.5f), 1u);
+  EXPECT_EQ(piecesBelow(11.5f), 8u);
+  EXPECT_EQ(piecesBelow(100), 31u);
+}
+
+TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
+  const TreeSettings settings = Shipped();
+  const std::vector<Vec2> paths[] = {{{0, -5}, {0, 1}},
+                                     {{0, -6.9f}, {0.15f, -6.9f}},
+                                     {{0, 2}, {0, 2.15f}},
+                                     {{-3, 0}, {3, 0}, {-3, 0}},
+                                     {{8.9f, 6.7f}, {22, 8}},
+                                     {{-8, -6}, {-12, -22}}};
+  int seed = 0;
+  for (const auto& entry : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
+    for (const std::vector<Vec2>& path : paths) {
+      Random random(++seed);
+      std::vector<Vec2> points = StrokeThrough(path);
+      ReverseGenerateTrunk(points, -6.85f, settings, random);
+      const Skeleton trunk = BuildTrunk(points, settings);
+      OffspringPlanter planter(trunk, entry.GetCrown(), settings);
+      for (int i = 0; i < entry.NrOfTrunkOffsprings; ++i) {
+        Tree tree = planter.PlantNext(random);
+        while (tree.IsGrowing()) tree.GrowOnePass();
+        ASSERT_TRUE(tree.CutIntoBranches(random)) << seed;
+        EXPECT_LT(tree.LeavesLeft(), settings.MinNrOfLeaves / 2) << seed;
+        for (const BranchPiece& piece : tree.Bones().branchPieces) {
+          ASSERT_LT(Length(piece.pos), 40) << seed;
+        }
+      }
+    }
+  }
+}
+
+TEST(Trunk, GetsAFootDownToTheGroundUnlessItStartsThere) {
+  const TreeSettings settings{.StartTrunkMinMaxAngle = {90, 90}};
+  Random random;
+  std::vector<Vec2> points{{2, 0.95f}, {2, 1.05f}};
+  ReverseGenerateTrunk(points, 0, settings, random);
+  ASSERT_EQ(points.size(), 12u);
+  EXPECT_NEAR(points[0].y, -0.05f, 1e-4f);
+  EXPECT_EQ(points[10], Vec2(2, 0.95f));
+
+  const Random before = random;
+  ReverseGenerateTrunk(points, 0, settings, random);
+  EXPECT_EQ(points.size(), 12u);
+  EXPECT_EQ(random, before);
+}
+
+TEST(Skeleton, DropsShortChainsAndWhatHangsFromThem) {
+  Skeleton skeleton{.branchPieces = {{}}};
+  const auto addChain = [&](int from, int count) {
+    for (int i = 0; i < count; ++i) {
+      skeleton.branchPieces.push_back({.parent = from});
+      from = static_cast<int>(skeleton.branchPieces.size()) - 1;
+    }
+    return from;
+  };
+  const int fork = addChain(0, 5);
+  const int stub = addChain(fork, 1);
+  addChain(stub, 12);  // Cut last, when the stub has been dropped.
+  addChain(stub, 8);   // With the stub, one piece too few.
+  addChain(fork, 10);
+  addChain(fork, 5);  // The newest, and so the first branch: 11 pieces from the root.
+
+  Random random;
+  ASSERT_TRUE(CreateBranchData(skeleton, 2.1f, {.SubTrunkAreaMultiplier2 = 0.5f}, random));
+  EXPECT_THAT(skeleton.branchPieces[0].childBranches, ElementsAre(0));
+  EXPECT_THAT(skeleton.branchPieces[fork].childBranches, ElementsAre(1));
+  EXPECT_EQ(skeleton.branches[1].branchPieces.size(), 11u);
+  EXPECT_FLOAT_EQ(skeleton.branches[1].maxWidth, 0.55f);
+
+  EXPECT_FALSE(CreateBranchData(skeleton, 2, {.MinAmountOfBranchPieces = 12}, random));
+}
+
+TEST(BranchStrip, TapersToItsTipStandsSquareAndSurvivesATurnStraightBack) {
+  const TreeSettings settings{.TrunkGroundAndLineThicknessMinMax = {1, 3}};
+  const std::vector<Vec2> points{{0, 0}, {1, 0}, {2, 0}, {1, 0}, {0, 0}};
+  const Skeleton trunk = BuildTrunk(points, settings);
+  std::vector<CrossSection> sections;
+
+  BranchStrip(trunk, trunk.branches[0], true).Reveal(2, settings.TrunkThicknessCurve, sections);
+  ASSERT_EQ(sections.size(), 3u);
+  EXPECT_EQ(sections[0].left, Vec2(-1.5f, 0));
+  EXPECT_EQ(sections[2].left, Vec2(2, 0.5f));
+
+  BranchStrip(trunk, trunk.branches[0], false).Reveal(4, settings.TrunkThicknessCurve, sections);
+  EXPECT_EQ(sections[0].left, Vec2(0, 1.5f));
+  EXPECT_EQ(sections[2].left, Vec2(2, 1));
+}
+
+TEST(Stroke, TakesEqualStepsAndCarriesTheRemainder) {
+  Stroke stroke({0, 0}, 0);
+  EXPECT_FLOAT_EQ(stroke.UpdateLine({0.35f, 0}, 0), 0.35f);
+  EXPECT_EQ(stroke.Points().size(), 4u);
+  stroke.UpdateLine({0.41f, 0}, 0);
+  ASSERT_EQ(stroke.Points().size(), 5u);
+  EXPECT_NEAR(stroke.Points().back().x, 0.4f, 1e-5f);
+}
+
+TEST(Stroke, LosesFlowOnlyWhileItRests) {
+  Stroke stroke({0, 0}, 0);
+  double now = 0;
+  for (int i = 1; i <= 20; ++i) stroke.UpdateLine({i, 0}, ++now);
+  EXPECT_EQ(stroke.Flow(), 10);
+  for (int i = 0; i < 98; ++i) stroke.UpdateLine({20, 0}, now += 0.2);
+  EXPECT_EQ(RoundToInt(stroke.Flow()), 10);
+  stroke.UpdateLine({20, 0}, now + 1);
+  EXPECT_EQ(RoundToInt(stroke.Flow()), 9);
+}
+
+}  // namespace
+}  // namespace vlmr::RedTree
