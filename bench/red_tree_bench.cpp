@@ -76,6 +76,7 @@ void RedTreeGrowth(benchmark::State& state) {
     worst.RunUntil(game, [] { return Player::Manager().GetState() == GameState::Judging; });
   }
   state.counters["worst_own_ms"] = worst.ownMs;
+  state.counters["worst_frame_ms"] = worst.wholeMs;
 }
 VLMR_FRAME_BENCHMARK(RedTreeGrowth)->Arg(2)->Arg(40)->Iterations(1);
 

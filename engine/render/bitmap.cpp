@@ -22,9 +22,13 @@ struct PngImage : png_image {
 };
 
 std::vector<std::uint8_t> WithoutAlpha(std::span<const Pixel> pixels) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(pixels.size() * 3);
-  for (const Pixel pixel : pixels) bytes.insert(bytes.end(), {pixel.r, pixel.g, pixel.b});
+  std::vector<std::uint8_t> bytes(pixels.size() * 3);
+  std::uint8_t* out = bytes.data();
+  for (const Pixel pixel : pixels) {
+    *out++ = pixel.r;
+    *out++ = pixel.g;
+    *out++ = pixel.b;
+  }
   return bytes;
 }
 

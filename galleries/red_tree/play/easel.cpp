@@ -5,6 +5,11 @@
 #include "shell/game/game_manager.h"
 
 namespace vlmr::RedTree {
+namespace {
+
+constexpr float kSettlingSeconds = 0.1f;  // The scene's first frames have enough to do.
+
+}  // namespace
 
 void Easel::SetUp(int seed, Pictionary& words, bool isFirstPainting) {
   CleanupPreviousLevel();
@@ -59,6 +64,10 @@ void Easel::OnJudgingPhaseDone() {
   _offersChoice = true;
   stateChanged.Emit(GameState::KeepRedo);
   ShowVerdict(true);
+}
+
+void Easel::OnFirstFrame() {
+  CallAfter(*this, kSettlingSeconds, [this] { canvas->Rehearse(treeBackground->Object()); });
 }
 
 // A finger held on the painting shows it bare.

@@ -39,6 +39,7 @@ class Easel final : public Component {
   void OnTreeFullyGrown();
   void OnJudgingPhaseDone();
 
+  void OnFirstFrame() override;
   void Update() override;
 
   Signal<GameState> stateChanged;

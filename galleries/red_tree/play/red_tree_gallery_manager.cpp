@@ -102,8 +102,9 @@ Task<Sprite> RedTreeGalleryManager::SavePaintingCamView(int levelIndex,
   co_await EndOfFrame();
   const KeptPainting kept{Texture::Create(canvas->paintingGrabCamera->Capture(kSnapshotPixels)),
                           CaptionFor(currentAssignment, GameManager::Instance()->yourName)};
-  UncoverPainting(levelIndex, kept);
+  co_await NextFrame();  // Reading the pixels back and compressing them are too much for one frame.
   _store.Save(_manager->GetCurrentAuctionData().Index, levelIndex, kept);
+  UncoverPainting(levelIndex, kept);
   co_return Sprite::FromTexture(kept.picture);
 }
 
@@ -142,6 +143,7 @@ void RedTreeGalleryManager::ScrollTo(const SceneObject& partOfIcon) const {
 }
 
 void RedTreeGalleryManager::ShowGallerySwipeTutorial() {
+  if (_manager->IsStillLoading()) return;
   const PaintingLocalData* last = IconOf(_manager->GetCurrentAuctionData().PaintingsCompleted - 1);
   if (!last || IsOnScreen(last->Object()) || std::exchange(_swipeTutorialShown, true)) return;
   swipeTutorial->Play();

@@ -211,6 +211,7 @@ Task<> RedTreeManager::KeepPainting() {
 
   _errand = Errand::Flying;
   GameManager::Instance()->Save(false);
+  co_await NextFrame();  // Showing the picture for the first time takes a while too.
   co_await snapshotFlight->PlaySnapshotAnimation(snapshot,
                                                  galleryMenuUI->GetShowMenuButtonPosition());
 

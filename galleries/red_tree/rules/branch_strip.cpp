@@ -6,6 +6,17 @@ namespace vlmr::RedTree {
 namespace {
 
 constexpr Vec2 kUp{0, 1};
+constexpr float kStiffNearRoot = 1.2f;
+
+// About 1 long, and by the place alone, so that a side branch stays on its joint. Each offspring
+// has a depth of its own, and so its own bends.
+Vec2 BendAt(Vec3 place) {
+  const auto wave = [&place](Vec2 across, float phase) {
+    return std::sin(Dot(Vec2(place), across) + phase * place.z);
+  };
+  return {wave({0.5f, 1.9f}, 1.7f) + 0.35f * wave({-1.6f, 3.9f}, 4.1f),
+          wave({1.8f, -0.6f}, 2.9f) + 0.35f * wave({4.1f, 1.4f}, 5.3f)};
+}
 
 // Halfway between two directions; the first where the path turns straight back.
 Vec2 Mitre(Vec2 in, Vec2 out) {
@@ -15,10 +26,13 @@ Vec2 Mitre(Vec2 in, Vec2 out) {
 
 }  // namespace
 
-BranchStrip::BranchStrip(const Skeleton& skeleton, const Branch& branch, bool isTrunk)
+BranchStrip::BranchStrip(const Skeleton& skeleton, const Branch& branch, bool isTrunk, float gnarl)
     : _widths{.maxWidth = branch.maxWidth, .minWidth = branch.minWidth} {
+  const Vec3 root = skeleton.branchPieces.at(0).pos;
   for (const int index : branch.branchPieces) {
-    _centers.emplace_back(skeleton.branchPieces[index].pos);
+    const Vec3 place = skeleton.branchPieces[index].pos;
+    const float freedom = Clamp01(Distance(place, root) / kStiffNearRoot);
+    _centers.push_back(Vec2(place) + BendAt(place) * (gnarl * freedom));
   }
   const auto direction = [&](int segment) {
     if (isTrunk && segment == 0) return kUp;

@@ -18,7 +18,7 @@ class BranchStrip {
   static constexpr int kFirstSegments = 2;
 
   // A trunk stands square on the ground, whichever way it sets off.
-  BranchStrip(const Skeleton& skeleton, const Branch& branch, bool isTrunk);
+  BranchStrip(const Skeleton& skeleton, const Branch& branch, bool isTrunk, float gnarl = 0);
 
   int Segments() const { return static_cast<int>(_centers.size()) - 1; }
   // The part revealed always tapers to its present tip, so a branch thickens as it grows.

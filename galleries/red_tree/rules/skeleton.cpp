@@ -38,6 +38,14 @@ Vec2 Bezier(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
 
 }  // namespace
 
+int Skeleton::Height() const {
+  std::vector<int> heights(std::max<std::size_t>(branchPieces.size(), 1));
+  for (std::size_t i = 1; i < branchPieces.size(); ++i) {
+    heights[i] = heights[branchPieces[i].parent] + 1;
+  }
+  return *std::max_element(heights.begin(), heights.end());
+}
+
 void ReverseGenerateTrunk(std::vector<Vec2>& points, float groundY, const TreeSettings& settings,
                           Random& random) {
   const Vec2 angles = -settings.StartTrunkMinMaxAngle;

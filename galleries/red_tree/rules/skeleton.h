@@ -40,6 +40,9 @@ struct Branch {
 struct Skeleton {
   std::vector<BranchPiece> branchPieces;  // The root comes first.
   std::vector<Branch> branches;           // Without those that were dropped.
+
+  // The segments on the longest way from the root to a tip.
+  int Height() const;
 };
 
 // Continues the stroke from its first point down to the ground. One draw for each point added.

@@ -10,7 +10,6 @@ void TreeSettings::Validate() const {
           "a maximum above 0");
   Require(GrowTrunkSegmentStep > 0, "GrowTrunkSegmentStep", "at least 1");
   Require(GrowOffspringSegmentStep > 0, "GrowOffspringSegmentStep", "at least 1");
-  Require(MaxTrunkRevealSteps > 0, "MaxTrunkRevealSteps", "at least 1");
 }
 
 }  // namespace vlmr::RedTree

@@ -45,8 +45,11 @@ struct TreeSettings {
   float DeltaGrowBranches = 1;
   int GrowTrunkSegmentStep = 3;
   int GrowOffspringSegmentStep = 1;
-  int MaxTrunkRevealSteps = 1000;  // A trunk that would need more takes longer strides.
+  // Seconds. What would take longer, such as a scribble, is revealed faster.
+  float LongestTrunkReveal = 60;
+  float LongestCrownReveal = 60;
   float PerBranchZOffset = 0.05f;
+  float Gnarl = 0;  // How far the limbs of the crown are bent out of their course.
   Curve ColorFalloffCurve = Curve::Constant(1);  // Brightness, from the front tree to the back one.
 
   // The debug panel's trunk, whose foot is a curve.
@@ -60,9 +63,9 @@ struct TreeSettings {
               MinLeafDistance, MaxLeafDistance, BranchLength, GrowOffset, GrowIterationsBeforeStop,
               MaxMillisecondsBeforeYield, MinAmountOfBranchPieces, MinimumBranchThickness,
               SubTrunkAreaMultiplier, SubTrunkAreaMultiplier2, BranchThicknessCurve, DeltaGrowTrunk,
-              DeltaGrowBranches, GrowTrunkSegmentStep, GrowOffspringSegmentStep,
-              MaxTrunkRevealSteps, PerBranchZOffset, ColorFalloffCurve, PaintingTreeTrunkHeight,
-              TrunkBezierStartTangentMultiplier, TrunkEndpointYOffset)
+              DeltaGrowBranches, GrowTrunkSegmentStep, GrowOffspringSegmentStep, LongestTrunkReveal,
+              LongestCrownReveal, PerBranchZOffset, Gnarl, ColorFalloffCurve,
+              PaintingTreeTrunkHeight, TrunkBezierStartTangentMultiplier, TrunkEndpointYOffset)
   void Validate() const;
 };
 

@@ -62,11 +62,10 @@ SceneObject& BuildRoomSplitter(SceneObject& object) {
 
 // The places are -1, 0 and 1.
 Button& AddEndButton(SceneObject& wall, const std::string& name, float place, Color color) {
-  Button& button =
-      AddTextButton(wall, name + "AuctionButton", "RedTreeCat/" + name,
-                    Anchored(anchor::kBottom, {place * kEndButtonPitch, kScreenMargin},
-                             {kEndButtonWidth, kButtonHeight}),
-                    color);
+  Button& button = AddTextButton(wall, name + "AuctionButton", "RedTreeCat/" + name,
+                                 Anchored(anchor::kBottom, {place * kEndButtonPitch, kScreenMargin},
+                                          {kEndButtonWidth, kButtonHeight}),
+                                 color);
   button.Object().SetActive(false);
   button.Object().Add<OpenCloseAnimation>(
       OpenCloseStyle{.openSeconds = 0.45f + 0.15f * place, .offset = {0, -60}});
@@ -89,18 +88,19 @@ AuctionRoom& AddAuctionRoom(RedTreeManager& manager, SceneObject& wall, const Mo
   return room;
 }
 
-void AddWidgets(RedTreeGalleryManager& gallery, SceneObject& wall) {
+// The stage is the band of the wall in which the paintings hang.
+void AddWidgets(RedTreeGalleryManager& gallery, SceneObject& wall, SceneObject& stage) {
   gallery.financialDataSold = AddMoneyPanel(
       wall, Anchored(anchor::kBottomRight, {-kScreenMargin, kScreenMargin}, {kMoneyWidth, 0}));
   Placement list =
       Docked(Edge::Bottom, 108, {kScreenMargin, 1.6f * kEndButtonPitch, 0, kScreenMargin});
   list.anchorMax.x = 0.5f;
   gallery.auctionSelectionMenu = AddAuctionSelectionMenu(wall, list);
-  gallery.advice = AddTermText(wall, "Advice", "", kButtonStyle,
+  gallery.advice = AddTermText(stage, "Advice", "", kButtonStyle,
                                Docked(Edge::Top, 40, {kScreenMargin, kScreenMargin, 100, 0}))
                        .Object()
                        .Get<LocalizedText>();
-  gallery.swipeTutorial = AddSwipingHand(wall, Centered({0, 0}, {0, 90}));
+  gallery.swipeTutorial = AddSwipingHand(stage, Centered({0, 0}, {0, 90}));
 }
 
 void LeaveWithUiRoot(const RedTreeManager& manager, UIWrapper& ui) {
@@ -121,7 +121,7 @@ void AddAuctionWall(RedTreeManager& manager, UIWrapper& ui) {
   GalleryMenuUI& menu = *manager.galleryMenuUI;
   auto& gallery = manager.Object().Add<RedTreeGalleryManager>(manager, menu);
   gallery.canvas = manager.easel->canvas;
-  AddWidgets(gallery, wall);
+  AddWidgets(gallery, wall, *menu.GetPaintingContainer().Parent());
   const MoneyField& income = gallery.financialDataSold->auctionBeforeTaxesMoney;
   gallery.auctionRoom = AddAuctionRoom(manager, wall, income);
   gallery.roomSplitterTemplate = {"RoomSplitter", BuildRoomSplitter};

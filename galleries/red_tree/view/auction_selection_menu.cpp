@@ -55,13 +55,13 @@ void AuctionSelectionMenu::ScrollToLatest() {
 AuctionSelectionMenu& AddAuctionSelectionMenu(SceneObject& parent, const Placement& placement) {
   SceneObject& object = AddRect(parent, "AuctionSelectionMenu", placement).Object();
   SceneObject& card = AddCard(object, "Card", Docked(Edge::Left, kNarrowestCard));
-  AddTermText(card, "Heading", "RedTreeCat/Auctions",
-              {.size = 19, .align = TextAlign::Left, .bold = true},
-              Docked(Edge::Top, kHeadingHeight, {kPadding, 0, 2, 0}));
-  ScrollView& view =
-      AddScrollView(card, "List", Stretched({kPadding, kPadding, kHeadingHeight + 2, 0}), kHorizontal);
-  view.Content().Object().Add<Row>(LineStyle{.spacing = 10, .align = anchor::kTopLeft});
-  
+  AddTermText(card, "Heading", "RedTreeCat/Auctions", {.size = 19, .bold = true},
+              Docked(Edge::Top, kHeadingHeight, {0, 0, 2, 0}));
+  ScrollView& view = AddScrollView(
+      card, "List", Stretched({kPadding, kPadding, kHeadingHeight + 2, 0}), kHorizontal);
+  view.Content().Object().Add<LayoutElement>(SizeWish{.min = kNarrowestCard - 2 * kPadding});
+  view.Content().Object().Add<Row>(LineStyle{.spacing = 10, .align = anchor::kTop});
+
   // The card is as wide as its icons, up to the width of the place given.
   const auto fit = [&card, &object, &view] {
     const float wanted = std::max(view.Content().Width() + 2 * kPadding, kNarrowestCard);

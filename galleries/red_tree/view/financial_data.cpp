@@ -132,7 +132,7 @@ FinancialData& AddResultsPanel(SceneObject& canvas) {
   panel.auctionAfterTaxesMoney = AddMoneyField(card, "Net", true);
   panel.dividerBankTotal = AddDivider(card, "DividerBankTotal");
   panel.totalMoney = AddMoneyField(card, "Bank", true);
-  
+
   return panel;
 }
 

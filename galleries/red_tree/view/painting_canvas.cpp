@@ -33,6 +33,13 @@ void PaintingCanvas::LeaveAfterimage() {
   TweenAlpha(picture, 0, kAfterimageSeconds).OnComplete([&object] { object.Destroy(); });
 }
 
+void PaintingCanvas::Rehearse(SceneObject& part) const {
+  if (part.IsActiveSelf()) return;
+  part.SetActive(true);
+  paintingGrabCamera->Capture({4, 3});
+  part.SetActive(false);
+}
+
 PaintingCanvas& AddPaintingCanvas(SceneObject& paintingRoot) {
   SceneObject& hanging = paintingRoot.AddChild("Hanging");
   hanging.SetLocalScale({kShadowScale, kShadowScale, 1});

@@ -29,6 +29,8 @@ class PaintingCanvas final : public DrawModifier {
  public:
   // Leaves a picture of the painting as it is now, which fades away; so it can be cleared gently.
   void LeaveAfterimage();
+  // Draws an inactive part once, unseen, so that its first real frame need not wait for the device.
+  void Rehearse(SceneObject& part) const;
 
   std::optional<Rect> DrawClip() const override { return Rect::FromCenter({0, 0}, kCanvasSize); }
 

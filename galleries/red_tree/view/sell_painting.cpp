@@ -97,7 +97,7 @@ SellPainting& AddSellButton(SceneObject& parent, const Placement& placement) {
   auto& sell = object.Add<SellPainting>();
   sell.button = button;
   SceneObject& face = button.Face().Object();
-  sell.priceText = AddText(face, "Price", "", kPriceStyle, Stretched({14, 48, 4, 4}));
+  sell.priceText = AddText(face, "Price", "", kPriceStyle, Stretched({16, 44, 4, 4}));
   sell.currencyIcon =
       AddText(face, "Currency", "$", kPriceStyle, Docked(Edge::Right, 36, {0, 18, 0, 0})).Object();
 

@@ -84,8 +84,9 @@ void AddProgress(StudioHud& hud) {
 
 void StudioHud::ShowAssignment(std::string word, bool withHint) {
   _wording.Disconnect();
-  _wording = whatToDrawText->localizing.Connect(
-      *this, [word = std::move(word)](std::string& text) { text += " " + Unbroken(Translate(word)); });
+  _wording = whatToDrawText->localizing.Connect(*this, [word = std::move(word)](std::string& text) {
+    text += " " + Unbroken(Translate(word));
+  });
   whatToDrawText->Refresh();
   assignment->Open();
   withHint ? drawHint->Open() : drawHint->Close();

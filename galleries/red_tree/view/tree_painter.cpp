@@ -6,23 +6,33 @@
 #include "galleries/red_tree/view/painting_canvas.h"
 
 namespace vlmr::RedTree {
+namespace {
+
+float StepSeconds(const Skeleton& skeleton, int segmentStep, float usual, float longestReveal) {
+  const auto steps = static_cast<float>(1 + skeleton.Height() / segmentStep);
+  return std::min(usual, longestReveal / steps);
+}
+
+}  // namespace
 
 void TreePainter::DrawTrunkGroundAndLine(const Skeleton& trunk) {
-  const int pieces = static_cast<int>(trunk.branchPieces.size());
-  const int stride = (pieces + _settings.MaxTrunkRevealSteps - 1) / _settings.MaxTrunkRevealSteps;
+  const int step = _settings.GrowTrunkSegmentStep;
+  const float seconds =
+      StepSeconds(trunk, step, _settings.DeltaGrowTrunk, _settings.LongestTrunkReveal);
   DrawBranchMeshesFromRoot(
-      {&trunk, _treeMaterial, &_settings.TrunkThicknessCurve, _settings.DeltaGrowTrunk,
-       std::max(_settings.GrowTrunkSegmentStep, stride), /*isTrunk=*/true},
-      0, trunk.branchPieces.at(0).pos.z);
+      {&trunk, _treeMaterial, &_settings.TrunkThicknessCurve, seconds, step, /*isTrunk=*/true}, 0,
+      trunk.branchPieces.at(0).pos.z);
 }
 
 void TreePainter::DrawTrunkOffspring(const Skeleton& tree, Color color) {
   const MaterialPtr material = _treeMaterial->Copy();
   material->SetColor(color);
-  DrawBranchMeshesFromRoot({&tree, material, &_settings.BranchThicknessCurve,
-                            _settings.DeltaGrowBranches, _settings.GrowOffspringSegmentStep,
-                            /*isTrunk=*/false},
-                           0, tree.branchPieces.at(0).pos.z);
+  const int step = _settings.GrowOffspringSegmentStep;
+  const float seconds =
+      StepSeconds(tree, step, _settings.DeltaGrowBranches, _settings.LongestCrownReveal);
+  DrawBranchMeshesFromRoot(
+      {&tree, material, &_settings.BranchThicknessCurve, seconds, step, /*isTrunk=*/false}, 0,
+      tree.branchPieces.at(0).pos.z);
 }
 
 void TreePainter::Reset() {
@@ -45,7 +55,8 @@ Task<> TreePainter::DrawBranchMeshAnimated(Manner manner, const Branch* branch, 
                        .Add<BranchRenderer>(_settings.TrunkGroundAndLineThicknessMinMax.y);
   renderer.SetMaterial(manner.material);
   renderer.SetSortingOrder(kBranches);
-  const BranchStrip strip(*manner.skeleton, *branch, manner.isTrunk);
+  const BranchStrip strip(*manner.skeleton, *branch, manner.isTrunk,
+                          manner.isTrunk ? 0 : _settings.Gnarl);
   if (strip.Segments() < BranchStrip::kFirstSegments) co_return;
 
   ++_branchesToGenerate;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/sound_probe.h"
 #include "galleries/red_tree/play/career_file.h"
 #include "shell/save/global_game_settings.h"
 #include "shell/save/save_load_keys.h"
@@ -25,6 +26,7 @@ TEST(RedTreeVisit, FromTheDeskThroughTwoAuctionsAndBackToTheFirstWall) {
   game.WalkTo(GalleryType::RedTree);
   Player player(game);
   RedTreeManager& manager = Player::Manager();
+  EXPECT_EQ(PlayingCount("event:/Ambience/RedTree"), 1);
 
   player.Draw();
   player.AwaitVerdict();
@@ -41,7 +43,8 @@ TEST(RedTreeVisit, FromTheDeskThroughTwoAuctionsAndBackToTheFirstWall) {
   EXPECT_EQ(manager.CurrentAssignment(), word);
   EXPECT_EQ(Player::Kept(), 1);
   player.FillWall();
-  const Bitmap firstPicture = manager.wall->IconOf(0)->PaintingSprite->GetSprite().texture->Pixels();
+  const Bitmap firstPicture =
+      manager.wall->IconOf(0)->PaintingSprite->GetSprite().texture->Pixels();
   EXPECT_EQ(firstPicture.Size(), Vec2i(1600, 1200));
 
   EXPECT_FALSE(game.IsActive("HideMenuButton"));
@@ -99,7 +102,7 @@ TEST_F(RedTreeTest, QuittingWhilePaintingLosesNoPictureAndCountsNoneWithoutOne) 
     player.Draw();
     player.AwaitVerdict();
     game.Tap("KeepButton");
-    game.RunFrames();
+    game.RunUntil([&] { return game.IsActive("Snapshot"); }, 1);
     kept == 2 ? game.Abandon() : game.Quit();  // During the flight.
     game.Launch();
     Enter();
@@ -150,6 +153,10 @@ TEST_F(RedTreeTest, TheBankStopsAtTheLargestIntAndALongWallScrollsToEachPrice) {
   Manager().SetTotalMoney(INT_MAX - 1);
   Manager().GoToAuction(5);
   SkipToSale();
+  game.RunFor(1);
+  EXPECT_TRUE(Wall().swipeTutorial->IsPlaying());
+  game.Hold(game.ScreenPoint("Advice"), 0.1);
+  EXPECT_FALSE(Wall().swipeTutorial->IsPlaying());
   player.SellAll();
   player.CashIn();
   EXPECT_EQ(Manager().TotalMoney(), INT_MAX);

@@ -19,7 +19,8 @@ using testing::HasSubstr;
 const TreeGameData kLevels{.levelData = {{.PaintingCount = 2}, {.PaintingCount = 3}}};
 
 TEST(Money, IsDeductedInSinglePrecisionAndStopsAtTheLargestInt) {
-  for (const auto& [income, net] : {std::pair(0, 0), {100, 64}, {150, 97}, {250, 161}, {1000, 641}}) {
+  for (const auto& [income, net] :
+       {std::pair(0, 0), {100, 64}, {150, 97}, {250, 161}, {1000, 641}}) {
     EXPECT_EQ(AuctionData{.IncomeBeforeTax = income}.CalculateMoneyAfterTaxes(), net);
   }
   EXPECT_EQ(WholeNumberText(AuctionData{.IncomeBeforeTax = 150}.GetTaxes()), "32");

@@ -12,7 +12,9 @@ namespace {
 
 std::vector<BranchRenderer*> Branches() { return TheWorld().FindAll<BranchRenderer>(); }
 
-Bitmap Painting() { return Player::Manager().easel->canvas->paintingGrabCamera->Capture({200, 150}); }
+Bitmap Painting() {
+  return Player::Manager().easel->canvas->paintingGrabCamera->Capture({200, 150});
+}
 
 bool IsJudging() { return Player::Manager().GetState() == GameState::Judging; }
 
@@ -24,7 +26,7 @@ TEST_F(RedTreeTest, OddStrokesEndInAFiniteTreeInGoodTime) {
   for (const std::vector<Vec2>& path : paths) {
     Manager().ResetLevel();
     player.Draw(path);
-    game.RunUntil(IsJudging, 6);
+    game.RunUntil(IsJudging, 5);
     EXPECT_GT(Branches().size(), 50u);
     for (const BranchRenderer* branch : Branches()) {
       ASSERT_TRUE(std::isfinite(Length(branch->LocalBounds().Size())));
@@ -70,15 +72,33 @@ TEST_F(RedTreeTest, TheSameStrokeGivesTheSamePaintingAtAnyFrameRate) {
   EXPECT_TRUE(Painting() == first);
 }
 
+TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
+  const RedTreeSettings& settings = RedTreeSettings::Instance();
+  EXPECT_EQ(PlayingCount(settings.Ambience), 1);
+  EXPECT_EQ(GlobalParameter("FParam_Paused"), 0);
+  game.Press(Player::OnScreen({0, -5}));
+  game.MoveTo(Player::OnScreen({0, 2}), 0.7);
+  EXPECT_EQ(PlayingCount(settings.PaintSFX), 1);
+  EXPECT_NEAR(GlobalParameter("DrawingSpeed"), 0.5f, 0.1f);
+  game.Release();
+  game.RunFor(0.5);
+  EXPECT_EQ(PlayingCount(settings.PaintSFX), 0);
+  EXPECT_EQ(GlobalParameter("TrunkEnd"), 0);
+  player.AwaitVerdict();
+  EXPECT_EQ(GlobalParameter("TrunkEnd"), 1);
+}
+
 TEST_F(RedTreeTest, AFingerOnThePaintingShowsItBare) {
   player.Draw();
   player.AwaitVerdict();
   game.Press("DrawingArea");
   game.RunFor(0.5);
-  for (const char* part : {"KeepButton", "Bars", "EvaluationText"}) EXPECT_FALSE(game.IsActive(part));
+  for (const char* part : {"KeepButton", "Bars", "EvaluationText"})
+    EXPECT_FALSE(game.IsActive(part));
   game.Release();
   game.RunFor(0.5);
-  for (const char* part : {"KeepButton", "Bars", "EvaluationText"}) EXPECT_TRUE(game.IsActive(part));
+  for (const char* part : {"KeepButton", "Bars", "EvaluationText"})
+    EXPECT_TRUE(game.IsActive(part));
 }
 
 TEST_F(RedTreeTest, KeepCountsOnceAndNothingInterruptsIt) {
@@ -138,7 +158,8 @@ TEST_F(RedTreeTest, EachKeepMovesOnToTheNextEntrysWordsInTheCurrentLanguage) {
   player.PaintAndKeep();
   Service<Localization>().SetLanguage("fr");
   std::vector<std::string> words;
-  for (const auto& word : Manager().levels->WordsOfEntry(1)) words.push_back(Translate(word.Term()));
+  for (const auto& word : Manager().levels->WordsOfEntry(1))
+    words.push_back(Translate(word.Term()));
   EXPECT_THAT(words, testing::Contains(Manager().CurrentAssignment()));
   EXPECT_THAT(TextOf("WhatToDrawText"), testing::StartsWith("Dessinez "));
 }
@@ -167,7 +188,8 @@ TEST_F(RedTreeTest, AScoreBarLightsTheMarksThatItPasses) {
     bar.SetScore(score);
     bar.AnimateScoreBar(1);
     game.RunFor(1.2);
-    EXPECT_EQ(bar.bar70->IsActiveSelf() + bar.bar90->IsActiveSelf() + bar.bar100->IsActiveSelf(), marks);
+    EXPECT_EQ(bar.bar70->IsActiveSelf() + bar.bar90->IsActiveSelf() + bar.bar100->IsActiveSelf(),
+              marks);
   }
   EXPECT_EQ(TimesPlayed(RedTreeSettings::Instance().Judging.bar100SFX), 1);
 }

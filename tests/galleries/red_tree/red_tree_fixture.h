@@ -21,7 +21,9 @@ class RedTreeTest : public testing::Test {
   static std::string Caption(int painting) {
     return StripMarkup(Wall().IconOf(painting)->PaintingTitleText->GetText());
   }
-  std::string TextOf(std::string_view path) const { return game.Object(path).Get<Text>()->GetText(); }
+  std::string TextOf(std::string_view path) const {
+    return game.Object(path).Get<Text>()->GetText();
+  }
 
   void Enter() {
     game.Enter(GalleryType::RedTree);

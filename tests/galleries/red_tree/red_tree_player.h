@@ -37,7 +37,7 @@ class Player {
     AwaitLanding();
   }
   void AwaitLanding() {
-    _game.RunFrames();
+    _game.RunFor(0.3);
     _game.RunUntil([&] { return !_game.IsActive("Snapshot"); }, kPatience);
     _game.RunFrames(2);
   }

@@ -21,13 +21,15 @@ std::vector<Vec2> StrokeThrough(const std::vector<Vec2>& path) {
 }
 
 // Space colonisation at its plainest: in every pass, every leaf looks at every piece.
-std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown, const TreeSettings& settings,
-                              Random& random) {
+std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
+                              const TreeSettings& settings, Random& random) {
   std::vector<Vec3> leaves;
   for (int i = 0; i < count; ++i) {
     const Vec2 unit = random.InsideUnitCircle();
-    const float x = (crown.leafEllipsRadius.x + random.Float(0, settings.EllipsRadiusOffset)) * unit.x;
-    const float y = (crown.leafEllipsRadius.y + random.Float(0, settings.EllipsRadiusOffset)) * unit.y;
+    const float x =
+        (crown.leafEllipsRadius.x + random.Float(0, settings.EllipsRadiusOffset)) * unit.x;
+    const float y =
+        (crown.leafEllipsRadius.y + random.Float(0, settings.EllipsRadiusOffset)) * unit.y;
     leaves.push_back(Vec3(x, y, root.z) + crown.leafOrigin);
   }
   const float reached = random.Float(settings.MinLeafDistance.x, settings.MinLeafDistance.y);
@@ -40,7 +42,8 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown, const Tr
       std::optional<std::size_t> nearest;
       for (std::size_t i = first; i < places.size(); ++i) {
         if (squared(i) < reached * reached) return true;
-        if (squared(i) <= reach * reach && (!nearest || squared(i) < squared(*nearest))) nearest = i;
+        if (squared(i) <= reach * reach && (!nearest || squared(i) < squared(*nearest)))
+          nearest = i;
       }
       if (!nearest) return false;
       pulls.try_emplace(*nearest, directions[*nearest]).first->second +=
@@ -89,12 +92,9 @@ TEST(Tree, ClimbsUntilALeafIsWithinReach) {
 
 TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
   const TreeSettings settings = Shipped();
-  const std::vector<Vec2> paths[] = {{{0, -5}, {0, 1}},
-                                     {{0, -6.9f}, {0.15f, -6.9f}},
-                                     {{0, 2}, {0, 2.15f}},
-                                     {{-3, 0}, {3, 0}, {-3, 0}},
-                                     {{8.9f, 6.7f}, {22, 8}},
-                                     {{-8, -6}, {-12, -22}}};
+  const std::vector<Vec2> paths[] = {{{0, -5}, {0, 1}},       {{0, -6.9f}, {0.15f, -6.9f}},
+                                     {{0, 2}, {0, 2.15f}},    {{-3, 0}, {3, 0}, {-3, 0}},
+                                     {{8.9f, 6.7f}, {22, 8}}, {{-8, -6}, {-12, -22}}};
   int seed = 0;
   for (const auto& entry : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
     for (const std::vector<Vec2>& path : paths) {
