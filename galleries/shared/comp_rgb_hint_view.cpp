@@ -18,7 +18,7 @@ SpriteRenderer& AddDisc(SceneObject& marker, std::string name, float diameter, C
 void CompRGBHintView::LateUpdate() {
   const Color label = _text->GetColor();
   const bool light = 0.3f * label.r + 0.59f * label.g + 0.11f * label.b > 0.55f;
-  if (disc) disc->SetColor(light ? palette::kInk : palette::kCanvas);
+  if (disc) disc->SetColor(light ? palette::kInk : lightDisc);
 }
 
 Template<CompRGBHintView> HintMarkerTemplate(int sortingOrder) {

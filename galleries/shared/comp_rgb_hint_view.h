@@ -20,6 +20,7 @@ class CompRGBHintView final : public Component {
   void LateUpdate() override;
 
   Handle<Renderer> disc;
+  Color lightDisc = palette::kCanvas;  // Behind a dark label.
 
  private:
   Handle<vlmr::Text> _text;

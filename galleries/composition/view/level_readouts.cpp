@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tweens.h"
-#include "engine/render/sprite_renderer.h"
 #include "galleries/composition/view/painting_view.h"
 
 namespace vlmr::CompositionRedBlueYellow {
@@ -19,13 +18,10 @@ void HintMarker::Show(int number, const Puzzle::Hint& hint, CompRGBPaintingView&
   CompRGBHintView& marker = hintTemplate.Instantiate(&view.Object());
   marker.Text().SetText(std::to_string(number));
   marker.Text().SetColor(hint.color);
+  marker.lightDisc = palette::kYellow;  // Sets it apart from the white buttons around it.
   _marker = marker.Object();
   _marker->SetLocalPosition({hint.position, hintZPos});
   KeepUpright(*_marker, view);
-  // Sets it apart from the buttons among which it stands.
-  auto& halo = _marker->AddChild("Halo", {0, 0, 0.01f})
-                   .Add<SpriteRenderer>(Sprite::Load("composition/dot"), palette::kYellow);
-  halo.SetSize(Vec2(1.5f));
 
   const CompRGBPaintingModel& model = view.Controller()->PaintingModel();
   const float size = 0.6f * std::min(model.CellWidth(), model.CellHeight());

@@ -42,7 +42,7 @@ Template<PuzzleMoveIndicator> MoveIndicatorTemplate(const CompRGBPuzzleMove& mov
                                                     const CompRGBPuzzleSetupData& setupData) {
   return {"Indicator" + move.Name(), [&move, setupData](SceneObject& icon) -> PuzzleMoveIndicator& {
             PuzzleMoveIndicator& indicator = icon.Add<PuzzleMoveIndicator>();
-            AddSquare(icon, "Edge", 1.05f, palette::kGrey, 0.02f);
+            AddSquare(icon, "Edge", 1.08f, palette::kGrey, 0.02f);
             indicator.highlightView = AddHighlight(icon);
             indicator.bg = AddSquare(icon, "Face", 1, palette::kCanvas, -0.01f);
             if (const CompRGBLineMove* line = AsLineMove(&move)) {

@@ -190,6 +190,31 @@ TEST_F(CompositionGallery, DebugKeysStepSolveAndTurn) {
   EXPECT_EQ(Manager().currentHintIndex.Value(), 7);
 }
 
+TEST_F(CompositionGallery, ADisplaySwitchFollowsInstallationMode) {
+  SceneObject& holder = CreateObject("Holder");
+  const SceneObject& child = holder.AddChild("KioskOnly");
+  holder.Add<CheckDisplayInstallationMode>(true);
+  EXPECT_FALSE(child.IsActiveSelf());
+  CompRGBDebugSettings::Instance().InstallationMode = true;
+  game.RunFrames();
+  EXPECT_TRUE(child.IsActiveSelf());
+}
+
+TEST_F(CompositionGallery, OnlyThePlayersPaintingIsMirroredAndBothAreTurned) {
+  Open(49);
+  const auto across = [](const CompRGBPaintingView& view) {
+    return Vec2(view.Object().ToWorld({1, 0, 0}) - view.Object().Position());
+  };
+  EXPECT_LT(Distance(across(*Manager().paintings.solution), Vec2(1, 1)), 1e-4f);
+  EXPECT_LT(Distance(across(*Manager().paintings.player), Vec2(-1, -1)), 1e-4f);
+
+  Manager().ShowNextHint();
+  game.RunFor(0.5);
+  const SceneObject& marker = game.Find<CompRGBHintView>().Object();
+  const Vec2 writing = Normalized(Vec2(marker.ToWorld({1, 0, 0}) - marker.Position()));
+  EXPECT_LT(Distance(writing, Vec2(1, 0)), 1e-4f) << "the hint's number can be read";
+}
+
 TEST_F(CompositionGallery, ACancelledFastForwardKeepsWhatWasUnlocked) {
   Open(10);
   Open(2);
