@@ -1,0 +1,25 @@
+#include "galleries/boogie_woogie/rules/bw_color_palette.h"
+
+namespace vlmr::ZeduzeDuraru {
+
+void ReadJson(const Json& json, TileColorMap& colors, UnknownKeys unknown) {
+  colors.clear();
+  for (const auto& [name, color] : FromJson<std::map<std::string, Color>>(json, unknown)) {
+    colors[ParseTileState(name)] = color;
+  }
+}
+
+void BWColorPalette::Validate() const {
+  using enum TileState;
+  for (const TileState state :
+       FlagsOf(ColoredTileMask | ObstacleTileMask | BoogieTarget | VictoryTarget)) {
+    Require(TileColors.contains(state), "TileColors", "a colour for " + StateName(state));
+  }
+}
+
+Color BWColorPalette::ColorOf(TileState state) const {
+  const auto found = TileColors.find(state);
+  return found == TileColors.end() ? Color{1, 0, 1, 1} : found->second;
+}
+
+}  // namespace vlmr::ZeduzeDuraru

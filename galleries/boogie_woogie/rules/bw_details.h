@@ -1,0 +1,87 @@
+// What a designer writes of a level. The rest comes from the level's seed.
+#pragma once
+
+#include <memory>
+
+#include "galleries/boogie_woogie/rules/bw_color_palette.h"
+#include "galleries/boogie_woogie/rules/custom_data.h"
+
+namespace vlmr::ZeduzeDuraru {
+
+inline constexpr int kNoSeedOverwrite = -1;
+inline constexpr int kNoMoveLimit = -1;
+
+// Hand-placed crossings, by cell index. In the level table: {"60": "ClockWiseBlock"}.
+struct BWCrossingsLevelData {
+  std::map<int, TileState> m_CrossingData;
+};
+void ReadJson(const Json& json, BWCrossingsLevelData& crossings, UnknownKeys unknown);
+
+struct BwDetails {
+  int SeedOverwrite = kNoSeedOverwrite;
+  int CrossingSeedOffset = 0;  // Rerolls the crossings and squares, and keeps the lanes.
+  // Names among the scene's commands.
+  std::vector<std::string> PreLevelCommands, PostLevelCommands;
+  std::vector<CustomDataEntry> CustomData;
+
+  Vec2i nrOfCells{11, 11};
+  Vec2 worldSize{5, 5};
+  Vec3 Position;
+  std::shared_ptr<const BWColorPalette> ColorPalette;  // Filled in when the level opens.
+
+  int verFullLaneCount = 0, verPartialLaneCount = 0;
+  int horFullLaneCount = 0, horPartialLaneCount = 0;
+  Vec2i nrOfSquaresMinMax;
+
+  // When set, the five counts below generate nothing.
+  std::optional<BWCrossingsLevelData> CrossingDataOverwrite;
+  int nrOfWhiteCrossings = 0;  // Counter-clockwise.
+  int nrOfRedCrossings = 0;    // Clockwise.
+  int nrOfTunnels = 0;         // Pairs.
+  int nrOfBumps = 0;
+  int nrOfVictories = 0;
+
+  std::vector<int> entranceIndicesToSkip;  // Never part of the solution.
+  int nrOfTargets = 1;
+  int maxNrOfCrossingsPerTarget = 0;
+  bool snakeHasTail = false;
+  int ExtraMoves = 0;  // Beyond one for each target, or kNoMoveLimit.
+
+  std::vector<std::string> storyTexts;  // Terms.
+  bool isNight = false, isRaining = false;
+  int overrideNiveauForAudio = 0;
+
+  VLMR_FIELDS(SeedOverwrite, CrossingSeedOffset, PreLevelCommands, PostLevelCommands, CustomData,
+              nrOfCells, worldSize, Position, verFullLaneCount, verPartialLaneCount,
+              horFullLaneCount, horPartialLaneCount, nrOfSquaresMinMax, CrossingDataOverwrite,
+              nrOfWhiteCrossings, nrOfRedCrossings, nrOfTunnels, nrOfBumps, nrOfVictories,
+              entranceIndicesToSkip, nrOfTargets, maxNrOfCrossingsPerTarget, snakeHasTail,
+              ExtraMoves, storyTexts, isNight, isRaining, overrideNiveauForAudio)
+  void Validate() const;
+
+  int SeedFor(int gameSeed, int levelIndex) const;
+  int MoveLimit() const { return ExtraMoves == kNoMoveLimit ? 100'000 : ExtraMoves + nrOfTargets; }
+
+  template <typename T>
+  std::vector<T> AllCustomData() const {
+    std::vector<T> found;
+    for (const CustomDataEntry& entry : CustomData) {
+      if (const T* value = std::get_if<T>(&entry)) found.push_back(*value);
+    }
+    return found;
+  }
+  template <typename T>
+  std::optional<T> FirstCustomData() const {
+    const std::vector<T> all = AllCustomData<T>();
+    return all.empty() ? std::nullopt : std::optional(all.front());
+  }
+};
+
+struct BWLevelData {
+  static constexpr auto kFile = "levels/boogie_woogie.json";
+
+  std::vector<BwDetails> levels;
+  VLMR_FIELDS(levels)
+};
+
+}  // namespace vlmr::ZeduzeDuraru
