@@ -15,7 +15,7 @@ std::vector<Vec2i> Astar::FindPath(Vec2i start, Vec2i end) {
     const Vec2i current = open.front();
     open.pop_front();
     if (current == end) return TraceBack(start, end);
-    for (const Vec2i step : {Vec2i(1, 0), Vec2i(0, 1), Vec2i(-1, 0), Vec2i(0, -1)}) {
+    for (const Vec2i& step : {Vec2i(1, 0), Vec2i(0, 1), Vec2i(-1, 0), Vec2i(0, -1)}) {
       const Vec2i cell = current + step;
       if (!_grid.InsideGrid(cell)) continue;
       BWGridTile& tile = _grid[cell];

@@ -5,6 +5,7 @@
 
 #include "galleries/boogie_woogie/rules/bw_color_palette.h"
 #include "galleries/boogie_woogie/rules/custom_data.h"
+#include "shell/save/mini_game_level_data.h"
 
 namespace vlmr::ZeduzeDuraru {
 
@@ -77,7 +78,7 @@ struct BwDetails {
   }
 };
 
-struct BWLevelData {
+struct BWLevelData : MiniGameLevelData {
   static constexpr auto kFile = "levels/boogie_woogie.json";
 
   std::vector<BwDetails> levels;

@@ -106,7 +106,7 @@ void OverwriteCrossing(BWPaintingModel& model, Random& random, const BWCrossings
   if (ends.size() != model.TunnelStartCrossings.size()) {
     return LogError("[BWPaintingModel::OverwriteCrossing] Tunnelstarts and end are not equal!");
   }
-  for (const Vec2i start : model.TunnelStartCrossings) {
+  for (const Vec2i& start : model.TunnelStartCrossings) {
     MakePartners(model, start, ListExtensions::GetRandomValueAndRemove(random, ends));
   }
 }

@@ -106,7 +106,7 @@ class LaneSet {
 
   void Paint(const Lane& lane) {
     _lanes.push_back(lane);
-    for (const Vec2i cell : lane.LaneCells()) {
+    for (const Vec2i& cell : lane.LaneCells()) {
       _model.SetStaticData(cell, TileState::Road);
       _model.UnsetStaticData(cell, TileState::NonWalkable);
     }
