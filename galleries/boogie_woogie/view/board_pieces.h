@@ -9,8 +9,6 @@ namespace vlmr::ZeduzeDuraru {
 
 class BoardPieces final : public Component {
  public:
-  explicit BoardPieces(CrossingMaterials& materials) : _materials(materials) {}
-
   // The model must outlast its use here.
   void SetModel(BWPaintingModel& model);
   void Clear();
@@ -20,7 +18,7 @@ class BoardPieces final : public Component {
   // None on a cell without one.
   Crossing* CrossingAt(Vec2i cell) const;
   TargetBlock& Target(int index) const { return *_targetVisuals.at(index); }
-  CrossingMaterials& Materials() const { return *_materials; }
+  CrossingMaterials& Materials() { return _materials; }
 
   void FlipCrossingsVisually();
   void RemoveTunnelTints();
@@ -51,7 +49,7 @@ class BoardPieces final : public Component {
   Tween TweenAlongPath(SceneObject& piece, const std::vector<Vec2i>& path, float secondsEach) const;
 
   BWPaintingModel* _model = nullptr;
-  Handle<CrossingMaterials> _materials;
+  CrossingMaterials _materials;
   Handle<SceneObject> _crossingParent, _targetsParent;  // At the painting's lower-left corner.
   std::vector<Obstacle> _obstacles;                     // In the order of their making.
   std::vector<Handle<TargetBlock>> _targetVisuals;      // In the order of the solution.

@@ -76,9 +76,9 @@ void BWPaintingView::HideEntranceButtonsAnimated() {
   for (const auto& button : _entranceButtons) button->Show(false);
 }
 
-BWPaintingView& AddPaintingView(SceneObject& painting, CrossingMaterials& materials) {
+BWPaintingView& AddPaintingView(SceneObject& painting) {
   auto& cells = painting.AddChild("Cells").Add<CellCanvas>();
-  auto& view = painting.Add<BWPaintingView>(cells, painting.Add<BoardPieces>(materials));
+  auto& view = painting.Add<BWPaintingView>(cells, painting.Add<BoardPieces>());
 
   const Vec2 usualSize = BwDetails().worldSize;
   SceneObject& shadow = painting.AddChild("Shadow");

@@ -43,6 +43,6 @@ class BWPaintingView final : public Component {
 };
 
 // Makes the object a painting that hangs on the wall.
-BWPaintingView& AddPaintingView(SceneObject& painting, CrossingMaterials& materials);
+BWPaintingView& AddPaintingView(SceneObject& painting);
 
 }  // namespace vlmr::ZeduzeDuraru
