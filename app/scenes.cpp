@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "galleries/boogie_woogie/scene/boogie_woogie_scene.h"
 #include "galleries/city_grid/scene/city_grid_scene.h"
 #include "galleries/composition/scene/composition_scene.h"
 #include "galleries/red_tree/scene/red_tree_scene.h"
@@ -15,6 +16,7 @@ std::vector<SceneDefinition> MuseumScenes() {
       {"FrontDesk", BuildFrontDeskScene},
       {"CompositionRedBlueYellow", BuildCompositionScene},
       {"DarIrovUved", BuildCityGridScene},
+      {"ZeduzeDuraru", BuildBoogieWoogieScene},
       {"Suprematism", BuildSuprematismScene},
       {"Tree", BuildRedTreeScene},
   };

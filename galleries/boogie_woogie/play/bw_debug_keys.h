@@ -1,9 +1,10 @@
 // The gallery's keys for developers, read while GlobalGameSettings' EnableKeyboardDebug is on.
 //
-//   1 to 9  send a cube       Space   solve and go on (with Ctrl: stay)   Ctrl+C  complete the level
-//   W, R    restart           T       one level back                      F       complete them all
-//   E       new seed          U       new crossings                       J       search a seed
-//   D       show the solution O       direction overlays                  Y       shuffle the wall
+//   1 to 9  send a cube       Space   solve and go on (with Ctrl: stay)   Ctrl+C  complete the
+//   level W, R    restart           T       one level back                      F       complete
+//   them all E       new seed          U       new crossings                       J       search a
+//   seed D       show the solution O       direction overlays                  Y       shuffle the
+//   wall
 #pragma once
 
 #include "galleries/boogie_woogie/play/zeduze_duraru_manager.h"

@@ -1,5 +1,6 @@
 #include "galleries/boogie_woogie/play/bw_debug_overlay.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/display.h"
 #include "engine/text/debug_labels.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"

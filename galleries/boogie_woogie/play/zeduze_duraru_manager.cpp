@@ -81,9 +81,7 @@ void ZeduzeDuraruManager::Load() {
   GoToLevel(CurrentLevelIndex());
 }
 
-void ZeduzeDuraruManager::ToggleShowSolution() {
-  BWDebugSettings::Instance().ShowSolution ^= true;
-}
+void ZeduzeDuraruManager::ToggleShowSolution() { BWDebugSettings::Instance().ShowSolution ^= true; }
 
 // Opening a level.
 
@@ -277,9 +275,10 @@ void ZeduzeDuraruManager::ToggleOverlays(bool newValue) {
   _puzzle->View().Pieces().ShowGuidance(newValue);
 }
 
-void ZeduzeDuraruManager::PulsateRestartAndUndoBtn(bool on) {
-  _hud->restartBtn->Pulsate(on);
-  _hud->undoBtn->Pulsate(on);
+void ZeduzeDuraruManager::OnMenuOpenEnd() {
+  onMenuOpenEnd.Emit();
+  _progressionManager->SmoothScrollToLevel(CurrentLevelIndex(),
+                                           GameManager::Instance()->IsLoading());
 }
 
 void ZeduzeDuraruManager::DisableExecuteButtonsAndPulsateResetButton() {

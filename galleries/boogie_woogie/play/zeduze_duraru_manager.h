@@ -60,8 +60,8 @@ class ZeduzeDuraruManager final : public SceneSingleton<ZeduzeDuraruManager>, pu
   void CheckIfPuzzleSolvedAndPlayStoryCutscene();
   void PuzzleSolved_UE();
 
-  // The player's requests, which count only while a level is in play. Enough restarts or undos bring
-  // out the hint button.
+  // The player's requests, which count only while a level is in play. Enough restarts or undos
+  // bring out the hint button.
   void RequestReset() { ResetLevel(); }
   void RequestResetWithoutLevelGeneration();
   void ResetLevelWithNewObstacles() { ResetLevel(); }
@@ -72,9 +72,11 @@ class ZeduzeDuraruManager final : public SceneSingleton<ZeduzeDuraruManager>, pu
   void ShowNextHint();
   void ToggleOverlays(bool newValue);
 
-  void PulsateRestartAndUndoBtn(bool on);
+  void StartPulsatingRestartAndUndoBtn() { _hud->PulsateButtons(true); }
+  void StopPulsatingRestartAndUndoBtn() { _hud->PulsateButtons(false); }
   void DisableExecuteButtonsAndPulsateResetButton();
   void OnColorBlindModeChanged() { _puzzle->View().Pieces().Materials().OnColorBlindModeChanged(); }
+  void OnMenuOpenEnd();
   void ShowTapToContinueTutorial(Vec3 pos);
 
   // Out of sight, to the right of the screen.
@@ -101,12 +103,13 @@ class ZeduzeDuraruManager final : public SceneSingleton<ZeduzeDuraruManager>, pu
   Handle<SceneObject> goToNextLevelButton;
 
   WiredIntEvent onLevelGameplayStart, onPuzzleSolved;
-  Signal<> onLevelOpening, onGameCompleted;
+  Signal<> onLevelOpening, onGameCompleted, onMenuOpenEnd;
 
  private:
   void Enter(LevelState state, Task<> flow);
   // At once when there are no commands, or they are skipped.
-  void RunCommandsThen(const std::vector<std::string>& names, bool skip, std::function<void()> next);
+  void RunCommandsThen(const std::vector<std::string>& names, bool skip,
+                       std::function<void()> next);
   Task<> CreateAndShowLevel(bool tweenIn);
   Task<> CreateLevel();
   BwDetails FillDetailsForLevel() const;

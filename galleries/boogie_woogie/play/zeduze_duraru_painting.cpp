@@ -122,7 +122,8 @@ Task<> ZeduzeDuraruPainting::SendInCubeRuntimeAsync(int entranceIndex) {
 }
 
 bool ZeduzeDuraruPainting::IsCubeRunning() const {
-  return std::ranges::any_of(_snakes, [](const auto& entry) { return entry.second->IsAnimating(); });
+  return std::ranges::any_of(_snakes,
+                             [](const auto& entry) { return entry.second->IsAnimating(); });
 }
 
 bool ZeduzeDuraruPainting::FinishRunningCube() {

@@ -56,6 +56,7 @@ class ZeduzeDuraruPainting final : public Component {
   Vec3 GetRectWorldSpaceCenterForIndex(int rectIndex) const;
   std::optional<RectInt> GetRectForWorldPos(Vec3 worldPos) const;
 
+  Task<> TestDrawLanesAsync() { return _view->Cells().DrawLanesAsync(); }
   // Fills every target at once.
   void Debug_Solve();
   // Shows this level at once as that seed lays it out, without targets.

@@ -19,7 +19,8 @@ int MigrateLevelIndex(int savedIndex) {
 }
 
 int ZeduzeDuraruProgressionManager::PictureNumberToLoad(int levelIndex) const {
-  return IsVersion1() && levelIndex >= kFirstDroppedLevel ? levelIndex + kDroppedLevels : levelIndex;
+  return IsVersion1() && levelIndex >= kFirstDroppedLevel ? levelIndex + kDroppedLevels
+                                                          : levelIndex;
 }
 
 void ZeduzeDuraruProgressionManager::OnProgressionMenuOpened(int currentLevelIndex) {

@@ -22,7 +22,8 @@ std::vector<Vec2i> Astar::FindPath(Vec2i start, Vec2i end) {
       if (seen[tile.gridIndex] || !tile.Walkable()) continue;
       seen[tile.gridIndex] = true;
       tile.Parent = _grid[current].gridIndex;
-      tile.DistanceToTarget = static_cast<float>(std::abs(cell.x - end.x) + std::abs(cell.y - end.y));
+      tile.DistanceToTarget =
+          static_cast<float>(std::abs(cell.x - end.x) + std::abs(cell.y - end.y));
       tile.Cost = tile.Weight + _grid[current].Cost;
       const auto scoreOf = [this](Vec2i waiting) { return _grid[waiting].F(); };
       open.insert(std::ranges::upper_bound(open, tile.F(), {}, scoreOf), cell);

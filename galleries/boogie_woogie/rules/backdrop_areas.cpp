@@ -25,7 +25,8 @@ void FindWhitespaceRectsFlood::Init(std::vector<AiFloodTile>& startTiles, const 
 }
 
 FloodState FindWhitespaceRectsFlood::CheckTile(AiFloodTile tile, const IAIGrid& grid) {
-  if (IsNotState(grid.GetState(tile.x, tile.y), TileState::Backdrop)) return FloodState::InvalidTile;
+  if (IsNotState(grid.GetState(tile.x, tile.y), TileState::Backdrop))
+    return FloodState::InvalidTile;
   _maxWidth = std::max(_maxWidth, tile.x - _startPos.x + 1);
   _maxHeight = std::max(_maxHeight, tile.y - _startPos.y + 1);
   return FloodState::ValidTile;

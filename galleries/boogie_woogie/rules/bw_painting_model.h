@@ -1,6 +1,6 @@
-// One painting: its lanes, crossings and solution, and its grid three times over. The static grid is
-// the settled board, the runtime grid the board while a cube runs, and the simulation grid scratch.
-// The step rule works on whichever of them is active.
+// One painting: its lanes, crossings and solution, and its grid three times over. The static grid
+// is the settled board, the runtime grid the board while a cube runs, and the simulation grid
+// scratch. The step rule works on whichever of them is active.
 //
 // Cell (0, 0) is the lower left. An entrance is a cell just outside the grid.
 #pragma once
@@ -79,7 +79,9 @@ class BWPaintingModel final : public IAIGrid, public PaintingLayout {
   void SetStaticData(Vec2i cell, TileState flags) { SetState(_staticData[cell].state, flags); }
   void SetRuntimeData(Vec2i cell, TileState flags) { SetState(_runtimeData[cell].state, flags); }
   void UnsetStaticData(Vec2i cell, TileState flags) { UnsetState(_staticData[cell].state, flags); }
-  void UnsetRuntimeData(Vec2i cell, TileState flags) { UnsetState(_runtimeData[cell].state, flags); }
+  void UnsetRuntimeData(Vec2i cell, TileState flags) {
+    UnsetState(_runtimeData[cell].state, flags);
+  }
 
   // All false outside the grid.
   bool Has(GridType type, Vec2i cell, TileState anyOf) const;

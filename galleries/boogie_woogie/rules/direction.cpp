@@ -35,7 +35,9 @@ bool AreOpposites(Direction newDir, Direction currentDir) {
   return GetOppositeDirection(newDir) == currentDir;
 }
 
-Vec2i StepOf(Direction dir) { return {(dir == Right) - (dir == Left), (dir == Up) - (dir == Down)}; }
+Vec2i StepOf(Direction dir) {
+  return {(dir == Right) - (dir == Left), (dir == Up) - (dir == Down)};
+}
 
 Direction Get2DVectorDirection(Vec2i vector) {
   if (vector.x < 0) return Left;

@@ -21,7 +21,9 @@ Direction GetCcwDirFrom(Direction dir);
 Direction GetOppositeDirection(Direction dir);
 bool AreOpposites(Direction newDir, Direction currentDir);
 
-inline bool IsHorizontal(Direction dir) { return dir == Direction::Left || dir == Direction::Right; }
+inline bool IsHorizontal(Direction dir) {
+  return dir == Direction::Left || dir == Direction::Right;
+}
 // One cell that way; nothing for Stop.
 Vec2i StepOf(Direction dir);
 // Sideways wins over up and down, and no movement counts as Right.

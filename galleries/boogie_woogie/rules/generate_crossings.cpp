@@ -62,7 +62,8 @@ void GenerateTunnels(BWPaintingModel& model, Random& random, Cells candidates) {
       return model.IsRoad(cell + BWDirectionHelpers::StepOf(dir));
     });
   });
-  for (int attempt = 0; attempt < model.Details().nrOfTunnels && candidates.size() >= 2; ++attempt) {
+  for (int attempt = 0; attempt < model.Details().nrOfTunnels && candidates.size() >= 2;
+       ++attempt) {
     const auto index = DrawIndexUntil(random, candidates.size(), [&](int i) {
       return MayStartTunnel(model, candidates[i], attempt == 0);
     });

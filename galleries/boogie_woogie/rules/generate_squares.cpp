@@ -39,7 +39,8 @@ void Fill(BWPaintingModel& model, Vec2i min, Vec2i max, TileState color) {
 void AddSquare(BWPaintingModel& model, Random& random, const BlockColors& colors, Vec2i seed) {
   const auto [bottom, top] = Grow(model, seed, {0, 1}, random.Int(3, 6));
   const int height = top.y - bottom.y + 1;
-  const int widthBudget = height == 1 ? random.Int(2, 5) : random.Int(height / 2 - 2, height / 2 + 2);
+  const int widthBudget =
+      height == 1 ? random.Int(2, 5) : random.Int(height / 2 - 2, height / 2 + 2);
   const auto [left, right] = Grow(model, seed, {1, 0}, widthBudget);
   const RectInt square{left.x, bottom.y, right.x - left.x, top.y - bottom.y};
   model.Squares.push_back(square);

@@ -1,5 +1,5 @@
-// The stages of LevelGenerator::Regenerate, in their order. Each works on the static grid, and takes
-// its counts from the model's details.
+// The stages of LevelGenerator::Regenerate, in their order. Each works on the static grid, and
+// takes its counts from the model's details.
 #pragma once
 
 #include "galleries/boogie_woogie/rules/level_generator.h"

@@ -22,7 +22,8 @@ std::optional<int> Search(LevelGenerator& generator, const BwDetails& details, i
 }  // namespace
 
 std::optional<int> GenerateVerticlePartialsWithinHorizontal(LevelGenerator generator,
-                                                            const BwDetails& details, int gameSeed) {
+                                                            const BwDetails& details,
+                                                            int gameSeed) {
   return Search(generator, details, WrappingMultiply(gameSeed, kSeedsToSearch),
                 [](const BWPaintingModel& model) {
                   const std::vector<Lane>& rows = model.HorLanes;

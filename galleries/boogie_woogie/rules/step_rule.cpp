@@ -138,8 +138,8 @@ void BWPaintingModel::FlipCrossing(Vec2i cell) {
 }
 
 void BWPaintingModel::FlipCrossingsLogically() {
-  for (const auto* list : {&CsCrossings, &CcsCrossings, &TunnelStartCrossings, &TunnelEndCrossings,
-                           &BumpCrossings}) {
+  for (const auto* list :
+       {&CsCrossings, &CcsCrossings, &TunnelStartCrossings, &TunnelEndCrossings, &BumpCrossings}) {
     for (const Vec2i& cell : *list) FlipCrossing(cell);
   }
   PairNewTunnels();

@@ -46,12 +46,23 @@ std::string PrintTileStateArray(TileState tilestates) {
 
 std::string_view TileStateToShortString(TileState tileState) {
   static constexpr std::pair<TileState, std::string_view> kLabels[] = {
-      {Backdrop, "Bg"},     {Road, "R"},           {BounceBlock, "B"},
-      {ClockWiseBlock, "CW"}, {CounterClockWiseBlock, "CCW"}, {SeeThrough, "Y"},
-      {Tunnel, "T"},        {Victory, "V"},        {BoogieTarget, "TA"},
-      {BuildingRed, "BR"},  {BuildingBlue, "BB"},  {BuildingWhite, "BW"},
-      {BuildingYellow, "BY"}, {NonWalkable, "NW"}, {FilledTarget, "FT"},
-      {UsedCrossing, "UC"}, {UnusedCrossing, "UnC"}};
+      {Backdrop, "Bg"},
+      {Road, "R"},
+      {BounceBlock, "B"},
+      {ClockWiseBlock, "CW"},
+      {CounterClockWiseBlock, "CCW"},
+      {SeeThrough, "Y"},
+      {Tunnel, "T"},
+      {Victory, "V"},
+      {BoogieTarget, "TA"},
+      {BuildingRed, "BR"},
+      {BuildingBlue, "BB"},
+      {BuildingWhite, "BW"},
+      {BuildingYellow, "BY"},
+      {NonWalkable, "NW"},
+      {FilledTarget, "FT"},
+      {UsedCrossing, "UC"},
+      {UnusedCrossing, "UnC"}};
   for (const auto& [flag, label] : kLabels) {
     if (flag == tileState) return label;
   }

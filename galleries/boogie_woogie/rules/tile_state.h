@@ -1,5 +1,5 @@
-// What a cell of the painting can be. A state is a set of these flags, with at most one obstacle and
-// at most one colour.
+// What a cell of the painting can be. A state is a set of these flags, with at most one obstacle
+// and at most one colour.
 #pragma once
 
 #include <cstdint>

@@ -31,8 +31,7 @@ VirtualCamera& AddShot(std::string name, int priority) {
 
 ZeduzeDuraruPainting& AddBoard(VirtualCamera& storyCam) {
   SceneObject& painting = CreateObject("Painting");
-  BWPaintingView& view =
-      AddPaintingView(painting);
+  BWPaintingView& view = AddPaintingView(painting);
   auto& texts = painting.Add<PaintingTexts>(view.Cells(), storyCam);
   auto& effects = painting.AddChild("Weather").Add<BWSpecialEffects>();
   auto& board = painting.Add<ZeduzeDuraruPainting>(view, texts, effects);
@@ -54,6 +53,7 @@ ZeduzeDuraruProgressionManager& AddWall(ZeduzeDuraruPainting& board) {
 
 void AddCommands(ZeduzeDuraruManager& manager, RoomWeather& weather) {
   const Template<> intro = IntroTemplate([&manager, &weather] {
+    manager.Puzzle().Clear();
     manager.PutPaintingAway();
     manager.Hud().ShowHud(false);
     weather.Show(false, false);
@@ -102,7 +102,8 @@ void WireOverlays(ZeduzeDuraruManager& manager, Button& button) {
 void WireAdvice(ZeduzeDuraruManager& manager, SceneObject& restartPrompt) {
   ZeduzeDuraruPainting& board = manager.Puzzle();
   const auto advise = [&manager, &board, &restartPrompt](bool stuck, bool outOfMoves) {
-    manager.PulsateRestartAndUndoBtn(stuck && !outOfMoves);
+    stuck && !outOfMoves ? manager.StartPulsatingRestartAndUndoBtn()
+                         : manager.StopPulsatingRestartAndUndoBtn();
     restartPrompt.SetActive(outOfMoves);
     if (!stuck && !outOfMoves) return board.Texts().RemoveResetText();
     if (board.Texts().HasResetText()) return;
@@ -123,10 +124,7 @@ void WireAdvice(ZeduzeDuraruManager& manager, SceneObject& restartPrompt) {
 void WireWall(ZeduzeDuraruManager& manager, GalleryMenuUI& menu) {
   menu.OnOpenStart.Connect(
       manager, [&manager] { manager.Wall().OnProgressionMenuOpened(manager.CurrentLevelIndex()); });
-  menu.OnOpenEnd.Connect(manager, [&manager] {
-    manager.Wall().SmoothScrollToLevel(manager.CurrentLevelIndex(),
-                                       GameManager::Instance()->IsLoading());
-  });
+  menu.OnOpenEnd.Connect(manager, &ZeduzeDuraruManager::OnMenuOpenEnd);
   manager.onGameCompleted.Connect(menu, [&menu] { menu.ShowMenu(); });
   // After the ending the room is empty; whoever comes back to it finds the last painting.
   menu.OnCloseStart.Connect(manager, [&manager] {
@@ -182,8 +180,9 @@ void BuildBoogieWoogieScene() {
   CreateObject("Commands").Add<CommandDataDrivenExecuter>();
 
   ZeduzeDuraruPainting& board = AddBoard(storyCam);
-  board.onLevelCreated.Connect(
-      weather, [&weather](const BwDetails& level) { weather.Show(level.isRaining, level.isNight); });
+  board.onLevelCreated.Connect(weather, [&weather](const BwDetails& level) {
+    weather.Show(level.isRaining, level.isNight);
+  });
   const Hud hud = AddHud(board, weather.inkColor, playCam, storyCam);
 
   SceneObject& gallery = CreateObject("ZeduzeDuraruManager");

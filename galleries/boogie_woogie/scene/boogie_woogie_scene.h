@@ -1,4 +1,5 @@
-// The Boogie Woogie gallery: cubes are sent down the lanes of a painting, to come to rest on targets.
+// The Boogie Woogie gallery: cubes are sent down the lanes of a painting, to come to rest on
+// targets.
 #pragma once
 
 namespace vlmr {

@@ -1,5 +1,7 @@
 #include "galleries/boogie_woogie/scene/hud_builder.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/sequence_player.h"
 #include "engine/localisation/localized_text.h"
 #include "engine/platform/display.h"
@@ -41,7 +43,7 @@ void Arrange(const Parts& parts) {
   const auto put = [&](SceneObject& part, Vec2 beside, Vec2 aboveOrBelow) {
     RectOf(part).SetAnchoredPosition((upright ? aboveOrBelow : beside) + Vec2(0, kPaintingRise));
   };
-  const float side = std::min(450.0f, size.x / 2 - 80);
+  const float side = std::min(450.0f, size.x / 2 - 88);
   for (std::size_t i = 0; i < parts.buttons.size(); ++i) {
     const float along = (static_cast<float>(i) - 1) * kButtonPitch;
     put(*parts.buttons[i], {side, -along}, {along * 1.2f, -385});
@@ -61,8 +63,9 @@ struct Counter {
 Counter AddCounter(SceneObject& parent, std::string name, float numberSize,
                    ColorVariable& inkColor) {
   SceneObject& object = AddRect(parent, std::move(name), Centered(kCounterSize)).Object();
-  Text& number = AddText(object, "Number", "", {.font = Font::Title, .size = numberSize, .wrap = false},
-                         Centered({kCounterSize.x, 76}, {0, numberSize * 0.35f - 8}));
+  Text& number =
+      AddText(object, "Number", "", {.font = Font::Title, .size = numberSize, .wrap = false},
+              Centered({kCounterSize.x, 76}, {0, numberSize * 0.35f - 8}));
   Text& caption = AddText(object, "Caption", "", Aligned(kLabelStyle, TextAlign::Top),
                           Centered({kCounterSize.x, 58}, {0, -48}));
   for (Text* text : {&number, &caption}) {

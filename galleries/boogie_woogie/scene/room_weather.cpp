@@ -7,8 +7,8 @@
 namespace vlmr::ZeduzeDuraru {
 namespace {
 
-constexpr Color kOvercast = Color::Hex(0x4A5F82, 0.24f);
-constexpr Color kNight = Color::Hex(0x161B30, 0.8f);
+constexpr Color kOvercast = Color::Hex(0x3F6BB0, 0.2f);
+constexpr Color kNight = Color::Hex(0x121C4A, 0.8f);
 constexpr Color kRain = Color::Hex(0x6F8CB8, 0.6f);
 constexpr float kChangeSeconds = 1.4f;
 constexpr int kBehindThePainting = -100;

@@ -43,8 +43,11 @@ void AddNotes(SceneObject& parent, AnimationClip& clip, float start, int count) 
   constexpr float kInterval = 0.16f, kLife = 0.9f;
   for (int i = 0; i < count; ++i) {
     const std::string name = "Note" + std::to_string(i);
-    AddUnitSprite(parent, name, BoardSprite("note"), kNoteColors[i % 3], {0, 0, -3})
-        .SetSize({0.42f, 0.42f});
+    SceneObject& note = parent.AddChild(name, {0, 0, -3});
+    note.SetLocalScale(Vec3(0.42f));
+    note.Add<CanvasGroup>();
+    AddUnitSprite(note, "Rim", BoardSprite("note_rim"), palette::kCanvas);
+    AddUnitSprite(note, "Ink", BoardSprite("note"), kNoteColors[i % 3]);
     const float from = start + static_cast<float>(i) * kInterval, to = from + kLife;
     const float drift = static_cast<float>(i * 3 % 5 - 2) * 0.3f;
     clip.Animate(name, animated::X, Curve::Smooth({{from, 0, drift * 2}, {to, drift}}))
@@ -74,7 +77,8 @@ AnimationClip AddStage(SceneObject& stage, std::string title, std::string line, 
 
   SceneObject& boogie = AddUnitSprite(street, "Boogie", {}, palette::kCanvas, {0, 0, -1}).Object();
   AddUnitSprite(boogie, "Border", BoardSprite("target"), palette::kInk, {0, 0, -0.1f});
-  SceneObject& woogie = SnakeHeadTemplate(Material::Create(palette::kInk), false).Instantiate(&street);
+  SceneObject& woogie =
+      SnakeHeadTemplate(Material::Create(palette::kInk), false).Instantiate(&street);
   woogie.SetName("Woogie");
   woogie.SetLocalPosition({0, 0, -1});
   for (const char* actor : {"Woogie", "Boogie"}) {

@@ -36,7 +36,9 @@ Direction AiPath::DirectionInto(int pathIndex) const {
 
 // A tail is solid behind the head and around intersections, and has gaps elsewhere.
 TileState AiPath::DrawTailColor(int pathIndex, Random& random) const {
-  const auto isCrossing = [this](int i) { return i >= 0 && _model.IsUsedOrUnusedCrossing(CellAt(i)); };
+  const auto isCrossing = [this](int i) {
+    return i >= 0 && _model.IsUsedOrUnusedCrossing(CellAt(i));
+  };
   const bool solid = pathIndex == Count() - 2 || isCrossing(pathIndex - 1) ||
                      isCrossing(pathIndex) || isCrossing(pathIndex + 1);
   if (!solid) {
@@ -73,7 +75,8 @@ SceneObject* AiPath::GetSnakeHead() const {
 }
 
 Vec2i AiPath::HeadCell() const {
-  const Vec2 cells = Vec2(_visualData.at(Count() - 1).Visual->LocalPosition()) / _model.GetCellSize();
+  const Vec2 cells =
+      Vec2(_visualData.at(Count() - 1).Visual->LocalPosition()) / _model.GetCellSize();
   return {FloorToInt(cells.x), FloorToInt(cells.y)};
 }
 
@@ -184,6 +187,7 @@ void AiPath::PlayTunnelAnimation(int pathIndex, bool comingOut) {
 
 void AiPath::AddSnakeToGrid() {
   _model.SetActiveData(GridType::Runtimedata);
+  SwitchLightsOff(*GetSnakeHead());
   for (int i = FirstCoveredIndex(); i < Count(); ++i) {
     if (Crossing* covered = _pieces->CrossingAt(CellAt(i))) covered->Object().SetActive(false);
     _model.SetActiveState(CellAt(i), _visualData[i].State | NonWalkable);

@@ -1,5 +1,6 @@
-// One cube: a head, and a tile of tail for every other cell of its path. The path is known before it
-// moves. The cube only animates, and writes itself into the runtime grid or out of it on request.
+// One cube: a head, and a tile of tail for every other cell of its path. The path is known before
+// it moves. The cube only animates, and writes itself into the runtime grid or out of it on
+// request.
 #pragma once
 
 #include "core/variables/variable.h"

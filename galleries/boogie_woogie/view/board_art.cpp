@@ -1,5 +1,7 @@
 #include "galleries/boogie_woogie/view/board_art.h"
 
+#include "engine/animation/tweens.h"
+
 namespace vlmr::ZeduzeDuraru {
 namespace {
 
@@ -70,7 +72,8 @@ Template<TargetBlock> BorderTemplate(Color blank) {
             auto& target = object.Add<TargetBlock>();
             target.InnerBorder = AddUnitSprite(object, "Inner", {}, blank, kJustInFront);
             target.InnerBorder->Object().SetLocalScale(Vec3(0.9f));
-            target.Border = AddUnitSprite(object, "Border", BoardSprite("target"), kWhite, kJustInFront);
+            target.Border =
+                AddUnitSprite(object, "Border", BoardSprite("target"), kWhite, kJustInFront);
             target.MiddleBorder = AddUnitSprite(object, "Middle", ripple, kWhite, {0, 0, -1});
             target.OuterBorder = AddUnitSprite(object, "Outer", ripple, kWhite, {0, 0, -1});
             AddRipple(target.OnFilledAnimation, "Outer", 0.01f, 3);
@@ -90,6 +93,10 @@ Template<> SnakeHeadTemplate(MaterialPtr material, bool night) {
             }
             return head;
           }};
+}
+
+void SwitchLightsOff(SceneObject& head) {
+  if (SceneObject* lights = head.Find("Lights")) TweenAlpha(*lights->Get<Renderer>(), 0, 0.4f);
 }
 
 }  // namespace vlmr::ZeduzeDuraru

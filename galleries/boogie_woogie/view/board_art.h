@@ -22,5 +22,6 @@ Template<TargetBlock> BorderTemplate(Color blank);
 
 // One unit wide, and facing right. At night it has its lights on.
 Template<> SnakeHeadTemplate(MaterialPtr material, bool night);
+void SwitchLightsOff(SceneObject& head);
 
 }  // namespace vlmr::ZeduzeDuraru

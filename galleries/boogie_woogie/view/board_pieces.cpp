@@ -96,7 +96,8 @@ void BoardPieces::SpawnTargets(bool show) {
 }
 
 void BoardPieces::Place(SceneObject& piece, Vec2i cell) const {
-  piece.SetLocalPosition(Vec3(_model->GetLocalPos(cell), BWVisualSettings::Instance().CrossingZPos));
+  piece.SetLocalPosition(
+      Vec3(_model->GetLocalPos(cell), BWVisualSettings::Instance().CrossingZPos));
 }
 
 Crossing* BoardPieces::CrossingAt(Vec2i cell) const {
@@ -131,7 +132,9 @@ Vec2i BoardPieces::TakeNextStart(int& entrance) const {
 Tween BoardPieces::TweenAlongPath(SceneObject& piece, const std::vector<Vec2i>& path,
                                   float secondsEach) const {
   if (path.empty()) return {};
-  const auto at = [&](Vec2i cell) { return Vec3(_model->GetLocalPos(cell), piece.LocalPosition().z); };
+  const auto at = [&](Vec2i cell) {
+    return Vec3(_model->GetLocalPos(cell), piece.LocalPosition().z);
+  };
   piece.SetLocalPosition(at(path.front()));
   TweenSequence journey(piece);
   for (std::size_t i = 1; i < path.size(); ++i) {

@@ -1,4 +1,5 @@
-// The crossings, victories and targets that stand on a painting, and their journeys along its lanes.
+// The crossings, victories and targets that stand on a painting, and their journeys along its
+// lanes.
 #pragma once
 
 #include "galleries/boogie_woogie/rules/bw_painting_model.h"

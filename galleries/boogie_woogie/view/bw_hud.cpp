@@ -39,6 +39,11 @@ void BWRestartButton::PlayNoticeMeAnimation() {
                        }).SetEase(Ease::Linear);
 }
 
+void BWHUDRoot::PulsateButtons(bool on) {
+  restartBtn->Pulsate(on);
+  undoBtn->Pulsate(on);
+}
+
 void BWHUDRoot::ShowHud(bool show) {
   for (const Handle<BWHudItem>& item : std::initializer_list<Handle<BWHudItem>>{
            restartBtn, undoBtn, toggleOverlayBtn, hintBtn, movesLeftCounter}) {

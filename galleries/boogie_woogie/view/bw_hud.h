@@ -45,6 +45,8 @@ class BWRestartButton final : public BWUndoButton {
 class BWHUDRoot final : public Component {
  public:
   void ShowHud(bool show);
+  // The restart and the undo button.
+  void PulsateButtons(bool on);
 
   Handle<BWRestartButton> restartBtn;
   Handle<BWUndoButton> undoBtn;

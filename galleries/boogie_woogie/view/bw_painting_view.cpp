@@ -36,7 +36,8 @@ Task<> BWPaintingView::BuildUp() {
   strokes.push_back(_cells->DrawLanesAsync());
   strokes.push_back(_cells->DrawSquaresAsync());
   co_await WhenAll(std::move(strokes));
-  co_await WaitMilliseconds(CreateLevelTimingSettings::Instance().msBeforeTargetsAndCrossingsComeIn);
+  co_await WaitMilliseconds(
+      CreateLevelTimingSettings::Instance().msBeforeTargetsAndCrossingsComeIn);
   co_await _pieces->TweenInTargetsAndCrossings(TileState::None);
   co_await SpawnEntrances(true);
 }
@@ -83,9 +84,8 @@ BWPaintingView& AddPaintingView(SceneObject& painting) {
   const Vec2 usualSize = BwDetails().worldSize;
   SceneObject& shadow = painting.AddChild("Shadow");
   AddHangingShadow(shadow, usualSize);
-  view.resized.Connect(shadow, [&shadow, usualSize](Vec2 size) {
-    shadow.SetLocalScale(Vec3(size / usualSize, 1));
-  });
+  view.resized.Connect(
+      shadow, [&shadow, usualSize](Vec2 size) { shadow.SetLocalScale(Vec3(size / usualSize, 1)); });
   return view;
 }
 

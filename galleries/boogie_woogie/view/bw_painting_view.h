@@ -14,7 +14,8 @@ class BWPaintingView final : public Component {
   CellCanvas& Cells() const { return *_cells; }
   BoardPieces& Pieces() const { return *_pieces; }
 
-  // The model must outlast its use here. With `redraw` all of it is shown; otherwise a blank canvas.
+  // The model must outlast its use here. With `redraw` all of it is shown; otherwise a blank
+  // canvas.
   void SetModel(BWPaintingModel& model, bool redraw, bool animated);
   void ClearGrid(bool redraw, bool animated);
 

@@ -3,6 +3,7 @@
 
 #include "core/singletons/singleton_asset.h"
 #include "engine/animation/curve.h"
+#include "engine/scene/task.h"
 #include "galleries/boogie_woogie/rules/bw_painting_model.h"
 
 namespace vlmr::ZeduzeDuraru {

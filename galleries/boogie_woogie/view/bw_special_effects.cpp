@@ -42,11 +42,13 @@ void Rain::Draw(DrawList& list) {
     const auto fallen = static_cast<float>(falls - std::floor(falls));
     // Each fall comes down somewhere else.
     const auto across = static_cast<float>(std::fmod(column + std::floor(falls) * 0.381, 1.0));
-    const float x = Repeat(across * size.x - fallen * fallHeight * kSlant / kLength, size.x - kSlant);
+    const float x =
+        Repeat(across * size.x - fallen * fallHeight * kSlant / kLength, size.x - kSlant);
     const Vec3 foot(Vec2(x, (1 - fallen) * fallHeight) - size / 2.0f, 0);
-    const Vertex streak[] = {{.position = foot},
-                             {.position = foot + Vec3(kSlant, kLength, 0), .color = kWhite.WithAlpha(0)},
-                             {.position = foot + Vec3(kWidth, 0, 0)}};
+    const Vertex streak[] = {
+        {.position = foot},
+        {.position = foot + Vec3(kSlant, kLength, 0), .color = kWhite.WithAlpha(0)},
+        {.position = foot + Vec3(kWidth, 0, 0)}};
     list.AddPolygon({}, streak);
   }
 }

@@ -1,6 +1,9 @@
 #include "galleries/boogie_woogie/view/cell_canvas.h"
 
+#include <utility>
+
 #include "core/geometry/mesh_helpers.h"
+#include "engine/animation/tweens.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
@@ -9,8 +12,11 @@ namespace vlmr::ZeduzeDuraru {
 
 using enum TileState;
 
+constexpr float kWipeSeconds = 0.25f;
+
 void CellCanvas::Create(const BWPaintingModel& model) {
   ResetTweens();
+  FadeOutOldPaint();
   _model = &model;
   const Vec2 cellSize = model.GetCellSize();
   const int count = model.StaticData().NrOfCells();
@@ -35,7 +41,17 @@ void CellCanvas::ResetTweens() { KillTweens(*this); }
 
 void CellCanvas::ClearColor() {
   if (!_mesh) return;
+  FadeOutOldPaint();
   _mesh->colors.assign(_mesh->Vertices().size(), _model->Details().ColorPalette->ColorOf(Backdrop));
+}
+
+// A copy of it stays in front for a moment, so that the canvas does not turn blank in one frame.
+void CellCanvas::FadeOutOldPaint() {
+  if (!std::exchange(_painted, false) || BWDebugSettings::Instance().SkipLevelGeneration) return;
+  SceneObject& old = Object().AddChild("OldPaint", {0, 0, -0.005f});
+  TweenAlpha(old.Add<MeshRenderer>(_mesh->Copy()), 0, kWipeSeconds).OnComplete([&old] {
+    old.Destroy();
+  });
 }
 
 void CellCanvas::RedrawGrid(bool animated) {
@@ -65,6 +81,7 @@ void CellCanvas::UpdateCellColor(Vec2i cell, bool animate) {
 }
 
 void CellCanvas::UpdateColor(int vertexOffset, Color color) {
+  _painted = true;
   std::fill_n(_mesh->colors.begin() + vertexOffset, 4, color);
 }
 
@@ -114,7 +131,8 @@ Task<> CellCanvas::DrawLanesAsync() {
 Task<> CellCanvas::DrawSquaresAsync() {
   const int pause = CreateLevelTimingSettings::Instance().msBetweenSquareTileUpdates;
   std::vector<Task<>> squares;
-  for (auto& stroke : SquareStrokes()) squares.push_back(DrawStroke(std::move(stroke), pause, pause));
+  for (auto& stroke : SquareStrokes())
+    squares.push_back(DrawStroke(std::move(stroke), pause, pause));
   return WhenAll(std::move(squares));
 }
 

@@ -35,9 +35,11 @@ class CellCanvas final : public Component {
   std::vector<std::vector<Vec2i>> SquareStrokes() const;
   Task<> DrawStroke(std::vector<Vec2i> cells, int msBefore, int msBetween);
   void UpdateColor(int vertexOffset, Color color);
+  void FadeOutOldPaint();
 
   const BWPaintingModel* _model = nullptr;
   MeshPtr _mesh;
+  bool _painted = false;
 };
 
 }  // namespace vlmr::ZeduzeDuraru

@@ -4,6 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_object.h"
 #include "galleries/boogie_woogie/rules/direction.h"
 #include "galleries/boogie_woogie/view/crossing_materials.h"
 

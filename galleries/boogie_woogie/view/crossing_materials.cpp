@@ -26,7 +26,8 @@ MaterialPtr CrossingMaterials::MakeHeadMaterial(const BWColorPalette& colorPalet
 }
 
 void CrossingMaterials::OnColorBlindModeChanged() {
-  for (const auto& [state, material] : _crossingMaterials) SetColorBlindShaderVars(state, *material);
+  for (const auto& [state, material] : _crossingMaterials)
+    SetColorBlindShaderVars(state, *material);
 }
 
 void CrossingMaterials::SetColorBlindShaderVars(TileState tilestate, Material& newMaterial) {

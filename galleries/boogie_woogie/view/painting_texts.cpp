@@ -5,9 +5,9 @@
 #include "engine/input/collider.h"
 #include "engine/input/event_trigger.h"
 #include "engine/localisation/localized_text.h"
-#include "engine/render/virtual_camera.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "galleries/boogie_woogie/view/board_art.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
 #include "galleries/boogie_woogie/view/cell_canvas.h"
@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kStoryHeight = 1.11f;
-constexpr Vec2 kPadding{0.24f, 0.1f};
+constexpr float kOutlineWidth = 0.03f;
+constexpr Vec2 kPadding{0.28f, 0.14f};
 constexpr Vec2 kSmallestNote{1.75f, 0.9f};
 constexpr TextStyle kNoteStyle{.font = Font::Story, .size = 0.27f, .bold = true, .minSize = 0.14f};
 
@@ -30,12 +31,15 @@ std::optional<RectInt> FreeArea(const BWPaintingModel& model) {
 }
 
 // A typed text on a sheet, which fades in. The text's object is a child of the sheet's.
-Text& AddNote(SceneObject& parent, std::string name, Vec3 position, Color paper,
+Text& AddNote(SceneObject& parent, std::string name, Vec3 position, Color paper, Color ink,
               const std::string& term) {
-  SceneObject& sheet = AddUnitSprite(parent, std::move(name), {}, paper, position).Object();
+  SceneObject& sheet = AddRect(parent, std::move(name), Centered({1, 1})).Object();
+  sheet.SetLocalPosition(position);
+  sheet.Add<Image>(paper);
+  AddOutline(sheet, kOutlineWidth, ink);
   TweenAlpha(sheet.Add<CanvasGroup>(0.0f), 1, kFadeSeconds);
   SceneObject& words = sheet.AddChild("Text", {0, 0, -0.01f});
-  Text& text = words.Add<Text>("", kNoteStyle);
+  Text& text = words.Add<Text>("", kNoteStyle, ink);
   words.Add<LocalizedText>(term);
   auto& typeWriter = words.Add<TypeWriterEffect>();
   typeWriter.StartDelay = kFadeSeconds;
@@ -46,7 +50,7 @@ Text& AddNote(SceneObject& parent, std::string name, Vec3 position, Color paper,
 SceneObject& SheetOf(const Text& note) { return *note.Object().Parent(); }
 
 void ResizeNote(Text& note, Vec2 size) {
-  SheetOf(note).Get<SpriteRenderer>()->SetSize(size);
+  RectOf(SheetOf(note)).SetSize(size);
   if (auto* collider = SheetOf(note).Get<BoxCollider2D>()) collider->size = size;
   note.SetBoxSize(size - kPadding);
 }
@@ -60,6 +64,7 @@ void PaintingTexts::OnCreate() {
 }
 
 void PaintingTexts::Clear() {
+  StopAllRoutines();
   ListExtensions::DestroyObjectsAndClear(_storyTexts);
   _resetLevelSuggestionText = nullptr;
   _bottomText = nullptr;
@@ -82,7 +87,8 @@ void PaintingTexts::DetermineLevelNrPos(const BWPaintingModel& model, int levelI
   _levelNumber->SetText(std::to_string(levelIndex + 1));
   _levelNumber->SetColor(InkOn(_cells->ColorOfCell(lastCell)));
   _levelNumber->SetBoxSize(box);
-  _levelNumber->Object().SetLocalPosition(Vec3(Vec2(-1, 1) * (box / 2.0f + cell * Vec2(0.12f, 0.03f)), 0));
+  _levelNumber->Object().SetLocalPosition(
+      Vec3(Vec2(-1, 1) * (box / 2.0f + cell * Vec2(0.12f, 0.03f)), 0));
 
   SceneObject& label = SheetOf(*_levelNumber);
   label.SetActive(true);
@@ -105,10 +111,9 @@ Text* PaintingTexts::SpawnStoryText(const BWPaintingModel& model, RectInt area,
   centre = {Clamp(centre.x, -reach.x, reach.x), Clamp(centre.y, -reach.y, reach.y)};
 
   const BWColorPalette& colors = *model.Details().ColorPalette;
-  Text& note = AddNote(Object(), "PaintingText",
-                       Vec3(centre, BWVisualSettings::Instance().StoryTextZPos),
-                       colors.ColorOf(TileState::Backdrop), locaTerm);
-  note.SetColor(colors.TextColor);
+  Text& note =
+      AddNote(Object(), "PaintingText", Vec3(centre, BWVisualSettings::Instance().StoryTextZPos),
+              colors.ColorOf(TileState::Backdrop), colors.TextColor, locaTerm);
   ResizeNote(note, size);
   _storyTexts.emplace_back(SheetOf(note));
   return &note;
@@ -131,7 +136,8 @@ void PaintingTexts::RemoveResetText() {
 void PaintingTexts::EnableStoryCam(bool value) { _storyCam->priority = value ? 101 : 99; }
 
 Text& PaintingTexts::SpawnStoryTextBottomPainting(const std::string& locaTerm) {
-  Text& note = AddNote(Object(), "StoryText", storyTextBottomPosition, palette::kCanvas, locaTerm);
+  Text& note = AddNote(Object(), "StoryText", storyTextBottomPosition, palette::kCanvas,
+                       palette::kInk, locaTerm);
   SceneObject& sheet = SheetOf(note);
   sheet.Add<BoxCollider2D>();
   sheet.Add<EventTrigger>()
@@ -148,7 +154,8 @@ void PaintingTexts::LateUpdate() { FitStoryCard(); }
 void PaintingTexts::FitStoryCard() {
   if (!_bottomText) return;
   const float viewWidth = 2 * _storyCam->lens.orthographicSize * _storyCam->Aspect();
-  ResizeNote(*_bottomText, {viewWidth * 0.8f, kStoryHeight});
+  const Vec2 size{viewWidth * 0.8f, kStoryHeight};
+  if (RectOf(SheetOf(*_bottomText)).Size() != size) ResizeNote(*_bottomText, size);
 }
 
 Task<> PaintingTexts::ShowStoryText(bool animate, Handle<Text> storyText) {
@@ -164,15 +171,12 @@ Task<> PaintingTexts::GenerateAndShowStoryText(std::vector<std::string> storyTex
   for (const std::string& term : storyTexts) {
     if (const Handle<Text> previous = _bottomText) {
       if (animate) co_await WaitSeconds(secondsToRead);
-      if (!previous) co_return;
       // The next sheet fades in over this one.
       SceneObject& sheet = SheetOf(*previous);
       sheet.SetLocalPosition(storyTextBottomPosition + Vec3(0, 0, 0.05f));
       CallAfter(sheet, kFadeSeconds, [&sheet] { sheet.Destroy(); });
     }
-    const Handle<Text> note = SpawnStoryTextBottomPainting(term);
-    co_await ShowStoryText(animate, note);
-    if (!note) co_return;
+    co_await ShowStoryText(animate, SpawnStoryTextBottomPainting(term));
   }
 }
 

@@ -1,13 +1,12 @@
 // What is written on a painting and under it: its number, the advice to start again, and its story.
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/scene/task.h"
 #include "galleries/boogie_woogie/rules/bw_painting_model.h"
 
 namespace vlmr {
 class Text;
-class VirtualCamera;
 }  // namespace vlmr
 
 namespace vlmr::ZeduzeDuraru {
@@ -28,7 +27,8 @@ class PaintingTexts final : public Component {
   bool HasResetText() const { return static_cast<bool>(_resetLevelSuggestionText); }
 
   void EnableStoryCam(bool value);
-  // Tells the terms one after another under the painting; the last one stays.
+  // Tells the terms one after another under the painting; the last one stays. Start it as a
+  // routine of this component, so that Clear ends it.
   Task<> GenerateAndShowStoryText(std::vector<std::string> storyTexts, bool animate);
 
   // The texts are hidden until they are shown. None while the debug settings forbid text.

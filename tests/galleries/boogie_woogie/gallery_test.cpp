@@ -1,0 +1,247 @@
+#include "engine/audio/sound.h"
+#include "engine/audio/sound_probe.h"
+#include "engine/localisation/localization.h"
+#include "engine/storage/save_library.h"
+#include "engine/ui/image.h"
+#include "galleries/shared/comp_rgb_hint_view.h"
+#include "shell/save/global_game_settings.h"
+#include "shell/save/save_load_keys.h"
+#include "tests/galleries/boogie_woogie/gallery_fixture.h"
+
+namespace vlmr::ZeduzeDuraru {
+namespace {
+
+class BoogieWoogieGallery : public GalleryFixture {
+ protected:
+  // Empty for an icon without a picture.
+  static auto WallPicture(int level) {
+    const Sprite& sprite =
+        Manager().Wall().GetPaintingLocalData(level)->PaintingSprite->GetSprite();
+    using Png = decltype(sprite.texture->Pixels().EncodePng());
+    return sprite ? sprite.texture->Pixels().EncodePng() : Png();
+  }
+  void Resume() {
+    game.Relaunch();
+    game.RunFrames();
+    game.PassTitle();
+    ASSERT_TRUE(game.IsIn(GalleryType::ZeduzeDuraru));
+  }
+};
+
+TEST(BoogieWoogieVisit, LeadsFromTheDeskThroughAllLevelsToTheEndingAndTheWall) {
+  MuseumDriver game({.frameTime = 1.0f / 20});
+  game.Use(PointerDevice::Touch);
+  game.WalkTo(GalleryType::ZeduzeDuraru);
+  BoogieWoogiePlayer player(game);
+  ZeduzeDuraruManager& manager = player.Manager();
+  for (int level = 0; level < manager.NrOfLevels(); ++level) {
+    ASSERT_EQ(manager.CurrentLevelIndex(), level);
+    player.PlayLevel();
+    ASSERT_FALSE(manager.Wall().IsSnapshotMissing(level));
+  }
+  EXPECT_EQ(TimesPlayed("event:/Sound Design/ZeduzeDuraru/Finale"), 1);
+  EXPECT_EQ(manager.GetUnlockedLevelIndex(), 31);
+  EXPECT_TRUE(game.Find<GalleryMenuUI>().IsOpen());
+  for (const std::string& warning : game.Log().Warnings()) {
+    EXPECT_THAT(warning, testing::HasSubstr("falling back to just any ending"));
+  }
+
+  game.RunFor(1);
+  game.CloseWall();
+  player.AwaitLevel();
+  EXPECT_EQ(manager.CurrentLevelIndex(), 31) << "the room must not stay empty";
+}
+
+TEST_F(BoogieWoogieGallery, ARelaunchGivesTheSameLevelAndWall) {
+  player.PlayLevel();
+  Open(9);
+  player.PlayLevel();
+  player.AwaitLevel();
+  game.OpenWall();
+  const std::string level = Picture(Model());
+  const auto pictures = std::vector{WallPicture(0), WallPicture(9), WallPicture(10)};
+  ASSERT_FALSE(pictures[2].empty()) << "opening the wall photographs the level in play";
+
+  Resume();
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 10);
+  EXPECT_EQ(Picture(Model()), level);
+  EXPECT_TRUE(pictures == (std::vector{WallPicture(0), WallPicture(9), WallPicture(10)}));
+  EXPECT_TRUE(Manager().Wall().IsLevelLocked(11));
+  EXPECT_EQ(Manager().GetGalleryPaintingList()[0].GalleryContainerIndex, 1);
+
+  game.OpenWall();
+  game.RunFor(2);
+  game.TapAndWait("LevelIcon9");
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 9);
+}
+
+TEST_F(BoogieWoogieGallery, AVersion1SaveLosesTwoLevels) {
+  for (const int level : {15, 18, 20, 19}) {
+    Open(level);
+    game.OpenWall();
+    game.CloseWall();
+  }
+  const auto oldPictures = std::vector{WallPicture(15), WallPicture(18), WallPicture(20)};
+  game.Manager().Save(true);
+  SaveLibrary& saves = Service<SaveLibrary>();
+  saves.SetDefaultFile(*GameManager::GetSavePath(GalleryType::None));
+  saves.Save(SaveLoadKeys::General::SaveVersionNumber, 1);
+  saves.Commit();
+  game.Abandon();
+  game.Launch();
+
+  game.RunFrames();
+  game.PassTitle();
+  for (const char* when : {"migrated", "saved again"}) {
+    EXPECT_EQ(Manager().GetUnlockedLevelIndex(), 18) << when;
+    EXPECT_EQ(Manager().CurrentLevelIndex(), 17) << when;
+    EXPECT_TRUE(oldPictures == (std::vector{WallPicture(15), WallPicture(16), WallPicture(18)}))
+        << when;
+    Resume();
+  }
+}
+
+TEST_F(BoogieWoogieGallery, HintsComeAfterTwoRestartsOrThreeUndosAndFollowTheSolution) {
+  Open(1);
+  game.Tap("RestartButton");
+  EXPECT_FALSE(game.IsActive("HintButton"));
+  game.Tap("RestartButton");
+  player.AwaitLevel();
+  for (int i = 0; i < 4; ++i) game.Tap("HintButton");
+  EXPECT_EQ(game.Log().Count("No more hints left"), 1);
+  const auto hints = Board().Object().GetAllInChildren<CompRGBHintView>();
+  ASSERT_EQ(hints.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(hints[i]->Text().GetText(), std::to_string(i + 1));
+    const Vec2 entrance = Board().View().Entrance(Model().TargetsEntrances[i]).Object().Position();
+    EXPECT_LT(Distance(Vec2(hints[i]->Object().Position()), entrance), Model().GetCellSize().x);
+  }
+
+  Open(3);
+  for (int undos = 0; undos < 3; ++undos) {
+    game.Tap("UndoButton");  // With nothing to undo it does not count.
+    EXPECT_FALSE(game.IsActive("HintButton"));
+    player.Send(0);
+    game.Tap("UndoButton");
+  }
+  EXPECT_TRUE(game.IsActive("HintButton"));
+}
+
+TEST_F(BoogieWoogieGallery, AnUndoOrAnotherLevelCallsOffTheChangeOfLevel) {
+  Open(3);
+  player.Solve();
+  game.Tap("UndoButton");
+  game.RunFor(4);
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 3);
+
+  player.Send(Model().TargetsEntrances.back());
+  Manager().GoToLevel(30);
+  game.RunFor(0.2);
+  Manager().GoToLevel(9, true);  // In mid-build; the board is blank, and so "solved", for a while.
+  game.RunFor(6);
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 9);
+  EXPECT_EQ(Manager().GetUnlockedLevelIndex(), 9);
+  EXPECT_EQ(Board().Object().GetAllInChildren<EntranceButton>().size(), Model().Entrances.size());
+}
+
+TEST_F(BoogieWoogieGallery, ARestartDuringTheFirstBuildStillStartsTheLevelOnce) {
+  Open(4);
+  int starts = 0;
+  Manager().onLevelGameplayStart.Connect(Manager(), [&starts] { ++starts; });
+  Manager().GoToLevel(9);
+  game.Tap("RestartButton");
+  player.AwaitLevel();
+  game.Tap("RestartButton");
+  player.AwaitLevel();
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(Manager().GetUnlockedLevelIndex(), 9);
+}
+
+TEST_F(BoogieWoogieGallery, AStoryIsToldLineByLineAndWaitsForTheButton) {
+  Open(5);
+  const int fills = TimesPlayed(Board().targetFilledSfx);
+  player.Solve();
+  EXPECT_EQ(TimesPlayed(Board().targetFilledSfx), fills) << "Boogie is swept away instead";
+  EXPECT_FALSE(game.Offers("UndoButton"));
+  const auto line = [&] { return game.Object("StoryText/Text").Get<Text>()->GetText(); };
+  game.RunFor(1);
+  EXPECT_EQ(line(), Translate("StoryBW/RushHour1"));
+  game.Tap("StoryText");  // Skips the typing.
+  game.RunFor(2.5);
+  EXPECT_EQ(line(), Translate("StoryBW/RushHour2"));
+  EXPECT_FALSE(game.IsActive("NextLevelButton"));
+  game.RunFor(10);
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 5);
+  EXPECT_EQ(game.Find<CameraBrain>().ActiveCamera()->Object().Name(), "StoryCam");
+
+  player.LeaveSolvedLevel();
+  EXPECT_EQ(Board().Object().Position().x, 0) << "this painting stays on the wall";
+  player.AwaitLevel();
+  EXPECT_EQ(game.Find<CameraBrain>().ActiveCamera()->Object().Name(), "PlayCam");
+  EXPECT_FALSE(game.IsActive("StoryText"));
+}
+
+TEST_F(BoogieWoogieGallery, WeatherAndMusicFollowTheLevel) {
+  for (const int level : {22, 12, 4}) {
+    Open(level);
+    game.RunFor(5);
+    const BwDetails& row = Manager().CurrentLevel();
+    EXPECT_EQ(game.IsActive("Weather/Rain"), row.isRaining) << level;
+    EXPECT_EQ(game.IsActive("Weather/Night"), row.isNight) << level;
+    EXPECT_EQ(PlayingCount("event:/Sound Design/ZeduzeDuraru/Rain"), row.isRaining ? 1 : 0);
+    EXPECT_FLOAT_EQ(GlobalParameter("LevelIndex"), row.overrideNiveauForAudio) << level;
+  }
+}
+
+TEST_F(BoogieWoogieGallery, EveryControlCanBeTappedInEveryShapeOfWindow) {
+  Open(30);
+  for (int i = 0; i < 2; ++i) game.Tap("RestartButton");
+  player.AwaitLevel();
+  for (const Vec2i& size :
+       {Vec2i(1024, 768), Vec2i(2560, 1080), Vec2i(720, 1280), Vec2i(900, 800)}) {
+    game.Resize(size);
+    game.RunFor(0.5);
+    std::vector<std::string> names{"UndoButton", "RestartButton", "OverlayButton", "HintButton"};
+    for (std::size_t i = 0; i < Model().Entrances.size(); ++i) {
+      names.push_back("Entrance" + std::to_string(i));
+    }
+    for (const std::string& name : names) {
+      const SceneObject* hit = game.ObjectAt(game.ScreenPoint(name));
+      EXPECT_TRUE(hit && hit->IsWithin(game.Object(name))) << name << " at " << size.x;
+    }
+  }
+}
+
+TEST_F(BoogieWoogieGallery, DebugKeysWorkOnlyWhenEnabledAndIgnoreWhatDoesNotExist) {
+  player.AwaitLevel();
+  game.TapKey(Key::Digit1);
+  EXPECT_FALSE(Board().IsCubeRunning());
+  GlobalGameSettings::Instance().EnableKeyboardDebug = true;
+  for (const Key key : {Key::T, Key::Digit9, Key::Digit0}) game.TapKey(key);
+  EXPECT_EQ(Manager().State(), LevelState::Playing);
+  game.TapKey(Key::Digit2);
+  game.TapKey(Key::Digit2);
+  EXPECT_TRUE(Board().IsCubeRunning());
+  EXPECT_EQ(Board().nrOfPlayerMoves, 0);
+
+  Open(10);
+  game.TapKey(Key::J);
+  EXPECT_TRUE(Model().IsRoad({0, 1}) && Model().IsRoad({0, 13})) << Picture(Model());
+  game.TapKey(Key::T);
+  player.AwaitLevel();
+  game.TapKey(Key::Space);
+  player.LeaveSolvedLevel();
+  EXPECT_FALSE(Manager().Wall().IsSnapshotMissing(9));
+
+  Open(28);
+  game.TapKey(Key::D);
+  BWDebugSettings::Instance().showGridStates = GridType::Runtimedata;
+  game.TapKey(Key::F);
+  game.RunFor(3);
+  EXPECT_EQ(Manager().GetUnlockedLevelIndex(), 31);
+  EXPECT_FALSE(Manager().Wall().IsSnapshotMissing(30));
+  EXPECT_FALSE(BWDebugSettings::Instance().SkipLevelGeneration);
+}
+
+}  // namespace
+}  // namespace vlmr::ZeduzeDuraru

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/data_file.h"
+#include "galleries/boogie_woogie/rules/backdrop_areas.h"
+#include "galleries/boogie_woogie/rules/seed_search.h"
+#include "tests/galleries/boogie_woogie/test_boards.h"
+#include "tests/support/log_capture.h"
+
+namespace vlmr::ZeduzeDuraru {
+namespace {
+
+using enum TileState;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LevelGeneratorTest : public testing::Test {
+ protected:
+  BWPaintingModel Generate(int level, int gameSeed) {
+    const BwDetails& row = levels.at(level);
+    return generator.Generate(row, row.SeedFor(gameSeed, level), level);
+  }
+
+  LogCapture log;
+  std::vector<BwDetails> levels = LoadData<BWLevelData>(BWLevelData::kFile).levels;
+  BlockColors colors = LoadData<BlockColors>(BlockColors::kFile);
+  Random random;
+  LevelGenerator generator{random, colors};
+};
+
+// As the board does it: the path is worked out first, and the flips happen on the way.
+bool PlayerFills(BWPaintingModel& model, int entrance, Vec2i target) {
+  const CubeRun run = model.SimulateRun(entrance);
+  for (const PathTileData& tile : run.path) {
+    if (IsState(tile.PathState, Victory)) model.FlipCrossingsLogically();
+    if (model.Details().snakeHasTail) model.SetStaticData(tile.GridPos, NonWalkable);
+  }
+  model.SetStaticData(target, FilledTarget | NonWalkable);
+  return run.StopCell() == target;
+}
+
+TEST_F(LevelGeneratorTest, EveryLevelHasAllItsTargetsAndItsSolutionFillsThem) {
+  ASSERT_EQ(levels.size(), 32u);
+  for (int level = 0; level < std::ssize(levels); ++level) {
+    for (int i = 0; i < 200; ++i) {
+      const int gameSeed = WrappingMultiply(i, 21'474'829);
+      SCOPED_TRACE(testing::Message() << "level " << level << ", game seed " << gameSeed);
+      BWPaintingModel model = Generate(level, gameSeed);
+      ASSERT_EQ(std::ssize(model.TargetsData), levels[level].nrOfTargets);
+      ASSERT_LE(std::ssize(model.TargetsEntrances), levels[level].MoveLimit());
+      for (std::size_t move = 0; move < model.TargetsData.size(); ++move) {
+        ASSERT_TRUE(model.CanPuzzleBeSolved());
+        ASSERT_TRUE(PlayerFills(model, model.TargetsEntrances[move],
+                                model.GetCellFromIndex(model.TargetsData[move])));
+      }
+    }
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(LevelGeneratorTest, HandPlacedCrossingsLieOnTheirLevelsLanes) {
+  for (int level = 0; level < std::ssize(levels); ++level) {
+    if (!levels[level].CrossingDataOverwrite) continue;
+    EXPECT_NE(levels[level].SeedOverwrite, kNoSeedOverwrite) << level;
+    const BWPaintingModel model = Generate(level, 0);
+    for (const auto& [index, kind] : levels[level].CrossingDataOverwrite->m_CrossingData) {
+      EXPECT_TRUE(model.IsRoad(model.GetCellFromIndex(index))) << level << ": " << index;
+    }
+    EXPECT_EQ(std::ssize(model.VictoryCrossings), levels[level].nrOfVictories) << level;
+  }
+}
+
+// Saved games rely on these.
+TEST_F(LevelGeneratorTest, ASeedAlwaysGivesTheSameLevel) {
+  EXPECT_EQ(Picture(Generate(10, 42)), R"(
+.....+.XbbbX...
+.....+.+bbb+...
+.rrrr+.+bbb+.r.
+.rrrr+.+bwb+.r.
+.ryyr+.+bbb+.r.
+.rrrr+.+bbb+.r.
+.rrrr+.+...+.r.
++++++B+++++L+++
+..w+.+r+...+...
+..w+.+r+...+...
+..w+.+r+...+...
++++R+R+L+++++++
+...+.+.+...+...
+X++++++R+++++++
+bbb+.+.+...+...)");
+  const BWPaintingModel hard = Generate(28, -7);
+  EXPECT_EQ(Picture(hard), R"(
+...+r+.wwX...+.+.
+...+r+.ww+rrr+.+.
+...+r+.ww+rrr+.+.
+...+r+.ww+ryr+.+.
+...+r+...+ryr+.+.
+...+r+...+rrr+.+.
+...Vb+...+rrr+.+.
+X++R+++++L+++L+++
+...+.....+bbb+.+.
++++V+++++R+++T+++
+...+.....+...+.+.
++++L+++++++++++++
+...+.....+rrr+.+.
++++T++++XR+++L+L+
+...X.....+...+.+.
++++R+++++++++R.+.
+...+.....+...+.+.)");
+  EXPECT_THAT(hard.TargetsEntrances, ElementsAre(15, 2, 8, 0));
+}
+
+TEST_F(LevelGeneratorTest, ACrossHasFourEntrancesClockwiseAndFourAreas) {
+  BwDetails cross{.verFullLaneCount = 1, .horFullLaneCount = 1};
+  cross.nrOfWhiteCrossings = cross.nrOfRedCrossings = cross.nrOfTunnels = 3;
+  const BWPaintingModel model = Regenerated(cross, kCrossSeed);
+  EXPECT_THAT(model.Entrances, ElementsAre(Vec2i(-1, 5), Vec2i(5, 11), Vec2i(11, 5), Vec2i(5, -1)));
+  EXPECT_THAT(model.Rects, ElementsAre(RectInt{0, 0, 5, 5}, RectInt{0, 6, 5, 5},
+                                       RectInt{6, 0, 5, 5}, RectInt{6, 6, 5, 5}));
+  EXPECT_EQ(model.GetStaticState({5, 5}), Road | UsedCrossing | CounterClockWiseBlock);
+  EXPECT_THAT(model.CsCrossings, IsEmpty());
+  EXPECT_EQ(GetNeighbourLanesFromPos(model, {-1, -1}), (NeighbourLanes{.YTop = 5, .XRight = 5}));
+}
+
+TEST_F(LevelGeneratorTest, PartialLanesEndOnLanesOrGetAnEntrance) {
+  // The second has no full row, so its partial columns come last.
+  for (const int fullRows : {2, 0}) {
+    BwDetails details{.nrOfCells = {15, 15},
+                      .verFullLaneCount = 2,
+                      .verPartialLaneCount = 2,
+                      .horFullLaneCount = fullRows,
+                      .horPartialLaneCount = 2};
+    for (int seed = 0; seed < 50; ++seed) {
+      const BWPaintingModel model = Regenerated(details, seed);
+      std::size_t onTheEdge = 0;
+      for (const BWGridTile& tile : model.StaticData()) {
+        const Vec2i cell = model.GetCellFromIndex(tile.gridIndex);
+        if (!model.IsRoad(cell)) continue;
+        const bool atEdge = cell.x % 14 == 0 || cell.y % 14 == 0;
+        onTheEdge += atEdge;
+        EXPECT_GE(model.GetWalkableDirections(cell).size(), atEdge ? 1u : 2u) << Picture(model);
+      }
+      EXPECT_EQ(model.Entrances.size(), onTheEdge) << Picture(model);
+      const std::size_t leftOut = log.TakeErrors().size();
+      EXPECT_EQ(model.VertLanes.size() + model.HorLanes.size() + leftOut, 10u + fullRows);
+    }
+  }
+}
+
+TEST_F(LevelGeneratorTest, SurplusLanesAreLeftOut) {
+  const BwDetails crowded{.verFullLaneCount = 9,
+                          .verPartialLaneCount = 2,
+                          .horFullLaneCount = 9,
+                          .horPartialLaneCount = 1};
+  EXPECT_EQ(Regenerated(crowded, 1).Entrances.size(), 20u);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("fitting Y-value for a partial horizontal")));
+}
+
+TEST_F(LevelGeneratorTest, ASeedOffsetRerollsTheCrossingsOnlyAndTheDebugOneReplacesIt) {
+  BwDetails level = levels.at(21);
+  const BWPaintingModel plain = Regenerated(level, 5);
+  level.CrossingSeedOffset = 3;
+  const BWPaintingModel offset = Regenerated(level, 5);
+  EXPECT_EQ(offset.Entrances, plain.Entrances);
+  EXPECT_NE(offset.CsCrossings, plain.CsCrossings);
+  level.CrossingSeedOffset = 8;
+  EXPECT_EQ(Picture(Regenerated(level, 5, 3)), Picture(offset));
+}
+
+TEST_F(LevelGeneratorTest, AnOddNumberOfHandPlacedTunnelsPairsNone) {
+  const BWPaintingModel model = HashBoard({{{3, 3}, Tunnel}, {{7, 3}, Tunnel}, {{7, 7}, Tunnel}});
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Tunnelstarts and end are not equal")));
+  EXPECT_EQ(model.StaticData()(3, 3).destinationIndex, kNoCell);
+}
+
+TEST_F(LevelGeneratorTest, ATargetTakesTheFirstRunWithTheMostCrossingsAllowed) {
+  BwDetails level = HashLevel({{{3, 7}, ClockWiseBlock}, {{7, 7}, ClockWiseBlock}});
+  const auto entranceFor = [&](int limit, int levelIndex) {
+    level.maxNrOfCrossingsPerTarget = limit;
+    return generator.Generate(level, kHashSeed, levelIndex).TargetsEntrances;
+  };
+  EXPECT_THAT(entranceFor(1, 1), ElementsAre(1));
+  EXPECT_THAT(entranceFor(2, 1), ElementsAre(3));
+  EXPECT_THAT(entranceFor(2, 0), ElementsAre(0));
+  level.entranceIndicesToSkip = {0, 5};
+  EXPECT_THAT(entranceFor(0, 1), IsEmpty());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Tried all entrances")));
+}
+
+TEST_F(LevelGeneratorTest, AreasThatPrecedeEachOtherInACircleStillSortPredictably) {
+  const RectInt wide{0, 0, 5, 4}, tall{0, 0, 3, 9}, flat{0, 0, 8, 3};
+  std::vector<RectInt> areas{flat, tall, wide, {1, 1, 1, 1}, {2, 2, 1, 1}};
+  SortAreas(areas);
+  EXPECT_THAT(areas, ElementsAre(tall, flat, wide, RectInt{1, 1, 1, 1}, RectInt{2, 2, 1, 1}));
+}
+
+TEST_F(LevelGeneratorTest, AReusedModelTakesTheNewWorldSize) {
+  BwDetails level = HashLevel({});
+  BWPaintingModel model = Regenerated(level, 1);
+  level.worldSize = {11, 22};
+  generator.Regenerate(model, kHashSeed, level);
+  EXPECT_EQ(model.GetWorldPos({0, 0}), Vec2(-5, -10));
+  EXPECT_EQ(model.GetWorldPosEntrance(2, 0.5f), Vec2(-2, 11.25f));
+  EXPECT_EQ(model.GetGridPos({-6, 0}), Vec2i(0, 5));
+}
+
+TEST_F(LevelGeneratorTest, TheSearchesFindWhatTheyLookFor) {
+  const BwDetails rings{.nrOfCells = {19, 19}, .verFullLaneCount = 7, .horFullLaneCount = 7};
+  const BWPaintingModel model =
+      Regenerated(rings, GenerateHypnoticPuzzle(generator, rings, 3).value());
+  EXPECT_TRUE(model.IsRoad({0, 17}) && model.IsRoad({3, 0}));
+  levels[4].nrOfTargets = 1;
+  const int seed = GenerateUntilMaxEncountered(generator, levels[4], 1, 4).value();
+  BWPaintingModel found = Regenerated(levels[4], seed);
+  EXPECT_EQ(LevelGenerator::GenerateTargets(found, 4), levels[4].maxNrOfCrossingsPerTarget);
+}
+
+TEST(BwDetails, RefusesARowThatCannotWork) {
+  for (const char* row :
+       {R"({"horPartialLaneCount": 2})",
+        R"({"horFullLaneCount": 1, "CustomData": [{"Unheard": {}}]})",
+        R"({"horFullLaneCount": 1, "CrossingDataOverwrite": {"3": "Sideways"}})"}) {
+    EXPECT_THROW(FromJson<BwDetails>(Json::Parse(row)), JsonError) << row;
+  }
+}
+
+}  // namespace
+}  // namespace vlmr::ZeduzeDuraru
