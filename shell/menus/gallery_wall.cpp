@@ -122,7 +122,8 @@ void AddGalleryWall(UIWrapper& ui, SceneObject& buttonCanvas, SceneObject& wallC
   menu.ObjectsToOpenCloseAnimate = {wall};
   menu.ShowMenuSFX = "event:/Sound Design/Main & UI/ShowMenu";
   menu.HideMenuSFX = "event:/Sound Design/Main & UI/HideMenu";
-  menu.OnOpenStart.Connect(ui, &UIWrapper::SpawnCharacters);
+  menu.OnOpenEnd.Connect(ui, &UIWrapper::SpawnCharacters);
+  menu.OnCloseEnd.Connect(*ui.VisitorSpawner, &UISpawnVisitors::DestroyCharacters);
   menu.OnCloseEnd.Connect(*ui.VisitorSpawner, &UISpawnVisitors::DestroyCharacters);
   HideAboveScreen(menu, wall);
   CoverSceneWhileOpen(menu, wall.Object());

@@ -59,6 +59,15 @@ void VisitorBehaviour::Update() {
   Object().SetLocalEuler({0, facesRight ? 0 : 180, 0});
 }
 
+void VisitorBehaviour::StartFromNearestPainting() {
+  const float x = Object().Position().x;
+  const int last = GetMaxUncoveredPaintingIndex();
+  while (_targetPaintingIndex < last &&
+         RectOf(PaintingContainer->Child(_targetPaintingIndex + 1)).WorldCenter().x < x) {
+    ++_targetPaintingIndex;
+  }
+}
+
 void VisitorBehaviour::SetState(VisitorState newState) {
   _activeTween.Kill();
   _state = newState;

@@ -20,6 +20,8 @@ class VisitorBehaviour final : public Component {
 
   VisitorState State() const { return _state; }
   int TargetPaintingIndex() const { return _targetPaintingIndex; }
+  // Otherwise its first walk leads to the start of the wall.
+  void StartFromNearestPainting();
   void SetState(VisitorState newState);
   void OnPaintingReached();
   void OnXPosUpdate(float newX);

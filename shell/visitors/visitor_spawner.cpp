@@ -15,6 +15,7 @@ namespace vlmr {
 namespace {
 
 constexpr float kSpawnDelay = 0.5f;
+constexpr float kAtRest = 150;  // The most that a wall at rest moves during that delay.
 constexpr float kFadeSeconds = 0.4f;
 
 Template<VisitorBehaviour> VisitorTemplate(FigureHead head) {
@@ -43,7 +44,11 @@ void UISpawnVisitors::DestroyCharacters() {
 }
 
 Task<> UISpawnVisitors::Spawn() {
-  co_await WaitSeconds(kSpawnDelay);
+  for (float moved = kAtRest + 1; std::abs(moved) > kAtRest;) {
+    const float before = ViewLeft();
+    co_await WaitSeconds(kSpawnDelay);
+    moved = ViewLeft() - before;
+  }
   DestroyCharacters();
   if (SpawnableCharacters.empty()) {
     LogError("[UISpawnVisitors::SpawnCharacters] No spawnable character templates are assigned");
@@ -51,6 +56,12 @@ Task<> UISpawnVisitors::Spawn() {
   }
   for (int i = 0; i < CharacterAmount; ++i) SpawnOne();
   StackByDepth();
+}
+
+// The canvas's left edge, in the spawner's own space.
+float UISpawnVisitors::ViewLeft() const {
+  const Canvas* canvas = Canvas::Of(Object());
+  return canvas ? Object().ToLocal(RectOf(*canvas).WorldCorners()[0]).x : 0;
 }
 
 void UISpawnVisitors::SpawnOne() {
@@ -64,7 +75,8 @@ void UISpawnVisitors::SpawnOne() {
   SceneObject& object = visitor.Object();
   const auto y = static_cast<float>(random.Int(YPosMinMax.x, YPosMinMax.y));
   const float nearness = InverseLerp(YPosMinMax.y, YPosMinMax.x, y);
-  object.SetLocalPosition({random.Float(0, CanvasWidth(Object())), y, y});
+  object.SetLocalPosition({ViewLeft() + random.Float(0, CanvasWidth(Object())), y, y});
+  if (ViewLeft() > kAtRest) visitor.StartFromNearestPainting();
   object.SetLocalScale(Vec3(Lerp(ScaleMinMax.x, ScaleMinMax.y, nearness)));
   SceneObjectExtensions::SetLayerRecursively(object, kUiLayer);
 

@@ -15,7 +15,8 @@ class UISpawnVisitors final : public Component {
   explicit UISpawnVisitors(SceneObject* paintingContainer = nullptr)
       : _paintingContainer(paintingContainer) {}
 
-  // After half a second, new visitors take the place of the old ones.
+  // After half a second, or once the wall has stopped scrolling, new visitors take the place of the
+  // old ones. They come to the part of the wall that is in view.
   void SpawnCharacters();
   void DestroyCharacters();
 
@@ -29,6 +30,7 @@ class UISpawnVisitors final : public Component {
 
  private:
   Task<> Spawn();
+  float ViewLeft() const;
   void SpawnOne();
   void StackByDepth();
 

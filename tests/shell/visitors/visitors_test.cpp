@@ -21,7 +21,8 @@ class VisitorsTest : public testing::Test {
   UISpawnVisitors& BuildWall(int uncovered) {
     AddGameManager();
     SceneObject& canvas = AddCanvas("Wall").Object();
-    SceneObject& paintings = AddRect(canvas, "Paintings").Object();
+    SceneObject& content = AddRect(canvas, "Content").Object();
+    SceneObject& paintings = AddRect(content, "Paintings").Object();
     for (int i = 0; i < 6; ++i) {
       const Placement place = Anchored(anchor::kLeft, {kSpacing * i, 0}, {200, 200});
       SceneObject& painting = AddRect(paintings, "Painting", place).Object();
@@ -29,7 +30,7 @@ class VisitorsTest : public testing::Test {
       cover.SetActive(i >= uncovered);
       painting.Add<PaintingLocalData>().Cover = cover;
     }
-    return AddVisitors(canvas, paintings);
+    return AddVisitors(content, paintings);
   }
 
   GameDriver game{{.frameTime = 0.1f}};
@@ -57,6 +58,18 @@ TEST_F(VisitorsTest, TheyVisitEveryUncoveredPaintingAndNoOther) {
     }
   }
   EXPECT_THAT(visited, testing::ElementsAre(0, 1, 2));
+}
+
+TEST_F(VisitorsTest, TheyComeToThePartOfTheWallThatIsInView) {
+  UISpawnVisitors& spawner = BuildWall(6);
+  spawner.SpawnCharacters();
+  game.RunFor(0.3);
+  RectOf(game.Object("Content")).SetAnchoredPosition({-4 * kSpacing, 0});
+  game.RunUntil([&] { return game.IsActive("Visitor"); }, 2);
+  for (const VisitorBehaviour* visitor : TheWorld().FindAll<VisitorBehaviour>()) {
+    EXPECT_GE(visitor->Object().Position().x, -10);
+    EXPECT_GE(visitor->TargetPaintingIndex(), 2);
+  }
 }
 
 TEST_F(VisitorsTest, TheyStayPutWithoutSpeedOrPaintingsAndAnEmptyBandIsNoTrouble) {
