@@ -39,6 +39,12 @@ void NYCProgressionManager::OnProgressionMenuOpened() {
   if (IsSnapshotMissing(level)) StartRoutine(TakeSnapshot(level));
 }
 
+void NYCProgressionManager::EnableWallInfo(int levelIndex) {
+  const int index = GetWallIndexInContainer(levelIndex);
+  auto* text = index < 0 ? nullptr : Menu()->GetPaintingContainer().Child(index).Get<WallInfo>();
+  if (text) text->MakeReadable("WallInfoFont");
+}
+
 // A picture keeps the shape that the window had when it was taken.
 void NYCProgressionManager::OnLevelUnlocked(PaintingLocalData& icon, int levelIndex) {
   const Sprite& picture = icon.PaintingSprite->GetSprite();

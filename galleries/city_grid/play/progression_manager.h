@@ -14,6 +14,10 @@ class NYCProgressionManager final : public SnapshotWall {
   // Scrolls to the level being played, and photographs it if it has no picture yet.
   void OnProgressionMenuOpened();
 
+  // For a wall that has a text before each icon.
+  int GetWallIndexInContainer(int level) const { return GetPaintingIndexInContainer(level) - 1; }
+  void EnableWallInfo(int levelIndex);
+
   void OnEnable() override;
   void OnDisable() override { _opening.Disconnect(); }
 

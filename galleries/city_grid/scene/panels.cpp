@@ -13,7 +13,7 @@ namespace {
 constexpr int kHintOrder = 10, kPoemOrder = 20, kEndingOrder = 30;
 // Narrower than the usual canvas, so that the words stay large in a portrait window.
 constexpr Vec2 kReferenceSize{820, 720};
-constexpr float kPageWidth = 720;
+constexpr float kPageWidth = 790;
 constexpr Vec2 kButtonSize{260, kButtonHeight};
 
 SceneObject& AddPanelCanvas(std::string name, int order) {
@@ -43,9 +43,9 @@ void AddTapes(SceneObject& parent, float width, std::initializer_list<Tape> tape
 void SupplyPoemLineTemplates() {
   NYCVisualSetupData& setup = NYCVisualSetupData::Instance();
   setup.PoemLineTemplate = {"PoemLine", [](SceneObject& object) -> Text& {
-                              object.Add<RectTransform>().SetSizeDelta({kPageWidth - 20, 42});
+                              object.Add<RectTransform>().SetSizeDelta({kPageWidth - 40, 40});
                               TextStyle style = kStoryStyle;
-                              style.size = 30;
+                              style.size = 26;
                               style.wrap = false;
                               Text& text = object.Add<Text>("", style);
                               object.Add<LocalizedText>();
@@ -83,12 +83,12 @@ NYCPoemOverlay& AddPoemOverlay() {
   SceneObject& sheet = AddImage(canvas, "Sheet", Stretched(), kCanvas).Object();
   sheet.SetActive(false);
   AddTapes(sheet, 22,
-           {{kVertical, 0.5f, -490, kBlue},
+           {{kVertical, 0.5f, -500, kBlue},
             {kHorizontal, 1, -128, kRed},
-            {kVertical, 0.5f, -420, kYellow},
-            {kVertical, 0.5f, 430, kRed},
+            {kVertical, 0.5f, -432, kYellow},
+            {kVertical, 0.5f, 432, kRed},
             {kHorizontal, 0, 128, kYellow},
-            {kVertical, 0.5f, 496, kYellow}});
+            {kVertical, 0.5f, 500, kYellow}});
   AddTermText(sheet, "Title", "CityGrid/PoemTitle", {.font = Font::Title, .size = 48},
               Anchored(anchor::kTop, {0, -28}, {500, 64}));
 

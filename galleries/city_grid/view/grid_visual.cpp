@@ -1,6 +1,5 @@
 #include "galleries/city_grid/view/grid_visual.h"
 
-#include "core/geometry/mesh_helpers.h"
 #include "core/helpers/list_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/render/line_renderer.h"
@@ -14,7 +13,6 @@
 namespace vlmr::DarIrovUved {
 namespace {
 
-constexpr int kVerticesPerCell = 4;
 constexpr float kFrameScalePerRow = 0.2f;
 constexpr float kOutlineShareOfWall = 0.55f;
 constexpr float kFadeSeconds = 0.9f;
@@ -27,21 +25,9 @@ void NYCGridVisual::Create(std::shared_ptr<NYCLevelGrid> grid) {
   _grid->view = Handle<IGridView>(*this, *this);
   Object().SetPosition(_grid->Pos());
   _trafficManager = Object().AddChild("TrafficManager").Add<TrafficManager>(_grid);
-  CreateRenderData();
+  _cells = CellMesh(*_grid);
+  Object().Add<MeshRenderer>(_cells.GetMesh()).SetSortingOrder(draw_order::kCells);
   CreateTrim();
-}
-
-void NYCGridVisual::CreateRenderData() {
-  QuadArrays quads(_grid->NrOfCells());
-  const Vec2 size = _grid->CellSize();
-  for (int index = 0; index < _grid->NrOfCells(); ++index) {
-    const Vec3 center(_grid->GetLocalPos(_grid->GetCell(index)), 0);
-    MeshHelpers::FillQuad(size.x, size.y, true, center, quads, index);
-  }
-  _mesh = quads.ToMesh();
-  _vertices = std::move(quads.vertices);
-  _mesh->colors.assign(_vertices.size(), kClear);
-  Object().Add<MeshRenderer>(_mesh).SetSortingOrder(draw_order::kCells);
 }
 
 void NYCGridVisual::CreateTrim() {
@@ -58,20 +44,18 @@ void NYCGridVisual::CreateTrim() {
 }
 
 void NYCGridVisual::UpdateCompleteGrid(bool animated) {
-  bool reshaped = false;
   for (int index = 0; index < _grid->NrOfCells(); ++index) {
     const Vec2i cell = _grid->GetCell(index);
     PaintCell(cell, animated);
-    reshaped |= UpdateDepth(cell);
     SpawnWalls(cell);
   }
-  if (reshaped) _mesh->SetVertices(_vertices);
+  _cells.Apply();
   _outline->Trace(GetWallThickness() * kOutlineShareOfWall);
 }
 
 void NYCGridVisual::RedrawCell(Vec2i cell, bool animated) {
   PaintCell(cell, animated);
-  if (UpdateDepth(cell)) _mesh->SetVertices(_vertices);
+  _cells.Apply();
 }
 
 void NYCGridVisual::RedrawCompletely() {
@@ -88,34 +72,16 @@ void NYCGridVisual::ReturnPoolObjects() {
   _cachedWalls.clear();
 }
 
-Color NYCGridVisual::ColorAt(Vec2i cell) const {
-  return _mesh->colors.at(kVerticesPerCell * (*_grid)[cell].gridIndex);
-}
-
 void NYCGridVisual::PaintCell(Vec2i cell, bool animated) {
   const NYCTile& tile = (*_grid)[cell];
-  const int offset = kVerticesPerCell * tile.gridIndex;
-  if (!animated) return UpdateColorAndMesh(offset, TileColors().ColorOf(tile.state));
+  _cells.SetDepth(tile.gridIndex, tile.IsBridge() ? VisualSetup().FigurativeTileZPos : 0);
+  if (!animated) return _cells.SetColor(tile.gridIndex, TileColors().ColorOf(tile.state));
   // The goal is looked up at every step, since the block may drive over a cell that is fading in.
   TweenValue(*this, 0, 1, VisualSetup().GridCellColorFadeInDuration,
-             [this, &tile, offset, from = ColorAt(cell)](float t) {
-               UpdateColorAndMesh(offset, Lerp(from, TileColors().ColorOf(tile.state), t));
+             [this, &tile, from = ColorAt(cell)](float t) {
+               _cells.SetColor(tile.gridIndex, Lerp(from, TileColors().ColorOf(tile.state), t));
+               _cells.Apply();
              });
-}
-
-void NYCGridVisual::UpdateColorAndMesh(int vertexOffset, Color color) {
-  std::fill_n(_mesh->colors.begin() + vertexOffset, kVerticesPerCell, color);
-}
-
-// Answers whether the cell has moved.
-bool NYCGridVisual::UpdateDepth(Vec2i cell) {
-  const NYCTile& tile = (*_grid)[cell];
-  const float z = tile.IsBridge() ? VisualSetup().FigurativeTileZPos : 0;
-  const auto corners =
-      std::span(_vertices).subspan(kVerticesPerCell * tile.gridIndex, kVerticesPerCell);
-  if (corners.front().z == z) return false;
-  for (Vec3& corner : corners) corner.z = z;
-  return true;
 }
 
 // Where a street ends against one that goes on.

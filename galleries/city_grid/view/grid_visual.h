@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/draw_group.h"
-#include "engine/render/mesh.h"
+#include "galleries/city_grid/view/cell_mesh.h"
 #include "galleries/city_grid/rules/poem_layout.h"
 #include "galleries/city_grid/view/level_trim.h"
 #include "galleries/city_grid/view/traffic_manager.h"
@@ -27,7 +27,7 @@ class NYCGridVisual final : public DrawModifier, public IGridView {
   void RedrawCell(Vec2i cell, bool animated) override;
   void RedrawCompletely() override;
   void ReturnPoolObjects();
-  Color ColorAt(Vec2i cell) const;
+  Color ColorAt(Vec2i cell) const { return _cells.ColorOf((*_grid)[cell].gridIndex); }
   // It goes by the level being played, so that the levels on screen all look alike.
   float GetWallThickness() const override;
   // Whether the lanes run on beyond the left and the right border.
@@ -62,18 +62,14 @@ class NYCGridVisual final : public DrawModifier, public IGridView {
   Color darknessColor = kBlack;
 
  private:
-  void CreateRenderData();
   void CreateTrim();
   void PaintCell(Vec2i cell, bool animated);
-  void UpdateColorAndMesh(int vertexOffset, Color color);
-  bool UpdateDepth(Vec2i cell);
   void SpawnWalls(Vec2i cell);
   void SpawnWall(Vec2i cell, Side side);
   void SpawnPickup(Vec2i cell, NYCLetterSpace& space, const MaterialPtr& material, int levelIndex);
 
   std::shared_ptr<NYCLevelGrid> _grid;
-  MeshPtr _mesh;
-  std::vector<Vec3> _vertices;  // Four for each cell, in the order of the grid's indices.
+  CellMesh _cells;
   std::vector<Handle<SceneObject>> _cachedWalls;
   std::vector<Handle<NYCWord>> _currentWords;
   Handle<TrafficManager> _trafficManager;

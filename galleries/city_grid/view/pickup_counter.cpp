@@ -5,7 +5,7 @@
 namespace vlmr::DarIrovUved {
 
 void PickupCounter::Show(int count) {
-  const int tens = count / 10 % 10, units = count % 10;
+  const int tens = GetPlace(count, 10) / 10, units = GetPlace(count, 1);
   _digit1->SetText(std::to_string(tens));
   _digit1->Object().SetActive(tens != 0);
   _digit2->SetText(std::to_string(units));

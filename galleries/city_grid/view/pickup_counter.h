@@ -7,6 +7,9 @@
 
 namespace vlmr::DarIrovUved {
 
+// What one decimal place adds to the value: 40 for the tens of 345.
+constexpr int GetPlace(int value, int place) { return value % (10 * place) - value % place; }
+
 class PickupCounter final : public Component {
  public:
   // Each text's object is the whole digit, and a child of the block.

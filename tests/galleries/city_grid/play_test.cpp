@@ -4,6 +4,7 @@
 #include "engine/localisation/localization.h"
 #include "engine/storage/save_library.h"
 #include "engine/ui/image.h"
+#include "galleries/city_grid/play/debug_controls.h"
 #include "galleries/city_grid/view/hint_card.h"
 #include "galleries/city_grid/view/letter.h"
 #include "galleries/city_grid/view/pools.h"
@@ -287,6 +288,27 @@ TEST_F(City, CarsAndWallsGoBackToTheirPools) {
   EXPECT_TRUE(game.Log().Contains("Objects in the pool are over!"));
 }
 
+TEST_F(City, ACarefulCarWaitsForItsLightAndThenGoesBackToThePool) {
+  Open(5);
+  bot.View().StopTraffic();
+  const auto grid = Levels().GetGridForLevelIndex(5);
+  const Vec2i crossing = grid->Crossings().at(0);
+  SceneObject& object = CreateObject("Lane");
+  auto& lane = object.Add<LaneManager>(TrafficLane{grid, {.CarSpeed = 20, .MaxCarsPerLane = 1}, crossing.y});
+  lane.StartRoutine(lane.SpawnAsync());
+  game.RunFor(4);
+  lane.StopAllRoutines();
+  ASSERT_EQ(CarsOnTheRoad(), 1);
+
+  auto& car = game.Find<CarBehaviour>();
+  car.StopBehaviour();
+  car.StartBehaviourInternal();
+  game.RunFor(4);
+  EXPECT_LT(car.Object().Position().x, grid->GetWorldPos(crossing).x);
+  for (int toggles = 0; toggles < 2; ++toggles) bot.View().Traffic().ToggleStopLights();
+  game.RunUntil([&] { return CarsOnTheRoad() == 0; }, 5);
+}
+
 TEST_F(City, TheCarPoolServesTheBusiestLevelsOnTheWidestScreen) {
   game.Resize({3840, 1080});
   for (const int level : {12, 22, 24}) Open(level);
@@ -335,7 +357,9 @@ TEST_F(CityInDevelopment, TheDebugKeysLeadThroughTheLevels) {
   EXPECT_NE(bot.LetterCells(), letters);
   game.TapKey(Key::Space, {Key::LeftCtrl});
   game.TapKey(Key::Right);
-  EXPECT_TRUE(arrivesAt(3));
+  ASSERT_TRUE(arrivesAt(3));
+  game.Find<NYCDebugControls>().UE_OnDebugFastForwardPressed(0);
+  game.RunUntil([&] { return static_cast<bool>(PictureOf(5)); }, 2);
 }
 
 }  // namespace

@@ -243,6 +243,24 @@ TEST_F(CityLevels, TheFirstWordLiesOnTheSolutionAndABlankTooManyIsAnEmptyWord) {
   EXPECT_GT(level.words[0].placement.leftEnd.y, level.words[2].placement.leftEnd.y);
 }
 
+TEST_F(CityLevels, SlowSealingEndsAsTheQuickOneDoes) {
+  const Level quick = Generate(table, 3, 8, kWide);
+  Level slow{std::make_unique<NYCLevelGrid>(quick.grid->GridDetails()), {}};
+  NYCLevelGrid& grid = *slow.grid;
+  Random random(grid.GridDetails().Seed);
+  grid.ChooseEntranceAndExit();
+  GenerateWalkablePath(grid, SetupFigutariveRowsAndColumns(grid, random), random);
+  const Routine sealing = StartRoutine(owner, ConvertEdgeTilesWith3WallsTo4WallsRoutine(&grid, 0));
+  EXPECT_NE(Sketch(slow), Sketch(quick));
+  game.RunUntil([&] { return !sealing.IsRunning(); }, 10);
+  EXPECT_EQ(Sketch(slow), Sketch(quick));
+
+  EXPECT_EQ(FindNextCrossing(grid, grid.GetEntranceCoord()), &grid[grid.GetEntrance() + 1]);
+  const TilePath aside = GetSidePathSpawnPositions(grid, random);
+  ASSERT_FALSE(aside.empty());
+  EXPECT_THAT(grid.GetSolutionPath(), testing::Not(Contains(aside.front())));
+}
+
 TEST(CityTable, RefusesWhatCannotBePlayed) {
   const auto read = [](const std::string& level, const std::string& rest) {
     FromJson<NYCityLevelData>(Json::Parse("{\"levels\": [{" + level + "}], " + rest + "}"));
