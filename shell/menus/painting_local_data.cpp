@@ -61,7 +61,12 @@ void PaintingLocalData::OnPaintingClicked() {
   ShowNotice(LocalizedTerms::Popup::PaintingNotAvailableYet());
 }
 
-void PaintingLocalData::SetWidth(float width) { RectOf(*this).SetSize(kHorizontal, width); }
+void PaintingLocalData::SetWidth(float width) {
+  // A narrow picture still takes up the room of its caption.
+  const float room = std::max(width, kCaptionSize.x);
+  RectOf(*this).SetSize(kHorizontal, room);
+  RectOf(*PaintingObject->Parent()).SetSizeDelta({width - room, 0});
+}
 
 void PaintingLocalData::ShowCaption(std::function<std::string()> markup) {
   const auto write = [this, markup = std::move(markup)] { PaintingTitleText->SetText(markup()); };

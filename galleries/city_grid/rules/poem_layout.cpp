@@ -1,6 +1,7 @@
 #include "galleries/city_grid/rules/poem_layout.h"
 
 #include "core/helpers/list_extensions.h"
+#include "engine/text/split.h"
 #include "engine/text/utf8.h"
 
 namespace vlmr::DarIrovUved {
@@ -12,15 +13,9 @@ using ListExtensions::GetRandomValueAndRemove;
 constexpr float kRowsPerShrunkWord = 1.5f;
 
 // Two blanks in a row give an empty word.
-std::vector<PlacedWord> SplitAtBlanks(std::string_view line) {
-  std::vector<PlacedWord> words(1);
-  for (const char32_t character : DecodeUtf8(line)) {
-    if (character == U' ') {
-      words.emplace_back();
-    } else {
-      words.back().word += character;
-    }
-  }
+std::vector<PlacedWord> WordsOf(std::string_view line) {
+  std::vector<PlacedWord> words;
+  for (const auto& word : SplitAtSpaces(line)) words.push_back({DecodeUtf8(word), {}, {}});
   return words;
 }
 
@@ -81,7 +76,7 @@ std::vector<PlacedWord> LayOutPoemLine(NYCLevelGrid& grid, std::string_view line
   FilterPickupSpawnPositions(grid, aside);
   std::vector<CellRect> rects = CaculateRectsBetweenLanes(grid, column);
   SortRectsTopDown(rects);
-  std::vector<PlacedWord> words = SplitAtBlanks(line);
+  std::vector<PlacedWord> words = WordsOf(line);
   if (!HasRoom(line, words, onPath.size() + aside.size(), rects.size())) return {};
 
   const std::size_t firstRect = rects.size() / 2 - words.size() / 2;

@@ -2,6 +2,7 @@
 
 #include "core/geometry/mesh_helpers.h"
 #include "core/pools/template_pool.h"
+#include "engine/animation/tweens.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -106,6 +107,16 @@ SceneObject& AddBlock(SceneObject& parent, std::string name) {
   return block;
 }
 
+// A slow ripple on the ground, by which the block is found among the cars and letters at night.
+void AddBeacon(SceneObject& player) {
+  constexpr float kSeconds = 1.6f;
+  Renderer& ripple =
+      AddSquare(player, "Beacon", Vec2(1), kWhite.WithAlpha(0.75f), draw_order::kCars);
+  ripple.Object().SetLocalPosition({0, 0, kBlockHeight});
+  TweenScale(ripple.Object(), Vec3(2.6f), kSeconds).From(kBlockWidth).SetLoops(kEndless);
+  TweenAlpha(ripple, 0, kSeconds).SetLoops(kEndless);
+}
+
 Text& AddDigit(SceneObject& player, std::string name) {
   Text& digit = AddCharacter(AddBlock(player, std::move(name)), 0.72f, kWhite);
   digit.SetSortingOrder(draw_order::kCounter);
@@ -186,6 +197,7 @@ Template<Renderer> LaneBlockTemplate() {
 }
 
 NYCPlayer& BuildPlayer(SceneObject& object) {
+  AddBeacon(object);
   AddBlock(object, "Block");
   Text& tens = AddDigit(object, "Tens");
   Text& units = AddDigit(object, "Units");

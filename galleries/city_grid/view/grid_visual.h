@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/render/draw_group.h"
-#include "galleries/city_grid/view/cell_mesh.h"
 #include "galleries/city_grid/rules/poem_layout.h"
+#include "galleries/city_grid/view/cell_mesh.h"
 #include "galleries/city_grid/view/level_trim.h"
 #include "galleries/city_grid/view/traffic_manager.h"
 #include "galleries/city_grid/view/word.h"

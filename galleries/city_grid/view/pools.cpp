@@ -5,19 +5,27 @@
 
 namespace vlmr::DarIrovUved {
 
+namespace {
+
+// Inactive, so that drawing a frame passes over all that waits in it at once.
+SceneObject& AddStock(SceneObject& pool) { return CreateInactiveObject("Stock", &pool); }
+
+}  // namespace
+
 void NYCPools::OnCreate() {
   constexpr int kWallsInStock = 2000;
   _walls.emplace("Walls", VisualSetup().WallTemplate, kWallsInStock, PoolInflationType::Increment,
-                 &Object(), TemplatePool::Notifications::PoolListeners);
+                 &AddStock(Object()), TemplatePool::Notifications::PoolListeners);
   SceneSingleton::OnCreate();
 }
 
 void SimplePool::OnCreate() {
   SceneSingleton::OnCreate();
+  _stock = AddStock(Object());
   for (const ObjectsPool& entry : ObjectsList) {
     auto& instances = _instances.emplace_back();
     for (int i = 0; i < entry.numberObjects; ++i) {
-      instances.emplace_back(entry.obj.InstantiateInactive(&Object()));
+      instances.emplace_back(entry.obj.InstantiateInactive(_stock.Get()));
     }
   }
 }
@@ -33,7 +41,7 @@ SceneObject* SimplePool::GiveObj(int numElement) const {
 
 void SimplePool::Takeobj(SceneObject& object) {
   object.SetActive(false);
-  if (object.Parent() != &Object()) object.SetParent(&Object());
+  if (_stock != object.Parent()) object.SetParent(_stock.Get());
 }
 
 }  // namespace vlmr::DarIrovUved

@@ -38,6 +38,7 @@ class SimplePool final : public SceneSingleton<SimplePool> {
   std::vector<ObjectsPool> ObjectsList;
 
  private:
+  Handle<SceneObject> _stock;
   std::vector<std::vector<Handle<SceneObject>>> _instances;
 };
 

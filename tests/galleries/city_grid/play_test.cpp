@@ -294,7 +294,8 @@ TEST_F(City, ACarefulCarWaitsForItsLightAndThenGoesBackToThePool) {
   const auto grid = Levels().GetGridForLevelIndex(5);
   const Vec2i crossing = grid->Crossings().at(0);
   SceneObject& object = CreateObject("Lane");
-  auto& lane = object.Add<LaneManager>(TrafficLane{grid, {.CarSpeed = 20, .MaxCarsPerLane = 1}, crossing.y});
+  auto& lane =
+      object.Add<LaneManager>(TrafficLane{grid, {.CarSpeed = 20, .MaxCarsPerLane = 1}, crossing.y});
   lane.StartRoutine(lane.SpawnAsync());
   game.RunFor(4);
   lane.StopAllRoutines();
