@@ -36,7 +36,7 @@ void Easel::CleanupPreviousLevel() {
 
 void Easel::CloseChoice() {
   _offersChoice = false;
-  hud->HideNavigationButtons();
+  ShowVerdict(false);
 }
 
 void Easel::OnStrokeStarted() {

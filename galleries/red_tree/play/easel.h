@@ -31,7 +31,7 @@ class Easel final : public Component {
   void CleanupPreviousLevel();
 
   bool OffersChoice() const { return _offersChoice; }
-  // The painting stays, but its buttons go.
+  // The painting stays, but its scores and buttons go.
   void CloseChoice();
 
   void OnStrokeStarted();

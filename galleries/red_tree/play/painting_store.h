@@ -18,8 +18,12 @@ struct KeptPainting {
 class PaintingStore {
  public:
   void Save(int auction, int painting, const KeptPainting& kept);
-  // None when its picture is missing or unreadable. It costs nothing while the picture still hangs.
+  // None when its picture is missing or unreadable.
   std::optional<KeptPainting> Load(int auction, int painting);
+  // Whether someone still holds the picture, so that loading it costs nothing.
+  bool IsAtHand(int auction, int painting) {
+    return !_known[{auction, painting}].hanging.expired();
+  }
   // For a new game. The files stay, and new paintings overwrite them.
   void ForgetVisit() { _known.clear(); }
 
@@ -27,7 +31,7 @@ class PaintingStore {
   struct Entry {
     std::weak_ptr<Texture> hanging;
     std::string caption;
-    std::string unsavedPng;  // A tenth of the pixels' size.
+    std::string unsavedPng;  // Far smaller than its pixels.
   };
 
   std::map<std::pair<int, int>, Entry> _known;

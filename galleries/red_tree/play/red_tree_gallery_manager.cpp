@@ -59,6 +59,7 @@ void RedTreeGalleryManager::RebuildAuctionList() {
 }
 
 void RedTreeGalleryManager::InitializeGallery() {
+  _hanging.Stop();
   _menu->ClearPaintings();
   _menu->AddRoomFiller("RoomFiller", kWallPictureSize.x / 2);
   for (int i = 0; i < _manager->GetCurrentAuctionData().TotalNrOfPaintings; ++i) {
@@ -69,15 +70,25 @@ void RedTreeGalleryManager::InitializeGallery() {
   _menu->AddRoomFiller("RoomFiller", kWallPictureSize.x / 2);
 }
 
-// The icons that are taken down last until the end of the frame, so their pictures are not read
-// again.
 void RedTreeGalleryManager::LoadGalleryPaintings() {
   InitializeGallery();
   const AuctionData& auction = _manager->GetCurrentAuctionData();
-  for (int i = 0; i < auction.PaintingsCompleted; ++i) {
-    if (const auto kept = _store.Load(auction.Index, i)) UncoverPainting(i, *kept);
-  }
+  _hanging = StartRoutine(HangPaintings(auction.Index, auction.PaintingsCompleted));
   ResetScroll();
+}
+
+// The icons just taken down hold their pictures until the end of this frame. The others are
+// decoded, which takes a frame each.
+Task<> RedTreeGalleryManager::HangPaintings(int auction, int count) {
+  std::vector<int> stored;
+  for (int i = 0; i < count; ++i) {
+    _store.IsAtHand(auction, i) ? UncoverPainting(i, *_store.Load(auction, i))
+                                : stored.push_back(i);
+  }
+  for (const int i : stored) {
+    co_await NextFrame();
+    if (const auto kept = _store.Load(auction, i)) UncoverPainting(i, *kept);
+  }
 }
 
 PaintingLocalData* RedTreeGalleryManager::IconOf(int levelIndex) const {
@@ -116,17 +127,17 @@ void RedTreeGalleryManager::OpenSale() {
   auctionRoom->ActivatePaintingSellBtns(std::move(tags));
 }
 
-// To the start of the paintings: as many as fit, and three of them evenly.
+// To the first painting; if there is room for all of them, they hang in the middle.
 void RedTreeGalleryManager::ResetScroll() const {
   MyScroll& scroll = _menu->GetScrollView();
   UpdateLayout();
   scroll.velocity = 0;
   scroll.SetVerticalNormalizedPosition(0);
-  if (!IconOf(1) || !scroll.IsActiveAndEnabled()) return;
+  if (!IconOf(0) || !scroll.IsActiveAndEnabled()) return;
   const float firstAtLeftEdge =
       IconOf(0)->Object().LocalPosition().x - kWallPictureSize.x / 2 - kScreenMargin;
-  const float secondInMiddle = IconOf(1)->Object().LocalPosition().x - scroll.viewport->Width() / 2;
-  scroll.SetContentPosX(-std::min(firstAtLeftEdge, secondInMiddle));
+  const float centred = scroll.CaculateDeltaSize() / 2;
+  scroll.SetContentPosX(-std::min(firstAtLeftEdge, centred));
 }
 
 bool RedTreeGalleryManager::IsOnScreen(const SceneObject& icon) const {

@@ -61,6 +61,7 @@ class RedTreeGalleryManager final : public Component {
 
  private:
   void LoadGalleryPaintings();
+  Task<> HangPaintings(int auction, int count);
   void UncoverPainting(int levelIndex, const KeptPainting& kept) const;
   void OpenSale();
   bool IsOnScreen(const SceneObject& icon) const;
@@ -68,6 +69,7 @@ class RedTreeGalleryManager final : public Component {
   Handle<RedTreeManager> _manager;
   Handle<GalleryMenuUI> _menu;
   PaintingStore _store;
+  Routine _hanging;
   GalleryState _state = GalleryState::Filling;
   bool _swipeTutorialShown = false;
 };

@@ -1,6 +1,7 @@
 #include "galleries/red_tree/view/branch_renderer.h"
 
 #include "engine/input/collider.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
 
 namespace vlmr::RedTree {
@@ -37,6 +38,17 @@ void BranchRenderer::SetSections(std::span<const CrossSection> sections) {
   }
   _bounds = _ribbon.empty() ? Bounds() : Bounds{_ribbon[0].position, _ribbon[0].position};
   for (const Vertex& vertex : _ribbon) _bounds.Include(vertex.position);
+}
+
+void BranchRenderer::GenerateLines(Vec2 minMaxWidth, Random& random) const {
+  for (std::size_t i = 0; i + 2 < _ribbon.size(); ++i) {
+    const float width = random.Float(minMaxWidth.x, minMaxWidth.y);
+    auto& line = Object().AddChild("Line").Add<LineRenderer>(width, palette::kInk);
+    line.points = {_ribbon[i].position, _ribbon[i + 2].position};
+    line.widthInPixels = true;
+    line.cap = LineCap::Round;
+    line.SetSortingOrder(SortingOrder());
+  }
 }
 
 void BranchRenderer::GeneratePhysics() const {

@@ -19,6 +19,8 @@ class BranchRenderer final : public Renderer {
   int Segments() const { return std::max(static_cast<int>(_ribbon.size()) / 2 - 1, 0); }
   // Gives the object a polygon collider, unless it has one: an outline for each segment.
   void GeneratePhysics() const;
+  // Inks both edges with lines whose width, in screen pixels, changes at random with each segment.
+  void GenerateLines(Vec2 minMaxWidth, Random& random) const;
 
   Bounds LocalBounds() const override { return _bounds; }
   void Draw(DrawList& list) override { list.AddStrip(_ribbon); }

@@ -214,6 +214,7 @@ TEST_F(RedTreeTest, WithSavingOffAVisitorsPaintingsStayInMemory) {
   Manager().GoToAuction(1);
   game.RunFrames(2);
   Manager().GoToAuction(0);
+  game.RunFor(0.5);
   EXPECT_EQ(PicturesOnWall(), 1);
   EXPECT_THAT(Caption(0), EndsWith("Visitor"));
 

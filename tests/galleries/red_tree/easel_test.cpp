@@ -72,6 +72,37 @@ TEST_F(RedTreeTest, TheSameStrokeGivesTheSamePaintingAtAnyFrameRate) {
   EXPECT_TRUE(Painting() == first);
 }
 
+// Answers the pieces of all offspring, and the number of frames that they took.
+std::pair<std::vector<Vec3>, std::int64_t> GrowInSlices(int offspring, float milliseconds) {
+  GameDriver game;
+  auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.MaxMillisecondsBeforeYield = milliseconds;
+  Random random(7);
+  SceneObject& object = CreateObject("Tree");
+  auto& painter = object.AddChild("Branches").Add<TreePainter>(settings, Material::Create());
+  auto& creator = object.Add<TreeCreator>(settings, painter, random);
+  creator.paintingMinTransform = object;
+  bool grown = false;
+  creator.onTreeFullyGrown.Connect(object, [&grown] { grown = true; });
+  creator.SetTreeCreatorParameters({.NrOfTrunkOffsprings = offspring});
+  creator.GenerateAndDrawTree({{0, 1}, {0, 1.1f}});
+  game.RunUntil([&grown] { return grown; }, 30);
+
+  std::vector<Vec3> places;
+  for (const Tree& tree : creator.Trees()) {
+    for (const BranchPiece& piece : tree.Bones().branchPieces) places.push_back(piece.pos);
+  }
+  return {places, Time().Frame()};
+}
+
+TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
+  const auto atOnce = GrowInSlices(2, 1000);
+  const auto passByPass = GrowInSlices(2, -1);
+  EXPECT_TRUE(passByPass.first == atOnce.first);
+  EXPECT_GT(passByPass.second, 2 * atOnce.second);
+  EXPECT_TRUE(GrowInSlices(0, 4).first.empty());
+}
+
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
   const RedTreeSettings& settings = RedTreeSettings::Instance();
   EXPECT_EQ(PlayingCount(settings.Ambience), 1);
@@ -194,7 +225,7 @@ TEST_F(RedTreeTest, AScoreBarLightsTheMarksThatItPasses) {
   EXPECT_EQ(TimesPlayed(RedTreeSettings::Instance().Judging.bar100SFX), 1);
 }
 
-TEST_F(RedTreeTest, ATrunkIsRevealedInStepsAndCanBeGivenACollider) {
+TEST_F(RedTreeTest, ATrunkIsRevealedInStepsAndCanBeOutlined) {
   const TreeSettings settings;
   std::vector<Vec2> points;
   for (int i = 0; i < 10; ++i) points.emplace_back(0, i);
@@ -213,6 +244,8 @@ TEST_F(RedTreeTest, ATrunkIsRevealedInStepsAndCanBeGivenACollider) {
   const auto& collider = *Branches()[0]->Object().Get<PolygonCollider2D>();
   EXPECT_TRUE(collider.Contains({0.3f, 1.5f}));
   EXPECT_FALSE(collider.Contains({0.3f, 8.5f}));
+  Branches()[0]->GenerateLines({1, 3}, SharedRandom());
+  EXPECT_EQ(Branches()[0]->Object().ChildCount(), 18);
 }
 
 TEST_F(RedTreeTest, PickingTheLastFlowerEndsTheStrokeAndTheSlideBringsAFreshCanvas) {
