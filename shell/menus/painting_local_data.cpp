@@ -33,7 +33,7 @@ void AddCaption(PaintingLocalData& icon) {
   icon.PaintingTitleParent = card;
   icon.PaintingTitleText =
       AddText(card, "Title", "",
-              {.size = 19, .align = TextAlign::Left, .minSize = 11, .lineSpacing = 1.22f},
+              {.size = 23, .align = TextAlign::Left, .minSize = 11, .lineSpacing = 1.22f},
               Stretched({14, kSignatureSize + 10, 4, 4}));
   icon.Signature = AddImage(
       card, "Signature", Anchored(anchor::kRight, {-10, 0}, Vec2(kSignatureSize)), palette::kInk);

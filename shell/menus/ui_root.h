@@ -29,7 +29,7 @@ inline constexpr float kUiRootCorner = 112;
 // The area that always fits on the canvases of the wall and of the corner buttons.
 inline constexpr Vec2 kMenuReferenceSize{1024, 720};
 
-// The music player, the popup, the options with their button, the hand cursor and the ease-in.
+// The music player, the popup, the options with their button, the hand cursor and the fade.
 UIWrapper& AddUiRoot();
 
 // The wall button, the sliding wall and the tutorial panel. The wall's upper 100 units hold the
