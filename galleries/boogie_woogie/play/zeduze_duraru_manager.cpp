@@ -78,6 +78,7 @@ void ZeduzeDuraruManager::Load() {
   if (!saved) return RestartGallery();
   _progress = std::move(*saved);
   _progressionManager->Load();
+  _puzzle->CreateEmptyLevel(_palettes.at(kDefaultPalette));
   GoToLevel(CurrentLevelIndex());
 }
 
@@ -286,8 +287,8 @@ void ZeduzeDuraruManager::DisableExecuteButtonsAndPulsateResetButton() {
   _hud->restartBtn->PlayNoticeMeAnimation();
 }
 
-void ZeduzeDuraruManager::ShowTapToContinueTutorial(Vec3 pos) {
-  GameManager::Instance()->ShowTapToContinueTutorial(pos);
+void ZeduzeDuraruManager::ShowTapToContinueTutorial(SceneObject& pos) {
+  GameManager::Instance()->ShowTapToContinueTutorial({}, &pos, true);
 }
 
 void ZeduzeDuraruManager::RotatePainting(float degrees) {

@@ -77,7 +77,8 @@ class ZeduzeDuraruManager final : public SceneSingleton<ZeduzeDuraruManager>, pu
   void DisableExecuteButtonsAndPulsateResetButton();
   void OnColorBlindModeChanged() { _puzzle->View().Pieces().Materials().OnColorBlindModeChanged(); }
   void OnMenuOpenEnd();
-  void ShowTapToContinueTutorial(Vec3 pos);
+  // At that object, and for no longer than it lives.
+  void ShowTapToContinueTutorial(SceneObject& pos);
 
   // Out of sight, to the right of the screen.
   void PutPaintingAway();

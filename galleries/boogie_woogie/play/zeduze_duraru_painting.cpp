@@ -159,7 +159,7 @@ void ZeduzeDuraruPainting::SettleHit(int entranceIndex) {
   _view->Cells().RedrawGrid(false);
   nrOfTargetsFilled.ApplyChange(1);
   RecordMove(entranceIndex);
-  if (CheckIfPuzzleSolved()) HideEntranceButtonsAnimated();
+  ReevaluateAllEntranceButtons();
 }
 
 // The cube goes, but the crossings that it flipped stay flipped; only then is there a move to undo.

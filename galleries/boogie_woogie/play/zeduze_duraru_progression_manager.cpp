@@ -27,6 +27,11 @@ void ZeduzeDuraruProgressionManager::OnProgressionMenuOpened(int currentLevelInd
   if (IsSnapshotMissing(currentLevelIndex)) StartRoutine(TakeSnapshot(currentLevelIndex));
 }
 
+void ZeduzeDuraruProgressionManager::EnableWallInfo(int levelIndex) {
+  const SceneObject& before = Menu()->GetPaintingContainer().Child(GetWallIndexInContainer(levelIndex));
+  if (auto* label = before.Get<WallInfo>()) label->MakeReadable("WallInfoFont");
+}
+
 void ZeduzeDuraruProgressionManager::HangGalleryObjects() {
   CreateHalfRoomFillSoFirstAndLastPaintingAreCentered();
   SnapshotWall::HangGalleryObjects();

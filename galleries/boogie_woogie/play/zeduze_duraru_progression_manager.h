@@ -16,6 +16,10 @@ class ZeduzeDuraruProgressionManager final : public SnapshotWall {
   // Photographs the level in play, unless it has a picture.
   void OnProgressionMenuOpened(int currentLevelIndex);
 
+  // For a text that hangs just before the level's icon.
+  int GetWallIndexInContainer(int levelIndex) const { return GetPaintingIndexInContainer(levelIndex) - 1; }
+  void EnableWallInfo(int levelIndex);
+
  private:
   void HangGalleryObjects() override;
   int PictureNumberToLoad(int levelIndex) const override;

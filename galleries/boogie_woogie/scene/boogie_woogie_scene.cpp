@@ -171,9 +171,8 @@ void BuildBoogieWoogieScene() {
   using namespace ZeduzeDuraru;
   AddGameManager();
   Camera& camera = CreateMainCamera();
-  AddRoom(camera);
   camera.Object().Add<CameraBrain>().defaultBlend.seconds = 0.8f;
-  auto& weather = camera.Object().Add<RoomWeather>();
+  auto& weather = camera.Object().Add<RoomWeather>(AddRoom(camera));
   VirtualCamera& playCam = AddShot("PlayCam", 100);
   VirtualCamera& storyCam = AddShot("StoryCam", 99);
   GalleryMenuUI& menu = AddGalleryUi(AddUiRoot());

@@ -5,10 +5,7 @@
 #include "core/variables/variable.h"
 #include "engine/audio/sound.h"
 #include "engine/render/camera.h"
-
-namespace vlmr {
-class SpriteRenderer;
-}
+#include "engine/render/renderer.h"
 
 namespace vlmr::ZeduzeDuraru {
 
@@ -17,6 +14,8 @@ class Rain;
 // Beside the main camera.
 class RoomWeather final : public Component {
  public:
+  explicit RoomWeather(Renderer& room) : _room(room) {}
+
   void Show(bool isRaining, bool isNight);
 
   void OnCreate() override;
@@ -25,7 +24,7 @@ class RoomWeather final : public Component {
   ColorVariable inkColor{palette::kInk};  // What can be read on the wall now.
 
  private:
-  Handle<SpriteRenderer> _shade;
+  Handle<Renderer> _room;
   Handle<Rain> _rain;
   OwnedSound _rainSound, _nightSound;
 };

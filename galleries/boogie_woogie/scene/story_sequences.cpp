@@ -154,7 +154,7 @@ SceneObject& BuildNotes(SceneObject& root) {
 }  // namespace
 
 void IntroSequence::TapToContinueIntro() {
-  ZeduzeDuraruManager::Instance()->ShowTapToContinueTutorial(TapToContinueIntroPos->Position());
+  ZeduzeDuraruManager::Instance()->ShowTapToContinueTutorial(*TapToContinueIntroPos);
 }
 
 Template<> IntroTemplate(std::function<void()> clearTheWall) {

@@ -66,7 +66,7 @@ void PaintingTexts::OnCreate() {
 void PaintingTexts::Clear() {
   StopAllRoutines();
   ListExtensions::DestroyObjectsAndClear(_storyTexts);
-  _resetLevelSuggestionText = nullptr;
+  RemoveResetText();
   _bottomText = nullptr;
   SheetOf(*_levelNumber).SetActive(false);
 }
@@ -125,12 +125,14 @@ void PaintingTexts::GenerateResetText(const BWPaintingModel& model) {
   Text* note = area ? SpawnStoryText(model, *area, "StoryBW/ResetLevelSuggestion") : nullptr;
   if (!note) return;
   _resetLevelSuggestionText = SheetOf(*note);
+  _levelNumber->SetEnabled(false);  // They share an area.
   note->StartRoutine(ShowStoryText(true, *note));
 }
 
 void PaintingTexts::RemoveResetText() {
   if (_resetLevelSuggestionText) _resetLevelSuggestionText->Destroy();
   _resetLevelSuggestionText = nullptr;
+  _levelNumber->SetEnabled(true);
 }
 
 void PaintingTexts::EnableStoryCam(bool value) { _storyCam->priority = value ? 101 : 99; }

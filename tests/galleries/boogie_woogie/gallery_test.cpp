@@ -157,6 +157,14 @@ TEST_F(BoogieWoogieGallery, ARestartDuringTheFirstBuildStillStartsTheLevelOnce) 
   EXPECT_EQ(Manager().GetUnlockedLevelIndex(), 9);
 }
 
+TEST_F(BoogieWoogieGallery, LeavingTheIntroTakesItsPromptAlong) {
+  game.RunUntil([&] { return game.IsActive("TapToContinue"); }, 5);
+  Manager().GoToLevel(4);
+  game.RunFor(1);
+  EXPECT_FALSE(game.IsActive("Intro") || game.IsActive("TapToContinue"));
+  EXPECT_EQ(Board().Object().Position().x, 0);
+}
+
 TEST_F(BoogieWoogieGallery, AStoryIsToldLineByLineAndWaitsForTheButton) {
   Open(5);
   const int fills = TimesPlayed(Board().targetFilledSfx);
@@ -209,6 +217,27 @@ TEST_F(BoogieWoogieGallery, EveryControlCanBeTappedInEveryShapeOfWindow) {
       const SceneObject* hit = game.ObjectAt(game.ScreenPoint(name));
       EXPECT_TRUE(hit && hit->IsWithin(game.Object(name))) << name << " at " << size.x;
     }
+  }
+}
+
+TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
+  Random random(3);
+  for (const int level : {0, 5, 11, 14, 19, 26, 28, 31}) {
+    Manager().GoToLevel(level);
+    for (int taps = 0; taps < 120; ++taps) {
+      const int pick = random.Int(0, 20);
+      const std::string name = pick < 3    ? "UndoButton"
+                               : pick == 3 ? "RestartButton"
+                                           : "Entrance" + std::to_string(pick - 4);
+      game.DismissTutorial();
+      for (const std::string& control : {name, std::string("Intro")}) {
+        if (game.Offers(control)) game.Tap(control);
+      }
+      game.RunFrames(random.Int(0, 12));
+    }
+    Open(level);
+    player.Solve();
+    EXPECT_TRUE(Board().CheckIfPuzzleSolved()) << level;
   }
 }
 
