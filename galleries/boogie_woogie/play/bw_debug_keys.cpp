@@ -1,33 +1,12 @@
 #include "galleries/boogie_woogie/play/bw_debug_keys.h"
 
-#include <utility>
-
+#include "core/helpers/override.h"
 #include "engine/input/input.h"
 #include "galleries/boogie_woogie/rules/seed_search.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
 #include "shell/save/global_game_settings.h"
 
 namespace vlmr::ZeduzeDuraru {
-namespace {
-
-// Gives a setting another value for as long as it lives and the setting's owner does.
-template <typename T>
-class Override {
- public:
-  Override(const Trackable& owner, T& setting, T value)
-      : _setting(setting, owner), _before(std::exchange(setting, value)) {}
-  Override(const Override&) = delete;
-  Override& operator=(const Override&) = delete;
-  ~Override() {
-    if (T* setting = _setting.Get()) *setting = _before;
-  }
-
- private:
-  Handle<T> _setting;
-  T _before;
-};
-
-}  // namespace
 
 void BWDebugKeys::Update() {
   if (!GlobalGameSettings::Instance().EnableKeyboardDebug) return;

@@ -6,6 +6,7 @@
 #include "core/helpers/date_time_helpers.h"
 #include "core/helpers/extensions.h"
 #include "core/helpers/list_extensions.h"
+#include "core/helpers/override.h"
 #include "engine/animation/tweens.h"
 #include "engine/input/colliders.h"
 #include "engine/ui/canvas_group.h"
@@ -236,10 +237,9 @@ void ZeduzeDuraruManager::ResetLevel() {
 }
 
 void ZeduzeDuraruManager::RequestResetWithoutLevelGeneration() {
-  bool& skip = BWDebugSettings::Instance().SkipLevelGeneration;
-  const bool before = std::exchange(skip, true);
+  BWDebugSettings& settings = BWDebugSettings::Instance();
+  const Override atOnce(settings, settings.SkipLevelGeneration, true);
   ResetLevel();
-  skip = before;
 }
 
 void ZeduzeDuraruManager::ResetLevelWithNewSeed() {

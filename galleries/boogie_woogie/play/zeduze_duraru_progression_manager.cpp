@@ -28,7 +28,8 @@ void ZeduzeDuraruProgressionManager::OnProgressionMenuOpened(int currentLevelInd
 }
 
 void ZeduzeDuraruProgressionManager::EnableWallInfo(int levelIndex) {
-  const SceneObject& before = Menu()->GetPaintingContainer().Child(GetWallIndexInContainer(levelIndex));
+  const SceneObject& before =
+      Menu()->GetPaintingContainer().Child(GetWallIndexInContainer(levelIndex));
   if (auto* label = before.Get<WallInfo>()) label->MakeReadable("WallInfoFont");
 }
 

@@ -17,7 +17,9 @@ class ZeduzeDuraruProgressionManager final : public SnapshotWall {
   void OnProgressionMenuOpened(int currentLevelIndex);
 
   // For a text that hangs just before the level's icon.
-  int GetWallIndexInContainer(int levelIndex) const { return GetPaintingIndexInContainer(levelIndex) - 1; }
+  int GetWallIndexInContainer(int levelIndex) const {
+    return GetPaintingIndexInContainer(levelIndex) - 1;
+  }
   void EnableWallInfo(int levelIndex);
 
  private:

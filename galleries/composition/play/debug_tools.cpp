@@ -1,5 +1,6 @@
 #include "galleries/composition/play/debug_tools.h"
 
+#include "core/helpers/override.h"
 #include "engine/input/input.h"
 #include "engine/platform/display.h"
 #include "galleries/composition/play/progression_manager.h"
@@ -18,23 +19,6 @@ template <typename... Keys>
 bool Pressed(Keys... keys) {
   return (TheInput().WasPressed(keys) || ...);
 }
-
-// Changes a setting for as long as it lives, even if the scene is left in the meantime.
-template <typename T>
-class Override {
- public:
-  Override(const Trackable& owner, T& setting, T value)
-      : _setting(setting, owner), _before(std::exchange(setting, value)) {}
-  Override(const Override&) = delete;
-  Override& operator=(const Override&) = delete;
-  ~Override() {
-    if (_setting) *_setting = _before;
-  }
-
- private:
-  Handle<T> _setting;
-  T _before;
-};
 
 }  // namespace
 

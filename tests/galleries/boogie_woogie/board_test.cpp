@@ -21,8 +21,7 @@ int FirstSeed(const std::function<bool(int)>& isWanted) {
 
 class BoogieWoogieBoard : public GalleryFixture {
  protected:
-  // The targets are where the cubes of those entrances stop, in the order of the generator's
-  // liking.
+  // The targets lie where the cubes of the solution stop.
   void OpenHash(const Placed& crossings, std::vector<int> solution, int extraMoves = kNoMoveLimit,
                 bool tail = false) {
     BwDetails level = HashLevel(crossings, tail);
