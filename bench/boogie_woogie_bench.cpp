@@ -1,4 +1,4 @@
-#include <chrono>
+#include <ctime>
 
 #include "bench/frame_meter.h"
 #include "engine/storage/data_file.h"
@@ -18,12 +18,10 @@ void BoogieWoogieGeneration(benchmark::State& state) {
   for (auto _ : state) {
     const int count = static_cast<int>(milliseconds.size());
     const int level = count % static_cast<int>(levels.size());
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();  // Processor time: a busy machine must not count.
     benchmark::DoNotOptimize(generator.Generate(
         levels[level], levels[level].SeedFor(WrappingMultiply(count, 104'729), level), level));
-    milliseconds.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
+    milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
   }
   std::ranges::sort(milliseconds);
   state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
