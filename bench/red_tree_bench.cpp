@@ -76,7 +76,6 @@ void RedTreeGrowth(benchmark::State& state) {
     worst.RunUntil(game, [] { return Player::Manager().GetState() == GameState::Judging; });
   }
   state.counters["worst_own_ms"] = worst.ownMs;
-  state.counters["worst_frame_ms"] = worst.wholeMs;
 }
 VLMR_FRAME_BENCHMARK(RedTreeGrowth)->Arg(2)->Arg(40)->Iterations(1);
 
@@ -91,6 +90,7 @@ void RedTreeKeep(benchmark::State& state) {
     player.AwaitVerdict();
     Service<Graphics>().SetRasterising(true);
     game.RunFrames(2);
+    Service<Graphics>().Finish();
     Player::Manager().OnKeepBtnPressed();
     const double end = Time().Now() + 2.5;
     worst.RunUntil(game, [end] { return Time().Now() > end; });
