@@ -58,12 +58,27 @@ void CompositionFrame(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(CompositionFrame)->ArgName("hatched")->Arg(0)->Arg(1);
 
-// With all of the wall's pictures to load.
-void CompositionSceneSwitch(benchmark::State& state) {
-  MuseumDriver game;
+void EnterAndFillWall(MuseumDriver& game) {
   game.Enter(GalleryType::TheStyle);
   game.Find<CompositionDebugTools>().CompleteGameSecretButtonPressed();
   game.RunFor(20);
+}
+
+// Open, with all of its pictures, captions and visitors.
+void CompositionWallFrame(benchmark::State& state) {
+  MuseumDriver game;
+  EnterAndFillWall(game);
+  game.DismissTutorial();
+  game.OpenWall();
+  game.RunFor(3);
+  MeasureFrames(state, game);
+}
+VLMR_FRAME_BENCHMARK(CompositionWallFrame);
+
+// With all of the wall's pictures to load.
+void CompositionSceneSwitch(benchmark::State& state) {
+  MuseumDriver game;
+  EnterAndFillWall(game);
   game.Manager().Save(false);
   for ([[maybe_unused]] auto pass : state) game.Enter(GalleryType::TheStyle);
 }

@@ -13,10 +13,15 @@ float Hatch(vec2 point, float lean) {
   return clamp(0.5 - (abs(fract(phase) - 0.5) - 0.09) / fwidth(phase), 0.0, 1.0);
 }
 
+// As the viewer sees it, so that a colour leans the same way on a mirrored or a turned painting.
+vec2 Upright(vec2 point) {
+  return vec2(dot(point, normalize(dFdx(vUv))), dot(point, normalize(dFdy(vUv))));
+}
+
 vec4 Shade() {
   vec3 paint = vColor.rgb;
   if (_EnableHatch > 0.0) {
-    vec2 point = vUv + _Origin;
+    vec2 point = Upright(vUv + _Origin);
     float hatch = max(Hatch(point, _Angle), Hatch(point, -_Angle) * _EnableMirrorHatch);
     vec3 ink = dot(paint, vec3(0.3, 0.59, 0.11)) > 0.55 ? vec3(0.09) : vec3(1.0);
     paint = mix(paint, ink, hatch * 0.6);

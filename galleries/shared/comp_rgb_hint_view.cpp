@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_group.h"
 #include "engine/render/sprite_renderer.h"
+#include "shell/look/contrast.h"
 
 namespace vlmr {
 namespace {
@@ -16,9 +17,7 @@ SpriteRenderer& AddDisc(SceneObject& marker, std::string name, float diameter, C
 }  // namespace
 
 void CompRGBHintView::LateUpdate() {
-  const Color label = _text->GetColor();
-  const bool light = 0.3f * label.r + 0.59f * label.g + 0.11f * label.b > 0.55f;
-  if (disc) disc->SetColor(light ? palette::kInk : lightDisc);
+  if (disc) disc->SetColor(IsLight(_text->GetColor()) ? palette::kInk : lightDisc);
 }
 
 Template<CompRGBHintView> HintMarkerTemplate(int sortingOrder) {

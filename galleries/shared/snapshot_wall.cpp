@@ -60,7 +60,7 @@ PaintingLocalData& SnapshotWall::CreateLockedLevelIcon(int levelIndex) {
   if (levelIndex < std::ssize(records)) {
     records[levelIndex].GalleryContainerIndex = icon.Object().SiblingIndex();
   } else {
-    LogError("[{}] PaintingData out of bounds, this shouldn't happen anymore?!", _logName);
+    LogError("[{}] PaintingData out of bounds, this shouldn't happen anymore?!", RecordsLogName());
   }
   return icon;
 }

@@ -76,6 +76,8 @@ class SnapshotWall : public Component {
   virtual Bitmap Photograph(int levelIndex);
   // The number of the file that a level's picture is read from; by default its index.
   virtual int PictureNumberToLoad(int levelIndex) const { return levelIndex; }
+  // The name under which a level without a record is reported.
+  virtual std::string RecordsLogName() const { return _logName; }
 
   // The scene's wall, if it has one. Without one no icons are made.
   GalleryMenuUI* Menu() const;

@@ -15,10 +15,7 @@ constexpr float kZoomStep = 0.05f;
 
 CompRGBDebugSettings& Debug() { return CompRGBDebugSettings::Instance(); }
 
-template <typename... Keys>
-bool Pressed(Keys... keys) {
-  return (TheInput().WasPressed(keys) || ...);
-}
+bool Pressed(Key key) { return TheInput().WasPressed(key); }
 
 }  // namespace
 
@@ -39,12 +36,13 @@ void CompositionDebugTools::Update() {
 
 void CompositionDebugTools::HandleCameraKeys() const {
   Camera& camera = PlayFieldCam();
-  if (Pressed(Key::Plus, Key::Equals, Key::KeypadPlus)) camera.lens.orthographicSize += kZoomStep;
+  float& size = camera.lens.orthographicSize;
+  if (Pressed(Key::Plus) || Pressed(Key::Equals) || Pressed(Key::KeypadPlus)) size += kZoomStep;
   const Vec2 step = TheInput().Axes() * Time().Delta();
   if (Dot(step, step) >= 1e-10f) {
     camera.Object().SetPosition(camera.Object().Position() + Vec3(step, 0));
   }
-  if (Pressed(Key::Minus, Key::KeypadMinus)) camera.lens.orthographicSize -= kZoomStep;
+  if (Pressed(Key::Minus) || Pressed(Key::KeypadMinus)) size -= kZoomStep;
   // A second display can only repeat the first.
   if (Pressed(Key::D)) Service<Display>().ActivateSecondDisplay();
 }

@@ -41,7 +41,7 @@ void ZandrelManager::GoToLevel(int levelIndex, int /*quoteIndex*/, bool isQuote,
     Extensions::InvokeWithDelay(
         *this, [this] { ShowTapQuoteToContinueTutorial(); }, timeBeforeTapQuoteTutorial);
   } else {
-    if (Wall() && Wall()->IsLevelLocked(levelIndex)) Wall()->UnlockLevelNoImage(levelIndex);
+    OpenUpLevel(levelIndex);
     LeaveLevel();
     CommandDataDrivenExecuter::Instance()->Stop();
     const auto build = [=, this] {
@@ -54,6 +54,11 @@ void ZandrelManager::GoToLevel(int levelIndex, int /*quoteIndex*/, bool isQuote,
     }
   }
   if (Wall()) Wall()->HighlightLevel(levelIndex);
+}
+
+void ZandrelManager::OpenUpLevel(int levelIndex) {
+  UnlockUpTo(levelIndex);
+  if (Wall() && Wall()->IsLevelLocked(levelIndex)) Wall()->UnlockLevelNoImage(levelIndex);
 }
 
 void ZandrelManager::LeaveLevel() {
@@ -112,7 +117,7 @@ bool ZandrelManager::CreateLevel(int levelIndex, int quoteIndex) {
   quoteHUDRoot->SetActive(false);
   if (_restartButtonTutorialAnimation) _restartButtonTutorialAnimation->Stop();
 
-  const float spacing = FillLevelSetupData(levelIndex);
+  FillLevelSetupData(levelIndex);
   SetMusicForLevel(levelIndex);
   const int fixedSeed = _levelSetupData.SeedOverwrite;
   const int seed = fixedSeed != -1 ? fixedSeed : WrappingAdd(levelIndex, GameSeed());
@@ -121,7 +126,8 @@ bool ZandrelManager::CreateLevel(int levelIndex, int quoteIndex) {
   paintings.solution->Clear();
   paintings.player->Clear();
   _puzzle = Puzzle::Create(_levelSetupData, seed, SharedRandom(),
-                           {paintings.solution->AsHandle(), paintings.player->AsHandle()}, spacing);
+                           {paintings.solution->AsHandle(), paintings.player->AsHandle()},
+                           _spacingBetweenGrids);
   if (!_puzzle) {
     LeaveLevel();
     return false;
@@ -131,17 +137,20 @@ bool ZandrelManager::CreateLevel(int levelIndex, int quoteIndex) {
   return true;
 }
 
-float ZandrelManager::FillLevelSetupData(int levelIndex) {
+void ZandrelManager::FillLevelSetupData(int levelIndex) {
   const CompRGBPuzzleSetupData& row = LevelData().Levels.at(levelIndex);
   _levelSetupData = {.CanKillWhite = row.CanKillWhite};
   _levelSetupData.CopyFrom(row);
+  FillDifficultyDetailsForLevel(_levelSetupData, levelIndex);
+}
 
+void ZandrelManager::FillDifficultyDetailsForLevel(CompRGBPuzzleSetupData& data, int levelIndex) {
   const bool withSigns = levelIndex < kLevelsWithSigns && !Debug().InstallationMode;
   ShowSigns(withSigns);
-  if (!withSigns) return 1;
-  _levelSetupData.WorldWidth = _levelSetupData.WorldHeight = kSmallPaintingSide;
-  _levelSetupData.BackgroundScale = Vec3(kSmallPaintingSide / kCanvasSide);
-  return 2;
+  _spacingBetweenGrids = withSigns ? 2 : 1;
+  if (!withSigns) return;
+  data.WorldWidth = data.WorldHeight = kSmallPaintingSide;
+  data.BackgroundScale = Vec3(kSmallPaintingSide / kCanvasSide);
 }
 
 void ZandrelManager::SetMusicForLevel(int levelIndex) const {
@@ -187,6 +196,8 @@ Task<> ZandrelManager::PuzzleSolved() {
   const int score = _puzzle->Player().MovesMade();
   const int best = _progress.paintings.at(level).Score;
   if (score != 0 && (best == -1 || score < best)) SetScore(score);
+  // Whoever leaves during the story that follows has still earned the next level.
+  if (level + 1 < NrOfLevels()) OpenUpLevel(level + 1);
   PlayOneShot((level + 1) % kLevelsPerChapter == 0 ? niveauCompletedSFX : levelCompletedSFX);
 
   if (Debug().InstallationMode) co_return GoToNextLevel(false);

@@ -19,8 +19,12 @@ void ZandrelManager::OnPlayerMoveMade(int nrOfMoves) {
   onPlayerMoveEnded.Emit();
   paintings.player->RecreateView();
   UpdateMoveCounterHUD();
-  if (CheckIfPuzzleSolved()) SolvePuzzle();
+  CheckIfPuzzleSolvedAfterMove();
   _puzzle->AddMoveToUndoHistory();
+}
+
+void ZandrelManager::CheckIfPuzzleSolvedAfterMove() {
+  if (CheckIfPuzzleSolved()) SolvePuzzle();
 }
 
 void ZandrelManager::UpdateMoveCounterHUD() const {
@@ -34,6 +38,7 @@ void ZandrelManager::SetScore(int score) {
 
 void ZandrelManager::RequestUndoMove() {
   if (_phase != Phase::Playing || !_puzzle->Undo()) return;
+  paintings.player->Bounce();
   if (++_undoRequestCounter >= kUndosBeforeHints) hintBtn->SetActive(true);
 }
 

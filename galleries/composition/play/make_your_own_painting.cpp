@@ -55,6 +55,7 @@ void CompRGBMakeYourOwnPainting::OnPlayerMoveMade() {
 void CompRGBMakeYourOwnPainting::RequestUndoMove() {
   if (!_playerController || !_playerController->AcceptsInput()) return;
   if (!_playerHistory.Undo(*_playerController)) return;
+  _playerView->Bounce();
   _playerController->SetNextMove(_playerController->MoveIndex());
   OfferMoves();
   LogInfo("Playerhistory contains {} elements", _playerHistory.Count());

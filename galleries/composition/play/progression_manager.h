@@ -29,6 +29,7 @@ class ProgressionManager final : public SnapshotWall {
   void HangGalleryObjects() override;
   void OnLevelUnlocked(PaintingLocalData& icon, int levelIndex) override;
   Bitmap Photograph(int levelIndex) override;
+  std::string RecordsLogName() const override { return "CompRGB::ProgressionManager"; }
   Task<> PhotographQuote(int quoteIndex);
   void HangText(int number);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "galleries/composition/rules/puzzle_generator.h"
 #include "galleries/composition/rules/settings.h"
+#include "shell/look/contrast.h"
 #include "shell/story/type_writer_effect.h"
 
 namespace vlmr::CompositionRedBlueYellow {
@@ -18,11 +19,6 @@ namespace {
 constexpr int kChapterGridPoints = 11;
 constexpr float kTitleShare = 0.7f;
 constexpr float kTitleZ = -0.15f;
-
-Color InkFor(Color ground) {
-  const float brightness = 0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b;
-  return brightness > 0.55f ? palette::kInk : palette::kCanvas;
-}
 
 }  // namespace
 
@@ -85,6 +81,7 @@ Task<> CompRGBChapterTitleView::Generate() {
 
 Task<> CompRGBChapterTitleView::ShowTitle() {
   SetTextPosAndSize();
+  DoTranslation();
   co_await Type();
   SetOnlyListener([this] { GoOn(); });
   co_await WaitSeconds(1);
@@ -96,13 +93,21 @@ void CompRGBChapterTitleView::SetTextPosAndSize() {
     const Vec3 size = plane->Get<Renderer>()->WorldBounds().Size();
     return size.x * size.y;
   };
-  const Renderer& largest = *std::ranges::max(_painting->Planes(), {}, area)->Get<Renderer>();
+  Renderer& largest = *std::ranges::max(_painting->Planes(), {}, area)->Get<Renderer>();
   const Bounds bounds = largest.WorldBounds();
   RectOf(*_titleText).SetSize(Vec2(bounds.Size()) * kTitleShare);
   _titleText->Object().SetPosition(
       {Vec2(bounds.Center()), _painting->Object().Position().z + kTitleZ});
-  _titleText->SetColor(InkFor(largest.SharedMaterial()->GetColor()));
-  DoTranslation();
+  _titleText->SetColor(InkOn(largest.SharedMaterial()->GetColor()));
+  largest.OwnMaterial().SetFloat("_EnableHatch", 0);  // It would run through the letters.
+}
+
+void CompRGBChapterTitleView::FitToWindow() {
+  if (!_controller) return;
+  const CompRGBPaintingModel& model = _controller->PaintingModel();
+  const Vec2 stretch = PlayFieldCam().ViewSize() / Vec2(model.WorldWidth(), model.WorldHeight());
+  _painting->Object().SetLocalScale({stretch, 1});
+  if (!_titleText->GetText().empty()) SetTextPosAndSize();
 }
 
 void CompRGBChapterTitleView::DoTranslation() const {

@@ -42,6 +42,8 @@ class CompRGBChapterTitleView final : public TypedView {
   void Setup(const ShowChapterTitleCommandSO& data, std::function<void()> onCompleteAction);
   void SetTextPosAndSize();
   void DoTranslation() const;
+  // Stretches the painting over a window that has changed its shape.
+  void FitToWindow();
 
   int nrOfGenerations = 10;
 

@@ -77,7 +77,7 @@ void ZandrelManager::OnFirstFrame() {
 }
 
 void ZandrelManager::Update() {
-  if (RunsOut(puzzleSolvedTimer) && CheckIfPuzzleSolved()) SolvePuzzle();
+  if (RunsOut(puzzleSolvedTimer)) CheckIfPuzzleSolvedAfterMove();
   if (std::exchange(_requestReset, false)) ResetLevel();
   if (RunsOut(vellumereStartTimer)) ShowVellumereTutorial();
   AdvanceManualTweens(GameTime::UnscaledDeltaTime());
@@ -165,6 +165,7 @@ void ZandrelManager::Load() {
   _unlockedQuoteIndex = saves.Load(keys::UnlockedQuoteIndex, -1);
   _currentQuoteIndex = saves.Load(keys::CurrentQuoteIndex, 0);
   if (Wall()) Wall()->Load();
+  if (Wall() && _progress.paintings.at(NrOfLevels() - 1).Score != -1) Wall()->OnGameCompleted();
   GoToLevel(CurrentLevelIndex(), _currentQuoteIndex, false, true);
 }
 

@@ -67,6 +67,7 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
 
   // Within a level.
   bool CheckIfPuzzleSolved() const { return _puzzle && _puzzle->CheckIfPuzzleSolved(); }
+  void CheckIfPuzzleSolvedAfterMove();
   void RequestUndoMove();
   void RequestReset();  // Carried out in the next frame.
   void ResetLevelWithNewSeed();
@@ -138,8 +139,10 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
   // Queues the named commands and then the action. False, with nothing queued, if there are none.
   bool QueueCommands(const std::vector<std::string>& names, std::function<void()> then);
   Task<> CreateAndShowLevel(int levelIndex, bool tweenIn);
-  // Answers the gap between the paintings.
-  float FillLevelSetupData(int levelIndex);
+  // On the wall and in the save, ahead of the level's being built.
+  void OpenUpLevel(int levelIndex);
+  void FillLevelSetupData(int levelIndex);
+  void FillDifficultyDetailsForLevel(CompRGBPuzzleSetupData& data, int levelIndex);
   void SetupPlayfield();
   void SetMusicForLevel(int levelIndex) const;
   Task<> PuzzleSolved();
@@ -155,6 +158,7 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
 
   Phase _phase = Phase::Between;
   CompRGBPuzzleSetupData _levelSetupData;  // The working copy of the current row.
+  float _spacingBetweenGrids = 1;
   std::unique_ptr<Puzzle> _puzzle;
   HintMarker _hintMarker;
   int _undoRequestCounter = 0;  // Both outlast a reset.

@@ -25,11 +25,6 @@ constexpr std::pair<int, const char*> kTutorials[] = {
     {8, "CutPaint"},  {12, "Double"},  {16, "Around"}, {20, "Opening"},         {28, "Diamond"},
     {32, "Mirrored"}, {36, "Counter"}, {40, "Faint"},  {49, "MirroredCounter"}, {50, "Choose"}};
 
-RoomLayout& AddGalleryRoom() {
-  Camera& camera = CreateMainCamera();
-  return camera.Object().Add<RoomLayout>(camera, AddRoom(camera));
-}
-
 void AddPaintings(ZandrelManager& manager, RoomLayout& layout) {
   SceneObject& playField = CreateObject("PlayField");
   manager.playField = playField.Add<CanvasGroup>();
@@ -42,18 +37,22 @@ void AddPaintings(ZandrelManager& manager, RoomLayout& layout) {
   manager.puzzleRoot = puzzle;
   manager.paintings.solution = AddPaintingView(solution, "Target");
   manager.paintings.player = AddPaintingView(puzzle, "Player");
+  manager.onPaintingsMatch.Connect(*manager.paintings.solution, &CompRGBPaintingView::Bounce);
+  manager.onPaintingsMatch.Connect(*manager.paintings.player, &CompRGBPaintingView::Bounce);
+  manager.onRequestReset.Connect(*manager.paintings.player, &CompRGBPaintingView::Bounce);
 
   SceneObject& quoteHud = CreateInactiveObject("QuoteHud");
   manager.quoteHUDRoot = quoteHud;
   manager.tapQuoteToContinueTutorial = AddTappingHand(quoteHud);
 }
 
-void AddWall(ZandrelManager& manager) {
+void AddWall(ZandrelManager& manager, Camera& mainCamera) {
   auto& wall = CreateObject("ProgressionManager").Add<ProgressionManager>(manager);
   SceneObject& camera = CreateInactiveObject("PaintingGrabCamera");
   camera.SetPosition({0, 0, -10});
   wall.PaintingGrabCamera = camera.Add<Camera>();
   wall.PaintingGrabCamera->layers = MaskOf(kPlayFieldLayer);
+  wall.quoteGrabCamera = mainCamera;
 }
 
 void AddSounds(ZandrelManager& manager) {
@@ -66,8 +65,6 @@ void AddSounds(ZandrelManager& manager) {
   manager.onPlayerMoveEnded.Connect(manager, play("MoveEnded"));
   manager.onRequestReset.Connect(manager, play("Reset"));
   manager.onPaintingsMatch.Connect(manager, play("Match"));
-  manager.onPaintingsMatch.Connect(*manager.paintings.solution, &CompRGBPaintingView::Bounce);
-  manager.onPaintingsMatch.Connect(*manager.paintings.player, &CompRGBPaintingView::Bounce);
 }
 
 // A level can begin behind the open wall, where there would be nothing to point at.
@@ -108,7 +105,8 @@ void PlayEnding(ZandrelManager& manager) {
 
 void Build() {
   AddGameManager();
-  RoomLayout& layout = AddGalleryRoom();
+  Camera& camera = CreateMainCamera();
+  auto& layout = camera.Object().Add<RoomLayout>(camera, AddRoom(camera));
   GalleryMenuUI& wall = AddGalleryUi(AddUiRoot());
   CreateObject("CommandExecuter").Add<CommandDataDrivenExecuter>();
 
@@ -120,7 +118,7 @@ void Build() {
   AddPaintings(manager, layout);
   AddLevelHud(manager, debug, layout);
   AddFirstSteps(manager, debug, layout);
-  AddWall(manager);
+  AddWall(manager, camera);
   AddSounds(manager);
   AddGuide(manager, wall);
 }

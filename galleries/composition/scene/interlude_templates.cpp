@@ -61,13 +61,15 @@ Text& AddTypedText(SceneObject& stage, const TextStyle& style, float secondsPerL
   return text;
 }
 
-CompRGBChapterTitleView& BuildChapterTitle(SceneObject& view) {
+CompRGBChapterTitleView& BuildChapterTitle(SceneObject& view, RoomLayout& layout) {
   SceneObject& stage = Stage::Create(view, -2);
   CompRGBPaintingView& painting = AddPaintingView(stage, "Painting");
   painting.lineScale = 1.6f;
   painting.Background().Object().SetActive(false);
   Text& title = AddTypedText(stage, {.font = Font::Title, .size = 0.85f, .minSize = 0.2f}, 0.055f);
-  return view.Add<CompRGBChapterTitleView>(AddTapArea(view), title, painting);
+  auto& chapter = view.Add<CompRGBChapterTitleView>(AddTapArea(view), title, painting);
+  layout.Follow(chapter, [&chapter] { chapter.FitToWindow(); });
+  return chapter;
 }
 
 void AddPainter(SceneObject& floor, FigureLook look, float x, bool facingRight) {
@@ -77,7 +79,7 @@ void AddPainter(SceneObject& floor, FigureLook look, float x, bool facingRight) 
 }
 
 void AddStoryPainting(SceneObject& floor, const StoryScenery& scenery) {
-  SceneObject& nail = floor.AddChild("Nail", {0, 2.3f, 0});
+  SceneObject& nail = floor.AddChild("Nail", {0, 2.6f, 0});
   CompRGBPaintingView& painting = AddPaintingView(nail, "Painting");
   CompRGBPuzzleSetupData setup = scenery.Painting;
   const float scale = kStoryPaintingScale * (setup.IsDiamond ? 1.35f : 1);
@@ -94,7 +96,7 @@ void AddStoryPainting(SceneObject& floor, const StoryScenery& scenery) {
 SceneObject& AddTapPrompt(SceneObject& stage, RoomLayout& layout) {
   SceneObject& prompt = TapToContinuePrompt().InstantiateInactive(&stage);
   prompt.Get<SequencePlayer>()->playOnAwake = true;
-  layout.Pin(prompt, {5.5f, -0.9f}, {0, 0.3f});
+  layout.Pin(prompt, {5.5f, -0.9f}, {0, -0.2f});
   return prompt;
 }
 
@@ -113,7 +115,7 @@ CompRGBStoryBitsView& BuildStory(SceneObject& view, const StoryScenery& scenery,
   text.Object().Add<LocalizedText>();
   layout.Pin(text.Object(), {0, 2.1f}, {0, 3.2f});
   layout.Follow(text, [&text, &layout] {
-    RectOf(text).SetSize({std::min(10.0f, layout.Width() - 1), layout.IsTall() ? 4.5f : 2.8f});
+    RectOf(text).SetSize({std::min(9.2f, layout.Width() - 1), layout.IsTall() ? 4.5f : 2.8f});
   });
   auto& story = view.Add<CompRGBStoryBitsView>(AddTapArea(view), text);
   story.tapToContinueTutorial = AddTapPrompt(stage, layout);
@@ -124,10 +126,10 @@ CompRGBMakeYourOwnPainting& BuildStudio(SceneObject& view, const CompRGBPuzzleSe
                                         RoomLayout& layout) {
   SceneObject& stage = Stage::Create(view, -1);
   CompRGBPaintingView& painting = AddPaintingView(stage, "Painting");
-  PuzzleMoveIndicators& column = AddMoveIndicators(stage, {});
+  PuzzleMoveIndicators& column = AddMoveIndicators(stage, 6.2f);
   auto& studio = view.Add<CompRGBMakeYourOwnPainting>(painting, column, setup);
   layout.Pin(painting.Object(), {0, 0}, {kTallPlayer.x, 0});
-  layout.Pin(column.Object(), {3.3f, 2.4f}, {2.85f, 2.4f});
+  layout.Pin(column.Object(), {3.4f, 2.6f}, {2.85f, 2.6f});
 
   SceneObject& canvas = AddWorldCanvas(stage, "Controls");
   const Caption caption = AddCaption(canvas, layout);
@@ -147,8 +149,10 @@ CompRGBMakeYourOwnPainting& BuildStudio(SceneObject& view, const CompRGBPuzzleSe
 
 }  // namespace
 
-Template<CompRGBChapterTitleView> ChapterTitleTemplate() {
-  return {"ChapterTitle", BuildChapterTitle};
+Template<CompRGBChapterTitleView> ChapterTitleTemplate(RoomLayout& layout) {
+  return {"ChapterTitle", [layout = Handle(layout)](SceneObject& view) -> auto& {
+            return BuildChapterTitle(view, *layout);
+          }};
 }
 
 Template<CompRGBStoryBitsView> StoryTemplate(const StoryScenery& scenery, RoomLayout& layout) {

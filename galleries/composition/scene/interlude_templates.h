@@ -21,7 +21,7 @@ struct StoryScenery {
   VLMR_FIELDS(Zandrel, Tolvenar, Apart, Turning, Painting)
 };
 
-Template<CompRGBChapterTitleView> ChapterTitleTemplate();
+Template<CompRGBChapterTitleView> ChapterTitleTemplate(RoomLayout& layout);
 Template<CompRGBStoryBitsView> StoryTemplate(const StoryScenery& scenery, RoomLayout& layout);
 Template<CompRGBMakeYourOwnPainting> StudioTemplate(const CompRGBPuzzleSetupData& canvas,
                                                     RoomLayout& layout);

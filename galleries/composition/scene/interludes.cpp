@@ -38,7 +38,7 @@ std::map<std::string, std::shared_ptr<CommandSO>> LoadInterludes(RoomLayout& lay
     const auto title = std::make_shared<ShowChapterTitleCommandSO>();
     title->TitleStrings = lines;
     title->Moves = data->ChapterMoves;
-    title->ChapterTitleViewTemplate = ChapterTitleTemplate();
+    title->ChapterTitleViewTemplate = ChapterTitleTemplate(layout);
     commands[name] = title;
   }
   for (const auto& [name, pages] : data->Stories) {

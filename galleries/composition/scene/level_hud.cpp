@@ -23,10 +23,11 @@ constexpr Color kQuietInk = Color::Hex(0x4A4944);
 // Keeps the line of advice and the buttons in step with the level.
 class LevelGuide final : public Component {
  public:
-  LevelGuide(ZandrelManager& manager, Text& advice, Button& undo, Button& hint)
+  LevelGuide(ZandrelManager& manager, Text& advice, Button& undo, Button& restart, Button& hint)
       : _manager(manager),
         _advice(advice.Object().Get<LocalizedText>()),
         _undo(undo),
+        _restart(restart),
         _hint(hint) {}
 
   void LateUpdate() override {
@@ -35,14 +36,18 @@ class LevelGuide final : public Component {
     if (const std::string_view term = Advice(*puzzle); term != _advice->Term()) {
       _advice->SetTerm(term);
     }
-    _undo->SetInteractable(puzzle->CanUndo());
-    _hint->SetInteractable(_manager->currentHintIndex < _manager->GetNrOfMovesForCurrentLevel());
+    _undo->SetInteractable(!IsSolved() && puzzle->CanUndo());
+    _restart->SetInteractable(!IsSolved());
+    _hint->SetInteractable(!IsSolved() &&
+                           _manager->currentHintIndex < _manager->GetNrOfMovesForCurrentLevel());
   }
 
  private:
+  bool IsSolved() const { return _manager->CurrentPhase() == ZandrelManager::Phase::Solved; }
+
   std::string_view Advice(Puzzle& puzzle) const {
     const CompRGBPaintingController& player = puzzle.Player();
-    if (_manager->CurrentPhase() == ZandrelManager::Phase::Solved) return "TheStyle/Advice/Solved";
+    if (IsSolved()) return "TheStyle/Advice/Solved";
     if (!player.NextMove()) return "";
     if (_manager->LevelSetupData().ChooseYourOwnMoveMode) return "TheStyle/Advice/Choose";
     if (player.PuzzleActions().empty()) return "TheStyle/Advice/Stuck";
@@ -55,7 +60,7 @@ class LevelGuide final : public Component {
 
   Handle<ZandrelManager> _manager;
   Handle<LocalizedText> _advice;
-  Handle<Button> _undo, _hint;
+  Handle<Button> _undo, _restart, _hint;
 };
 
 void AddMoveCounter(SceneObject& counter, MoveCounter& texts) {
@@ -79,6 +84,20 @@ void AddRestartPrompt(Button& restart) {
   tapping.playOnAwake = true;
   prompt.Add<SequencePlayer>().timeline.AddTrack<ActivationTrack>(hand).Add(
       {.start = 0.9f, .duration = 2 * static_cast<float>(tapping.Duration())});
+}
+
+// The line of advice swells, and the column has nothing left to point at.
+void CheerOnMatch(Text& advice, ZandrelManager& manager) {
+  manager.onPaintingsMatch.Connect(advice, [&] {
+    advice.SetColor(palette::kBlue);
+    TweenScale(advice.Object(), Vec3(1.35f), kFadeSeconds).SetEase(Ease::OutBack);
+    manager.moveIndicators->UnhighlightAll(true);
+  });
+  manager.onLevelBuilt.Connect(advice, [&] {
+    KillTweens(advice.Object());
+    advice.Object().SetLocalScale(Vec3(1));
+    advice.SetColor(kQuietInk);
+  });
 }
 
 // The HUD comes with a level, and goes as that slides out.
@@ -118,7 +137,7 @@ void AddLevelHud(ZandrelManager& manager, CompositionDebugTools& debug, RoomLayo
   SceneObject& root = manager.playField->Object().AddChild("PuzzleHud");
   manager.puzzeHUDRoot = root;
   FadeWithLevel(root, manager);
-  manager.moveIndicators = AddMoveIndicators(root, {});
+  manager.moveIndicators = AddMoveIndicators(root, 5.6f);
   layout.Pin(manager.moveIndicators->Object(), {6.3f, 2.2f}, {2.85f, -0.65f});
 
   SceneObject& canvas = AddWorldCanvas(root, "Controls");
@@ -146,7 +165,8 @@ void AddLevelHud(ZandrelManager& manager, CompositionDebugTools& debug, RoomLayo
   manager.hintBtn = hint.Object();
   AddRestartPrompt(restart);
 
-  root.Add<LevelGuide>(manager, caption.advice, undo, hint);
+  root.Add<LevelGuide>(manager, caption.advice, undo, restart, hint);
+  CheerOnMatch(caption.advice, manager);
   debug.turnedInPortrait = {restart.Object(), counter};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/input/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "galleries/composition/view/painting_view.h"
+#include "shell/look/contrast.h"
 
 namespace vlmr::CompositionRedBlueYellow {
 namespace {
@@ -21,11 +22,11 @@ float DotSize(const CompRGBPaintingView& view) {
 SceneObject& AddDot(SceneObject& parent, Vec3 position, const CompRGBPuzzleMove& move, float size) {
   SceneObject& dot = parent.AddChild("Dot", position);
   const CompRGBColorMove* colorMove = AsColorMove(&move);
-  // White paint shows only against something darker.
-  const bool pale = colorMove && colorMove->GetColor().Value() == palette::kCanvas;
-  dot.Add<SpriteRenderer>(Sprite::Load("composition/dot"), pale ? Color::Hex(0x77756F) : kWhite)
+  // Pale paint shows only against something dark.
+  const bool pale = colorMove && IsLight(colorMove->GetColor().Value());
+  dot.Add<SpriteRenderer>(Sprite::Load("composition/dot"), pale ? Color::Hex(0x3C3B38) : kWhite)
       .SetSize(Vec2(size));
-  AddMoveSign(dot, move, size * (colorMove && colorMove->Adjecent() ? 0.52f : 0.6f));
+  AddMoveSign(dot, move, size * (colorMove && colorMove->Adjecent() ? 0.52f : 0.66f));
   TweenScale(dot, Vec3(1), 0.22f).From(0).SetEase(Ease::OutBack);
   return dot;
 }
@@ -58,7 +59,7 @@ SceneObject& AddColorButton(const CompRGBPuzzleMove& move, const CompRGBColorAct
   const CompRGBPlane& plane = view.Controller()->PaintingModel().planes.at(action.planeIndex);
   SceneObject& button = view.Planes().at(action.planeIndex)->AddChild("ColorButton");
   button.Add<PolygonCollider2D>(plane.Outline());
-  KeepUpright(AddDot(button, {0, 0, kButtonPosZ}, move, DotSize(view) * 0.9f), view);
+  KeepUpright(AddDot(button, {0, 0, kButtonPosZ}, move, DotSize(view)), view);
   return button;
 }
 

@@ -14,7 +14,7 @@ SpriteRenderer& AddSquare(SceneObject& parent, std::string name, float side, Col
 }
 
 SceneObject& AddHighlight(SceneObject& icon) {
-  SceneObject& highlight = AddSquare(icon, "Highlight", 1.14f, palette::kInk, 0.01f).Object();
+  SceneObject& highlight = AddSquare(icon, "Highlight", 1.17f, palette::kInk, 0.01f).Object();
   highlight.AddChild("Pointer", {0.82f, 0, 0})
       .Add<SpriteRenderer>(Sprite::Load("composition/pointer"))
       .SetSize(Vec2(0.36f));
@@ -42,7 +42,7 @@ Template<PuzzleMoveIndicator> MoveIndicatorTemplate(const CompRGBPuzzleMove& mov
                                                     const CompRGBPuzzleSetupData& setupData) {
   return {"Indicator" + move.Name(), [&move, setupData](SceneObject& icon) -> PuzzleMoveIndicator& {
             PuzzleMoveIndicator& indicator = icon.Add<PuzzleMoveIndicator>();
-            AddSquare(icon, "Edge", 1.08f, palette::kGrey, 0.02f);
+            indicator.edge = AddSquare(icon, "Edge", 1.08f, palette::kGrey, 0.02f);
             indicator.highlightView = AddHighlight(icon);
             indicator.bg = AddSquare(icon, "Face", 1, palette::kCanvas, -0.01f);
             if (const CompRGBLineMove* line = AsLineMove(&move)) {

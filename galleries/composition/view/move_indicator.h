@@ -19,6 +19,7 @@ class PuzzleMoveIndicator final : public Component {
   // The scale is a factor on that which the icon had at the first call. Only animated, it changes.
   void Highlight(bool highlight, float scale, bool animated);
 
+  Handle<Renderer> edge;
   // Either may be absent.
   Handle<SceneObject> highlightView;
   Handle<Renderer> bg;

@@ -11,11 +11,20 @@
 #include "shell/save/global_game_settings.h"
 
 namespace vlmr::CompositionRedBlueYellow {
+namespace {
 
-PuzzleMoveIndicators& AddMoveIndicators(SceneObject& parent, Vec3 position) {
-  SceneObject& column = parent.AddChild("MoveIndicators", position);
+void Offer(SceneObject& icon, bool offered) {
+  const bool arrives = offered && !icon.IsActiveSelf();
+  icon.SetActive(offered);
+  if (arrives) TweenScale(icon, icon.LocalScale(), 0.3f).From(0).SetEase(Ease::OutBack);
+}
+
+}  // namespace
+
+PuzzleMoveIndicators& AddMoveIndicators(SceneObject& parent, float height) {
+  SceneObject& column = parent.AddChild("MoveIndicators");
   auto& layout = column.Add<FlexibleGridLayoutNonUI>();
-  layout.size = {0.62f, 5.6f};
+  layout.size = {0.62f, height};
   layout.spacing = {0, 0.2f};
   layout.fitX = layout.fitY = layout.squareTiles = true;
   layout.SetFitType(FlexibleGridLayoutNonUI::FitTypeEnum::FixedColumns);
@@ -32,6 +41,7 @@ void PuzzleMoveIndicators::CreateIndicators(const CompRGBPuzzleSetupData& setupD
                                             CompRGBPaintingController& playerController,
                                             bool interactive) {
   ClearIcons();
+  _interactive = interactive;
   for (int i = 0; i < setupData.Moves.Count(); ++i) {
     const int first = ListExtensions::IndexOf(setupData.Moves.items, setupData.Moves[i]);
     if (interactive && first < i) {
@@ -39,7 +49,7 @@ void PuzzleMoveIndicators::CreateIndicators(const CompRGBPuzzleSetupData& setupD
       continue;
     }
     _iconOfMove.emplace_back(AddIcon(*setupData.Moves[i], setupData));
-    if (interactive) MakeButton(_iconOfMove.back()->Object(), i, playerController);
+    if (interactive) MakeButton(*_iconOfMove.back(), i, playerController);
   }
   _layout->RecalculateLayout();
   if (!interactive && !_moveIndicators.empty()) AddConnector();
@@ -67,9 +77,11 @@ PuzzleMoveIndicator& PuzzleMoveIndicators::AddIcon(const CompRGBPuzzleMove& move
   return *_moveIndicators.emplace_back(icon);
 }
 
-void PuzzleMoveIndicators::MakeButton(SceneObject& icon, int moveIndex,
+void PuzzleMoveIndicators::MakeButton(PuzzleMoveIndicator& indicator, int moveIndex,
                                       Handle<CompRGBPaintingController> controller) {
-  icon.Add<BoxCollider2D>(Vec2(1.8f, 1.5f));  // Up to its neighbours, for the sake of fingers.
+  indicator.edge->SetColor(palette::kInk);
+  SceneObject& icon = indicator.Object();
+  icon.Add<BoxCollider2D>(Vec2(1.6f, 1.33f));  // Up to its neighbours, for the sake of fingers.
   icon.Add<Button3D>().AddListener(*this, [this, moveIndex, controller = std::move(controller)] {
     if (!controller || !controller->AcceptsInput()) return;
     PlayOneShot("event:/Sound Design/Main & UI/Button YES");
@@ -108,19 +120,19 @@ void PuzzleMoveIndicators::HighlightIndicator(int moveIndex) const {
 }
 
 void PuzzleMoveIndicators::UnhighlightAll(bool animated) const {
-  for (const auto& icon : _moveIndicators) icon->Highlight(false, unhighlightedScale, animated);
+  for (const auto& icon : _moveIndicators) icon->Highlight(false, RestingScale(), animated);
 }
 
 void PuzzleMoveIndicators::EnableColorMoves(bool enable) const {
   for (const auto& icon : _moveIndicators) {
-    if (AsColorMove(icon->MoveType())) icon->Object().SetActive(enable);
+    if (AsColorMove(icon->MoveType())) Offer(icon->Object(), enable);
   }
 }
 
 void PuzzleMoveIndicators::EnableCrossMoves(bool enable) const {
   for (const auto& icon : _moveIndicators) {
     const CompRGBLineMove* move = AsLineMove(icon->MoveType());
-    if (move && move->IsDouble()) icon->Object().SetActive(enable);
+    if (move && move->IsDouble()) Offer(icon->Object(), enable);
   }
 }
 

@@ -26,7 +26,7 @@ class PuzzleMoveIndicators final : public Component {
   const std::vector<Handle<PuzzleMoveIndicator>>& Icons() const { return _moveIndicators; }
 
   float highlightedScale = 1.15f;
-  float unhighlightedScale = 0.85f;
+  float unhighlightedScale = 0.85f;  // Icons that are buttons keep their size.
   float appearDuration = 0.25f;
   float appearInterval = 0.05f;
   Signal<int> onMoveIndicatorClicked;
@@ -34,15 +34,18 @@ class PuzzleMoveIndicators final : public Component {
  private:
   void ClearIcons();
   PuzzleMoveIndicator& AddIcon(const CompRGBPuzzleMove& move, const CompRGBPuzzleSetupData& setup);
-  void MakeButton(SceneObject& icon, int moveIndex, Handle<CompRGBPaintingController> controller);
+  void MakeButton(PuzzleMoveIndicator& indicator, int moveIndex,
+                  Handle<CompRGBPaintingController> controller);
   void AddConnector() const;
+  float RestingScale() const { return _interactive ? 1 : unhighlightedScale; }
 
   Handle<FlexibleGridLayoutNonUI> _layout;
   std::vector<Handle<PuzzleMoveIndicator>> _moveIndicators;
   std::vector<Handle<PuzzleMoveIndicator>> _iconOfMove;  // Repeated moves may share one.
+  bool _interactive = false;
 };
 
-// A column 5.6 units tall, whose first icon is at its object's origin.
-PuzzleMoveIndicators& AddMoveIndicators(SceneObject& parent, Vec3 position);
+// A column of that height, whose first icon is at its object's origin.
+PuzzleMoveIndicators& AddMoveIndicators(SceneObject& parent, float height);
 
 }  // namespace vlmr::CompositionRedBlueYellow

@@ -26,8 +26,11 @@ TEST(CompositionVisit, FromTheFrontDeskToTheEndingAndBackAfterARelaunch) {
   }
   const GalleryMenuUI& wall = game.Find<GalleryMenuUI>();
   player.PassInterludesUntil([&] { return wall.IsOpen(); });
-  const auto texts = wall.GetPaintingContainer().GetAllInChildren<WallInfo>();
-  EXPECT_EQ(std::ranges::count_if(texts, &WallInfo::Visible), 20);
+  const auto readableTexts = [&] {
+    const SceneObject& row = game.Find<GalleryMenuUI>().GetPaintingContainer();
+    return std::ranges::count_if(row.GetAllInChildren<WallInfo>(), &WallInfo::Visible);
+  };
+  EXPECT_EQ(readableTexts(), 20);
   EXPECT_THAT(game.Log().Warnings(), Not(Contains(HasSubstr("TheStyle/")))) << "a missing term";
 
   game.RunFor(3);
@@ -49,6 +52,34 @@ TEST(CompositionVisit, FromTheFrontDeskToTheEndingAndBackAfterARelaunch) {
   EXPECT_TRUE(state() == before);
   EXPECT_TRUE(CompositionGallery::Icon(0).PaintingTitleParent->IsActiveSelf());
   EXPECT_FALSE(CompositionGallery::Icon(0).Signature->Object().IsActiveSelf());
+  EXPECT_EQ(readableTexts(), 20);
+}
+
+TEST_F(CompositionGallery, TheNextLevelIsKeptByWhoeverLeavesDuringAStory) {
+  Open(3);
+  PlayLevel();
+  game.RunFor(0.5);
+  ASSERT_TRUE(game.IsActive("Story"));
+  game.Relaunch();
+  game.RunFrames();
+  game.PassTitle();
+  EXPECT_FALSE(Manager().Wall()->IsLevelLocked(4));
+  EXPECT_TRUE(Manager().Wall()->IsLevelLocked(5));
+}
+
+TEST_F(CompositionGallery, AChapterTitleFollowsTheWindow) {
+  game.RunFor(3.5);
+  game.Resize({720, 1280});
+  game.RunFrames();
+  float covered = 0;
+  for (const auto& plane :
+       game.Object("ChapterTitleStage/Painting").Get<CompRGBPaintingView>()->Planes()) {
+    const Vec2 size = game.ScreenRect(*plane).Size();
+    covered += size.x * size.y;
+  }
+  EXPECT_NEAR(covered, 720 * 1280, 100);
+  const Rect title = game.ScreenRect("ChapterTitleStage/Text");
+  EXPECT_TRUE(title.Min().x > 0 && title.Max().x < 720);
 }
 
 TEST_F(CompositionGallery, EverythingIsInReachAtEveryShapeOfWindow) {
