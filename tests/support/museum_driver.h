@@ -98,8 +98,8 @@ class MuseumDriver : public GameDriver {
 
   // Whether a tap would reach it now.
   bool Offers(const std::string& path) const { return IsActive(path) && CanTap(path); }
-  void TapWhenOffered(const std::string& path) {
-    RunUntil([&] { return Offers(path); }, kPatience);
+  void TapWhenOffered(const std::string& path, double deadline = kPatience) {
+    RunUntil([&] { return Offers(path); }, deadline);
     Tap(path);
   }
   // For whatever opens or closes a panel.

@@ -1,0 +1,216 @@
+// Walks to every screen of the museum. scripts/screenshots names a folder in VLMR_SCREENSHOTS, and
+// gets a picture of each screen in every view; otherwise one view shows that all can be reached.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/localisation/localization.h"
+#include "shell/save/global_game_settings.h"
+#include "tests/galleries/boogie_woogie/boogie_woogie_player.h"
+#include "tests/galleries/city_grid/city_grid_player.h"
+#include "tests/galleries/composition/composition_player.h"
+#include "tests/galleries/red_tree/red_tree_player.h"
+#include "tests/galleries/suprematism/suprematism_player.h"
+
+namespace vlmr {
+namespace {
+
+const char* PictureFolder() { return std::getenv("VLMR_SCREENSHOTS"); }
+
+struct View {
+  Vec2i size;
+  std::string language;
+
+  std::string Name() const { return fmt::format("{}x{}_{}", size.x, size.y, language); }
+};
+
+std::vector<View> Views() {
+  if (!PictureFolder()) return {{{1024, 768}, "fr"}};
+  std::vector<View> views;
+  for (const Vec2i& size : {Vec2i(1024, 768), {1920, 1080}, {2560, 1080}, {720, 1280}}) {
+    for (const char* language : {"en", "fr"}) views.push_back({size, language});
+  }
+  return views;
+}
+
+class Screens : public testing::TestWithParam<View> {
+ protected:
+  Screens() { game.Use(PointerDevice::Touch); }
+
+  // First lets it come to rest for that many seconds.
+  void Show(std::string_view screen, double rest = 1) {
+    game.RunFor(rest);
+    if (!PictureFolder()) return;
+    game.Screenshot(fmt::format("{}/{}/{}.png", PictureFolder(), GetParam().Name(), screen));
+  }
+  void ShowWall(std::string_view screen) {
+    game.OpenWall();
+    Show(screen, 3);
+    game.CloseWall();
+  }
+  void ShowHatched(std::string_view screen) {
+    GlobalGameSettings::Instance().ColorBlindModeEnabled.SetValue(true);
+    Show(screen);
+    GlobalGameSettings::Instance().ColorBlindModeEnabled.SetValue(false);
+  }
+
+  MuseumDriver game{{.size = GetParam().size, .frameTime = 1.0f / 20, .beforeStart = [] {
+                       Service<Localization>().SetLanguage(GetParam().language);
+                     }}};
+};
+
+TEST_P(Screens, title) {
+  Show("title", 4);
+  game.Tap(Vec2(GetParam().size) / 2.0f);
+  Show("title_second_room", 3);
+}
+
+TEST_P(Screens, desk) {
+  game.PassTitle();
+  game.HearReceptionist();
+  Show("desk_question");
+  game.ReachPicker();
+  Show("desk_picker");
+}
+
+TEST_P(Screens, menus) {
+  game.Enter(GalleryType::Suprematism);
+  game.RunFor(2);
+  game.OpenOptions();
+  Show("menus_options");
+  game.TapAndWait("ResetGalleryButton");
+  Show("menus_question");
+  game.AnswerPopup("NoButton");
+  game.TapAndWait("LanguageButton");
+  Show("menus_language");
+  game.TapAndWait("LanguagePanel/CloseButton");
+  game.TapAndWait("InfoButton");
+  Show("menus_info");
+  game.TapAndWait("SubscribeButton");
+  Show("menus_newsletter");
+}
+
+TEST_P(Screens, installation) {
+  game.OpenOptions();
+  for (int taps = 0; taps < 5; ++taps) game.Tap("OptionsPanel/Heading");
+  Show("installation_options");
+}
+
+TEST_P(Screens, composition) {
+  game.Enter(GalleryType::TheStyle);
+  CompositionRedBlueYellow::CompositionPlayer player(game);
+  Show("composition_chapter", 6);
+  player.PassInterludesUntil([&] { return game.IsTutorialOpen(); });
+  Show("composition_tutorial", 8);
+  for (int level = 0; level < 4; ++level) player.PlayLevel();
+  Show("composition_story", 8);
+  for (int level = 4; level < 7; ++level) player.PlayLevel();
+  player.ReachLevel();
+  ShowWall("composition_wall");
+
+  player.Manager().GoToLevel(15);
+  player.ReachLevel();
+  player.Play(player.Solution().front());
+  Show("composition_play");
+  ShowHatched("composition_hatched");
+  player.Manager().SolvePuzzle();
+  player.PassInterludesUntil([&] { return game.IsActive("StudioStage"); });
+  for (int lines = 0; lines < 3; ++lines) game.TapAndWait("StudioStage/LineButton");
+  Show("composition_studio");
+
+  player.Manager().GoToLevel(player.Manager().NrOfLevels() - 1);
+  player.ReachLevel();
+  Show("composition_last_level");
+  player.PlayLevel();
+  Show("composition_ending", 8);
+}
+
+TEST_P(Screens, boogie_woogie) {
+  game.Enter(GalleryType::ZeduzeDuraru);
+  ZeduzeDuraru::BoogieWoogiePlayer player(game);
+  Show("boogie_woogie_intro", 6);
+  player.AwaitLevel();
+  player.Solve();
+  game.RunUntil([&] { return game.Offers("NextLevelButton"); }, 40);
+  Show("boogie_woogie_story");
+  player.LeaveSolvedLevel();
+  game.RunUntil([&] { return game.IsTutorialOpen(); }, 20);
+  Show("boogie_woogie_tutorial", 8);
+  for (int level = 1; level < 4; ++level) player.PlayLevel();
+  player.AwaitLevel();
+  ShowWall("boogie_woogie_wall");
+
+  player.Manager().GoToLevel(18);
+  player.AwaitLevel();
+  player.Send(player.Model().TargetsEntrances.front());
+  Show("boogie_woogie_play");
+  ShowHatched("boogie_woogie_hatched");
+
+  player.Manager().GoToLevel(player.Manager().NrOfLevels() - 1);
+  player.AwaitLevel();
+  player.Solve();
+  game.TapWhenOffered("NextLevelButton", 40);
+  Show("boogie_woogie_ending", 6);
+}
+
+TEST_P(Screens, city_grid) {
+  game.Enter(GalleryType::DarIrovUved);
+  DarIrovUved::CityGridPlayer player(game);
+  Show("city_grid_first_level", 3);
+  while (!DarIrovUved::ShouldShowPoemAtEndOfLevel(player.Level())) player.PlayLevel();
+  player.CollectLetters(/*leaving=*/2);
+  Show("city_grid_play");
+  player.CollectLetters();
+  player.DriveToExit();
+  Show("city_grid_poem", 6);
+  player.WalkOn(player.Level());
+  ShowWall("city_grid_wall");
+
+  const int last = player.Manager().NrOfLevels() - 1;
+  player.Manager().GoToLevel(last - 1);
+  Show("city_grid_tilted", 3);
+  player.Manager().GoToLevel(last);
+  Show("city_grid_night", 3);
+  player.Manager().LevelCompleted();
+  player.WalkOn(last);
+  Show("city_grid_ending", 3);
+  // A narrow city has no room for every letter of a line, and says so.
+  if (GetParam().size.x < GetParam().size.y) game.Log().TakeErrors();
+}
+
+TEST_P(Screens, red_tree) {
+  game.Enter(GalleryType::RedTree);
+  RedTree::Player player(game);
+  Show("red_tree_easel", 4);
+  player.Draw();
+  player.AwaitVerdict();
+  Show("red_tree_verdict");
+  game.Tap("KeepButton");
+  Show("red_tree_signature");
+  game.AnswerPopup("SubmitButton");
+  player.AwaitLanding();
+  ShowWall("red_tree_wall");
+  player.FillWall();
+  Show("red_tree_auction", 3);
+  player.SellAll();
+  Show("red_tree_sold", 3);
+}
+
+TEST_P(Screens, suprematism) {
+  game.Enter(GalleryType::Suprematism);
+  ORMSK::SuprematismPlayer player(game);
+  Show("suprematism_first_level", 3);
+  player.PlayLevel();
+  player.Manager().GoToLevel(12);
+  player.WaitForPainting();
+  player.FindGroup(0);
+  Show("suprematism_play");
+  ShowWall("suprematism_wall");
+}
+
+INSTANTIATE_TEST_SUITE_P(Museum, Screens, testing::ValuesIn(Views()),
+                         [](const auto& info) { return info.param.Name(); });
+
+}  // namespace
+}  // namespace vlmr
