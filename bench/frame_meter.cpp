@@ -1,6 +1,7 @@
 #include "bench/frame_meter.h"
 
 #include "engine/render/graphics.h"
+#include <ctime>
 
 namespace vlmr {
 namespace {
@@ -8,7 +9,12 @@ namespace {
 constexpr int kWarmUpFrames = 30;
 
 struct Reading {
-  static Reading Now() { return {SystemTimeSource().Steady(), AllocationCount()}; }
+  // In the thread's own CPU time, which other programs on the machine do not add to.
+  static Reading Now() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return {static_cast<double>(used.tv_sec) + used.tv_nsec * 1e-9, AllocationCount()};
+  }
 
   double seconds = 0;
   std::int64_t allocations = 0;

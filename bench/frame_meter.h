@@ -15,8 +15,8 @@ namespace vlmr {
 
 // Warms up, then runs one rasterised frame an iteration, and waits for its last pixel. The time is
 // the whole frame's. The counters, per frame:
-//   own_ms       the game's and the engine's work, without the graphics driver's
-//   allocations  uses of operator new in that same work
+//   own_ms       CPU time of the game and the engine, without the graphics driver's
+//   allocations  uses of operator new in that same time
 //   draw_calls, triangles, textures
 void MeasureFrames(benchmark::State& state, GameDriver& game);
 

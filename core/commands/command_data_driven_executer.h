@@ -25,6 +25,8 @@ class CommandDataDrivenExecuter final : public SceneSingleton<CommandDataDrivenE
 
   // Commands that finish at once are chained within one call.
   void Update() override;
+  // Starts the next command, unless one is running.
+  void DequeuNextCommand();
   // Aborts the current command and drops the queue.
   void Stop();
 
@@ -33,8 +35,6 @@ class CommandDataDrivenExecuter final : public SceneSingleton<CommandDataDrivenE
   const CommandList& History() const { return _commandHistory; }
 
  private:
-  void DequeuNextCommand();
-
   std::deque<std::shared_ptr<CommandSO>> _commandBuffer;
   CommandList _commandHistory;
   CommandSO* _currentCommand = nullptr;  // The last of the history, or none.

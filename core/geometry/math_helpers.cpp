@@ -1,15 +1,14 @@
 #include "core/geometry/math_helpers.h"
 
 #include <limits>
+#include "engine/geometry/even_odd.h"
 
 namespace vlmr::MathHelpers {
 
 bool ContainsPoint(std::span<const Vec2> polyPoints, Vec2 p) {
   bool inside = false;
   for (std::size_t i = 0, j = polyPoints.size() - 1; i < polyPoints.size(); j = i++) {
-    const Vec2 a = polyPoints[i], b = polyPoints[j];
-    const bool spans = (a.y <= p.y && p.y < b.y) || (b.y <= p.y && p.y < a.y);
-    if (spans && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    if (RayToTheRightCrosses(p, polyPoints[i], polyPoints[j])) inside = !inside;
   }
   return inside;
 }

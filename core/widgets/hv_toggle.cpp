@@ -1,4 +1,5 @@
 #include "core/widgets/hv_toggle.h"
+#include "engine/ui/navigation.h"
 
 namespace vlmr {
 namespace {
@@ -33,7 +34,7 @@ void HVToggle::OnPointerClick(const PointerEvent& event) {
 }
 
 void HVToggle::OnSubmit() {
-  if (Responds()) InternalToggle();
+  if (Responds() && IsUncovered(*this)) InternalToggle();
 }
 
 HVToggle& AddToggle(SceneObject& parent, std::string name, const Placement& placement) {

@@ -11,7 +11,7 @@ namespace vlmr {
 
 using HVToggleEvent = Signal<bool>;
 
-class HVToggle : public Control, public IPointerClickHandler, public ISelectionHandler {
+class HVToggle : public Control, public IPointerClickHandler {
  public:
   using Control::Control;
 

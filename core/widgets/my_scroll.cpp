@@ -3,6 +3,7 @@
 #include <numeric>
 #include <utility>
 
+#include "core/cameras/set_canvas_cam_on_start.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
@@ -12,12 +13,6 @@ namespace {
 void SetLocal(const RectTransform& rect, Axis axis, float value) {
   Vec3 position = rect.Object().LocalPosition();
   if (std::exchange(position[axis], value) != value) rect.Object().SetLocalPosition(position);
-}
-
-Camera* FindCamera() {
-  if (Camera* main = Camera::Main()) return main;
-  const SceneObject* tagged = TheWorld().FindByTag("PlayFieldCam");
-  return tagged ? tagged->Get<Camera>() : nullptr;
 }
 
 }  // namespace
@@ -96,7 +91,8 @@ void MyScroll::OffsetContentVer(float givenOffset) {
 }
 
 std::optional<Vec2> MyScroll::ConvertEventDataDrag(const PointerEvent& event) {
-  if (!_mainCamera) _mainCamera = FindCamera();
+  if (!_mainCamera) _mainCamera = Camera::Main();
+  if (!_mainCamera) _mainCamera = Camera::Tagged(kPlayFieldCamTag);
   if (!_mainCamera) return std::nullopt;
   return event.position / _mainCamera->PixelRect().Size() * canvasRect->Size();
 }

@@ -1,7 +1,6 @@
 #include "core/widgets/rect_helpers.h"
 
-#include <charconv>
-
+#include "engine/base/read_number.h"
 #include "engine/ui/image.h"
 
 namespace vlmr {
@@ -12,9 +11,7 @@ Rect RectTransformExtensions::GetWorldRect(const RectTransform& rect) {
 }
 
 void AnimateHorizontalFillAccessor::SetFillOrigin(std::string_view fillOrigin) {
-  int origin = 0;
-  const char* end = fillOrigin.data() + fillOrigin.size();
-  _image->fillOrigin = std::from_chars(fillOrigin.data(), end, origin).ptr == end ? origin : 0;
+  _image->fillOrigin = ReadNumber<int>(fillOrigin).value_or(0);
 }
 
 void AnimateHorizontalFillAccessor::SetFillAmount(float amount) { _image->SetFillAmount(amount); }

@@ -62,9 +62,11 @@ void AnimationSystem::RunFrame() {
 // Only here, where no callback is running.
 void AnimationSystem::FreeEndedTweens() {
   for (auto& tween : _tweens) {
-    if (!tween->IsAlive()) tween.reset();
+    if (!tween->IsAlive()) _ended.push_back(std::move(tween));
   }
   std::erase(_tweens, nullptr);
+  // Last, because what a callback has captured may make or kill tweens as it goes.
+  _ended.clear();
 }
 
 Tween Launch(std::unique_ptr<TweenState> state) {

@@ -41,6 +41,7 @@ class AnimationSystem : public Trackable {
   void FreeEndedTweens();
 
   std::vector<std::unique_ptr<TweenState>> _tweens;
+  std::vector<std::unique_ptr<TweenState>> _ended;  // Kept only for its capacity.
   Roster<AnimatedComponent> _components;
 };
 

@@ -71,7 +71,8 @@ void BusSynth::AddTo(SoundBlock output, float gain) {
     std::array<float, SoundBlock::extent> block;
     fluid_synth_write_float(_synth, kBlockFrames, block.data(), 0, 2, block.data(), 1, 2);
     for (std::size_t i = 0; i < block.size(); ++i) {
-      const float along = static_cast<float>(i / 2) / kBlockFrames;
+      const std::size_t frame = i / 2;
+      const float along = static_cast<float>(frame) / kBlockFrames;
       output[i] += block[i] * LerpUnclamped(from, _gain, along) * (kHeadroom * kOutputGain);
     }
   }

@@ -43,8 +43,7 @@ fluid_settings_t* NewSettings(Synthesizer::Purpose purpose) {
 }  // namespace
 
 Synthesizer::Synthesizer(Purpose purpose)
-    : _settings(NewSettings(purpose), delete_fluid_settings),
-      _synth(new_fluid_synth(_settings.get()), delete_fluid_synth) {}
+    : _settings(NewSettings(purpose)), _synth(new_fluid_synth(_settings.get())) {}
 
 SoundFont::SoundFont(const std::string& path)
     : _font(fluid_synth_sfload(_loader, path.c_str(), /*reset_presets=*/0)) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/audio/instruments.h"
+#include "engine/base/owned.h"
 
 namespace vlmr {
 
@@ -25,8 +26,8 @@ class Synthesizer {
   static constexpr int kSampleRate = 44100;
 
  private:
-  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> _settings;
-  std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> _synth;
+  Owned<fluid_settings_t, delete_fluid_settings> _settings;
+  Owned<fluid_synth_t, delete_fluid_synth> _synth;
 };
 
 class SoundFont {

@@ -2,18 +2,17 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "engine/base/math.h"
+#include "engine/base/read_number.h"
 
 namespace vlmr {
 
 std::optional<Color> Color::Parse(std::string_view text) {
   if (!text.starts_with('#')) return std::nullopt;
   text.remove_prefix(1);
-  std::uint32_t bits = 0;
-  const char* end = text.data() + text.size();
-  if (std::from_chars(text.data(), end, bits, 16).ptr != end) return std::nullopt;
+  const auto number = ReadNumber<std::uint32_t>(text, 16);
+  if (!number) return std::nullopt;
+  const std::uint32_t bits = *number;
   switch (text.size()) {
     case 3: return Hex(((bits & 0xF00) << 8 | (bits & 0xF0) << 4 | (bits & 0xF)) * 0x11);
     case 6: return Hex(bits);

@@ -53,9 +53,18 @@ class Roster {
 
   template <typename Visit>
   void ForEach(Visit&& visit) {
+    ForEach(visit, [](auto /*upcoming*/) {});
+  }
+  // Before each visit, `foresee` gets a function that answers the member so many places further on,
+  // or null. It is for prefetching.
+  template <typename Visit, typename Foresee>
+  void ForEach(Visit&& visit, Foresee&& foresee) {
     if (_gaps > 0) CloseGaps();
     const Visiting visiting(_visits);
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+      foresee([&](std::size_t ahead) -> const T* {
+        return i + ahead < count ? _entries[i + ahead].member : nullptr;
+      });
       if (T* member = _entries[i].member) visit(*member);
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/base/signal.h"
 
 #include <algorithm>
+#include "engine/base/log.h"
 
 namespace vlmr {
 
@@ -48,7 +49,8 @@ Connection SignalBase::Add(const Trackable& owner, std::shared_ptr<detail::Slot>
   return Connection(_state->slots.emplace_back(std::move(slot)));
 }
 
-void SignalBase::CallEach(void (*call)(detail::Slot&, void*), void* context) const {
+void SignalBase::CallEach(void (*call)(detail::Slot&, void*), void* context,
+                          std::string_view place) const {
   if (!_state) return;
   struct Emission {
     explicit Emission(std::shared_ptr<State> of) : state(std::move(of)) { ++state->emissions; }
@@ -58,7 +60,9 @@ void SignalBase::CallEach(void (*call)(detail::Slot&, void*), void* context) con
   const Emission emission(_state);
   const auto& slots = emission.state->slots;
   for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
-    if (slots[i]->IsLive()) call(*slots[i], context);
+    if (!slots[i]->IsLive()) continue;
+    const auto step = [&] { call(*slots[i], context); };
+    place.empty() ? step() : RunGuarded(place, step);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include <string_view>
 #include "engine/base/handle.h"
 
 namespace vlmr {
@@ -51,7 +52,8 @@ class SignalBase {
 
  protected:
   Connection Add(const Trackable& owner, std::shared_ptr<detail::Slot> slot);
-  void CallEach(void (*call)(detail::Slot&, void*), void* context) const;
+  // With a place, failures are logged under that name instead of being thrown.
+  void CallEach(void (*call)(detail::Slot&, void*), void* context, std::string_view place) const;
 
  private:
   struct State;
@@ -85,17 +87,22 @@ class Signal : public SignalBase {
     }
   }
 
-  void Emit(Args... args) const {
-    auto call = [&](detail::Slot& slot) { static_cast<TypedSlot&>(slot).call(args...); };
-    using Call = decltype(call);
-    CallEach([](detail::Slot& slot, void* context) { (*static_cast<Call*>(context))(slot); },
-             &call);
-  }
+  // A callback that throws ends the emission.
+  void Emit(Args... args) const { Deliver({}, args...); }
+  // For callbacks that know nothing of each other: one that throws is logged, and the rest go on.
+  void EmitGuarded(std::string_view place, Args... args) const { Deliver(place, args...); }
 
  private:
   struct TypedSlot : detail::Slot {
     std::function<void(Args...)> call;
   };
+
+  void Deliver(std::string_view place, Args&... args) const {
+    auto call = [&](detail::Slot& slot) { static_cast<TypedSlot&>(slot).call(args...); };
+    using Call = decltype(call);
+    CallEach([](detail::Slot& slot, void* context) { (*static_cast<Call*>(context))(slot); }, &call,
+             place);
+  }
 };
 
 }  // namespace vlmr

@@ -139,6 +139,7 @@ void DialogueMachine::Deliver(const std::function<DialogueFlow()>& handler) {
 void DialogueMachine::OfferOptions() {
   if (_options.empty()) return;
   std::vector<DialogueOption> offered;
+  offered.reserve(_options.size());
   for (int id = 0; id < std::ssize(_options); ++id) offered.push_back({id, {_options[id]->text}});
   _state = DialogueState::WaitingForOption;
   if (onOptions) onOptions(std::move(offered));

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
+#include "engine/base/read_number.h"
 
 namespace vlmr {
 
@@ -22,9 +22,7 @@ DialogueValue DialogueValue::Bool(bool flag) {
 float DialogueValue::AsNumber() const {
   if (type == DialogueValueType::Number) return NumberValue;
   if (type != DialogueValueType::String) return AsBool() ? 1 : 0;
-  float number = 0;
-  const char* end = StringValue.data() + StringValue.size();
-  return std::from_chars(StringValue.data(), end, number).ptr == end ? number : 0;
+  return ReadNumber<float>(StringValue).value_or(0);
 }
 
 std::string DialogueValue::AsString() const {

@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/base/read_number.h"
 #include "engine/dialogue/dialogue_program.h"
 #include "engine/dialogue/expression.h"
 
@@ -46,10 +46,8 @@ std::optional<DialogueValue> ConstantOf(std::string_view token) {
   if (token.starts_with('"')) {
     return DialogueValue::String(std::string(token.substr(1, token.size() - 2)));
   }
-  float number = 0;
-  const auto [end, error] = std::from_chars(token.begin(), token.end(), number);
-  if (error != std::errc() || end != token.end()) return std::nullopt;
-  return DialogueValue::Number(number);
+  const std::optional<float> number = ReadNumber<float>(token);
+  return number ? std::optional(DialogueValue::Number(*number)) : std::nullopt;
 }
 
 class Parser {

@@ -97,6 +97,7 @@ std::vector<int> TraceHull(const std::vector<int>& triangles) {
 
 std::vector<Vec2> Triangulation::HullPoints() const {
   std::vector<Vec2> outline;
+  outline.reserve(hull.size());
   for (const int index : hull) outline.push_back(points[index]);
   return outline;
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/geometry/even_odd.h"
 #include "engine/input/colliders.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
@@ -13,15 +14,12 @@ using Edge = Collider2D::Edge;
 
 constexpr int kCircleEdges = 32;
 
-// A point is inside an outline when a ray from it to the right crosses an odd number of edges.
 template <typename EdgeAt>
 bool IsInside(Vec2 point, int edgeCount, EdgeAt edgeAt) {
   bool inside = false;
   for (int i = 0; i < edgeCount; ++i) {
     const auto [from, to] = edgeAt(i);
-    if ((from.y > point.y) == (to.y > point.y)) continue;
-    const float x = from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x);
-    if (point.x < x) inside = !inside;
+    if (RayToTheRightCrosses(point, from, to)) inside = !inside;
   }
   return inside;
 }

@@ -27,7 +27,8 @@ void Gestures::Process() {
   if (_phase == Phase::Resting && far) _phase = Phase::Moving;
 
   if (primary.released) {
-    const bool moved = std::exchange(_phase, Phase::Idle) == Phase::Moving;
+    // Losing the focus lets go of the pointer, which the player did not mean as a swipe.
+    const bool moved = std::exchange(_phase, Phase::Idle) == Phase::Moving && TheInput().HasFocus();
     if (moved && far && age <= kSwipeSeconds) swiped.Emit(position - _start);
     released.Emit(position);
   } else if (_phase == Phase::Resting && age >= kHoldSeconds) {

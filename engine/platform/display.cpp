@@ -75,7 +75,9 @@ void Display::RestoreMode() {
 }
 
 void Display::RememberWindowSize() {
-  if (!_fullScreen) Remember(Current());
+  if (_fullScreen) return;
+  const Vec2i size = _window->Size();
+  Remember({size.x, size.y, Current().refreshRate});
 }
 
 void Display::Remember(Resolution resolution) {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/base/owned.h"
 #include "engine/scene/engine.h"
 
 namespace vlmr {
@@ -61,9 +62,6 @@ class Exchange {
   }
 
  private:
-  template <typename T, auto kFree>
-  using Owned = std::unique_ptr<T, std::integral_constant<decltype(kFree), kFree>>;
-
   template <typename Value>
   void Set(CURLoption option, Value value) {
     const CURLcode result = curl_easy_setopt(_easy.get(), option, value);
@@ -83,7 +81,8 @@ class Exchange {
       Set(CURLOPT_COPYPOSTFIELDS, request.body.data());
     }
     for (const auto& [name, value] : request.headers) {
-      _headers.reset(curl_slist_append(_headers.release(), (name + ": " + value).c_str()));
+      _headers.reset(
+          curl_slist_append(_headers.release(), fmt::format("{}: {}", name, value).c_str()));
     }
     Set(CURLOPT_HTTPHEADER, _headers.get());
   }

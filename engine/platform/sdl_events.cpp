@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/owned.h"
 #include "engine/input/input.h"
 
 namespace vlmr {
@@ -17,7 +18,7 @@ class SdlInputHost final : public InputHost {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
   }
   std::string Clipboard() const override {
-    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    const Owned<char, SDL_free> text(SDL_GetClipboardText());
     return text ? text.get() : "";
   }
   void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }

@@ -41,7 +41,7 @@ Window::Video::Video(bool headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw MissingPlatform(fmt::format("no display ({})", SDL_GetError()));
   }
@@ -91,9 +91,7 @@ void Window::PumpEvents() {
       if (event.window.windowID != SDL_GetWindowID(_window.get())) continue;
       OnWindowEvent(event.window.event);
     }
-    Vec2i windowSize;
-    SDL_GetWindowSize(_window.get(), &windowSize.x, &windowSize.y);
-    PostSdlEvent(event, windowSize, DrawableSize(), TheInput());
+    PostSdlEvent(event, Size(), DrawableSize(), TheInput());
   }
 }
 
@@ -126,6 +124,12 @@ Vec2i Window::DrawableSize() const {
   Vec2i size;
   SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
   return {std::max(size.x, 1), std::max(size.y, 1)};
+}
+
+Vec2i Window::Size() const {
+  Vec2i size;
+  SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+  return size;
 }
 
 // Where the driver refuses, the main loop's own pacing stands in.

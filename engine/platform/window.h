@@ -38,6 +38,8 @@ class Window {
   void Show();
   void Present();
   Vec2i DrawableSize() const;
+  // In the desktop's points, as SetMode takes it. A dense screen has several pixels to the point.
+  Vec2i Size() const;
   void SetSwapInterval(int refreshes);
 
   std::vector<Resolution> Modes() const;

@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/render/material.h"
 
 namespace vlmr {
@@ -8,6 +9,7 @@ namespace {
 constexpr float kLargeShareOfView = 1.0f / 8;
 constexpr float kUprightTolerance = 0.02f;  // Pixels.
 constexpr float kRimFlare = 0.15f;          // Pixels.
+constexpr std::size_t kWriteAhead = 2048;   // Bytes.
 constexpr float kLeastW = 1e-3f;
 
 Vec3 Projective(const Vec4& position) { return {position.x, position.y, position.w}; }
@@ -98,10 +100,12 @@ void Batcher::AddPolygon(const Surface& surface, std::span<const DeviceVertex> c
   const auto count = static_cast<std::uint32_t>(corners.size());
   const auto first = static_cast<std::uint32_t>(_data.vertices.size());
   BatchFor(surface).indexCount += 3 * (count - 2);
-  for (const DeviceVertex& corner : corners) _data.vertices.push_back(corner);
+  _data.vertices.insert(_data.vertices.end(), corners.begin(), corners.end());
+  Prefetch<4 * sizeof(DeviceVertex)>(_data.vertices.data() + first, kWriteAhead);
   for (std::uint32_t i = 2; i < count; ++i) {
-    for (const std::uint32_t index : {first, first + i - 1, first + i})
-      _data.indices.push_back(index);
+    _data.indices.push_back(first);
+    _data.indices.push_back(first + i - 1);
+    _data.indices.push_back(first + i);
   }
 }
 

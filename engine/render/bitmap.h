@@ -20,7 +20,10 @@ struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
   static Pixel From(Color color) {
-    const auto byte = [](float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255 + 0.5f); };
+    // Rounded by way of halves: a call of lround for each channel would show in the frame time.
+    const auto byte = [](float v) {
+      return static_cast<std::uint8_t>((static_cast<int>(Clamp01(v) * 510) + 1) / 2);
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }
   Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

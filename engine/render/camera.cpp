@@ -3,6 +3,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/world.h"
 
 namespace vlmr {
 namespace {
@@ -51,6 +52,11 @@ Camera* Camera::Main() {
     if (!main && camera.Object().Tag() == kMainCameraTag) main = &camera;
   });
   return main;
+}
+
+Camera* Camera::Tagged(std::string_view tag) {
+  const SceneObject* object = tag.empty() ? nullptr : TheWorld().FindByTag(tag);
+  return object ? object->Get<Camera>() : nullptr;
 }
 
 std::span<Camera* const> Camera::All() {

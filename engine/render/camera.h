@@ -47,6 +47,8 @@ class Camera : public Component {
  public:
   // The first enabled camera tagged kMainCameraTag, if any.
   static Camera* Main();
+  // That of the first active object with the tag, if any.
+  static Camera* Tagged(std::string_view tag);
   // The enabled cameras in drawing order; good until the next call.
   static std::span<Camera* const> All();
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_group.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
 namespace vlmr {
@@ -18,15 +19,6 @@ std::uint64_t RankOf(int sortingOrder, float z) {
   return std::uint64_t{ascending(sortingOrder)} << 32 | ascending(nearness);
 }
 
-// Enough for a scene object or a sprite's renderer, wherever in a cache line it starts.
-void PrefetchWhole(const void* thing) {
-  constexpr std::uintptr_t kCacheLine = 64, kLines = 6;
-  for (std::uintptr_t line = 0; line < kLines; ++line) {
-    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(thing) + line * kCacheLine;
-    __builtin_prefetch(reinterpret_cast<const void*>(address));  // NOLINT: never read
-  }
-}
-
 }  // namespace
 
 void DrawQueue::Collect() {
@@ -38,18 +30,18 @@ void DrawQueue::Collect() {
   if (!std::is_sorted(_order.begin(), _order.end())) std::sort(_order.begin(), _order.end());
 }
 
-void DrawQueue::Prefetch(const DrawItem& item) {
-  PrefetchWhole(item.renderer);
-  PrefetchWhole(item.object);
+void DrawQueue::Foresee(const DrawItem& item) {
+  Prefetch<sizeof(SpriteRenderer)>(item.renderer);
+  Prefetch<sizeof(Trackable) + sizeof(Mat4) + sizeof(void*)>(item.object);
 }
 
 void DrawQueue::VisitAll(std::span<SceneObject* const> objects, const Inherited& inherited) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     if (i + 3 * kLookAhead < objects.size()) {
-      PrefetchWhole(objects[i + 3 * kLookAhead]);
+      objects[i + 3 * kLookAhead]->Prefetch();
       __builtin_prefetch(objects[i + 2 * kLookAhead]->Components().data());
       for (const auto& component : objects[i + kLookAhead]->Components()) {
-        PrefetchWhole(component.get());
+        Prefetch<sizeof(Renderer)>(component.get());
       }
     }
     Visit(*objects[i], inherited);
@@ -104,6 +96,7 @@ void DrawQueue::Add(Renderer& renderer, const Inherited& inherited) {
   DrawItem& item = _items.emplace_back(inherited.item);
   item.renderer = &renderer;
   item.object = &renderer.Object();
+  item.layer = item.object->Layer();
 }
 
 DrawQueue::Role DrawQueue::RoleOf(const Component& component) {

@@ -30,25 +30,29 @@ struct DrawItem {
   const DrawGroup* outermostGroup = nullptr;
   float alpha = 1;
   int clip = -1;
+  int layer = 0;  // Of the object.
 };
 
 class DrawQueue {
  public:
   void Collect();
 
-  // From back to front.
-  template <typename Visit>
-  void ForEach(Visit visit) const {
-    for (std::size_t i = 0; i < _order.size(); ++i) {
-      if (i + kLookAhead < _order.size()) Prefetch(_items[_order[i + kLookAhead].item]);
-      visit(_items[_order[i].item]);
+  // The wanted ones, from back to front.
+  template <typename Filter, typename Visit>
+  void ForEach(Filter isWanted, Visit visit) {
+    _wanted.clear();
+    for (const Place& place : _order) {
+      if (const DrawItem& item = _items[place.item]; isWanted(item)) _wanted.push_back(&item);
+    }
+    for (std::size_t i = 0; i < _wanted.size(); ++i) {
+      if (i + kLookAhead < _wanted.size()) Foresee(*_wanted[i + kLookAhead]);
+      visit(*_wanted[i]);
     }
   }
   const ClipNode& Clip(int index) const { return _clips[index]; }
 
  private:
-  // With thousands of objects most of the time goes in waiting for memory, so both walks ask for
-  // it this many steps early.
+  // Both walks ask for their memory this many steps early.
   static constexpr std::size_t kLookAhead = 4;
 
   struct Place {
@@ -68,7 +72,7 @@ class DrawQueue {
     Role role = Role::None;
   };
 
-  static void Prefetch(const DrawItem& item);
+  static void Foresee(const DrawItem& item);
   void VisitAll(std::span<SceneObject* const> objects, const Inherited& inherited);
   void Visit(const SceneObject& object, Inherited inherited);
   // Both answer false when nothing on or below the object shows.
@@ -80,6 +84,7 @@ class DrawQueue {
 
   std::vector<DrawItem> _items;
   std::vector<Place> _order;
+  std::vector<const DrawItem*> _wanted;  // Kept only for its capacity.
   std::vector<ClipNode> _clips;
   std::uint32_t _units = 0;
   // Saves three dynamic casts for every component in every frame.

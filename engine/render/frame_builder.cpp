@@ -62,16 +62,21 @@ void FrameBuilder::AddPass(const Pass& pass, const Camera* camera, const DrawGro
   _viewHeight = size.y;
   _clip = -1;
   _batcher.BeginPass(pass);
-  _queue.ForEach([&](const DrawItem& item) {
+  const auto isInPass = [this](const DrawItem& item) { return IsInPass(item); };
+  _queue.ForEach(isInPass, [&](const DrawItem& item) {
     if (item.outermostGroup == first) first = nullptr;
-    if (first || !IsInPass(item)) return;
+    if (first) return;
     Renderer& renderer = *item.renderer;
     SetClip(item.clip);
     _inheritedAlpha = item.alpha;
     _material = renderer.SharedMaterial().get();
     SetColor(renderer.GetColor());
     SetTransform(renderer.Object().LocalToWorld());
-    RunGuarded(renderer.Object().Name(), [&] { renderer.Draw(*this); });
+    try {
+      renderer.Draw(*this);
+    } catch (const std::exception& failure) {
+      LogError("[{}] {}", renderer.Object().Name(), failure.what());
+    }
   });
   _batcher.EndPass();
 }
@@ -79,7 +84,7 @@ void FrameBuilder::AddPass(const Pass& pass, const Camera* camera, const DrawGro
 bool FrameBuilder::IsInPass(const DrawItem& item) const {
   const DrawGroup* group = item.outermostGroup;
   if (!_camera) return group && group->overlay;
-  if (!group) return _camera->Sees(item.object->Layer());
+  if (!group) return _camera->Sees(item.layer);
   if (group->overlay) return false;
   if (group->onlyCamera) return group->onlyCamera.Get() == _camera;
   return _camera->Sees(group->Object().Layer());
@@ -128,11 +133,14 @@ void FrameBuilder::AddPatch(const Sprite& sprite, const Rect& rect, const Rect& 
                             EdgeMask edges) {
   const Source source = SourceOf(sprite);
   const Pixel tinted = Tinted(color);
-  const auto corner = [&](Vec2 at) {
-    return Convert(source, {rect.Min() + rect.Size() * at, 0}, uv.Min() + uv.Size() * at, tinted);
+  const Vec4 &across = _localToClip[0], &up = _localToClip[1], &origin = _localToClip[3];
+  const Vec4 x[] = {across * rect.x, across * rect.Max().x};
+  const Vec4 y[] = {up * rect.y + origin, up * rect.Max().y + origin};
+  const auto corner = [&](int right, int top) {
+    const Vec2 at(right ? uv.Max().x : uv.x, top ? uv.Max().y : uv.y);
+    return DeviceVertex{x[right] + y[top], source.TextureUv(at), source.tone, at, tinted};
   };
-  const DeviceVertex corners[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
-  const Vec4 &across = _localToClip[0], &up = _localToClip[1];
+  const DeviceVertex corners[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
   const bool upright = across.y == 0 && across.w == 0 && up.x == 0 && up.w == 0;
   AddShape(source, corners, upright ? 0 : edges);
 }
@@ -274,8 +282,7 @@ Vec4 FrameBuilder::ToClip(Vec3 local) const {
 
 DeviceVertex FrameBuilder::Convert(const Source& source, Vec3 position, Vec2 uv,
                                    Pixel color) const {
-  return {ToClip(position), source.region.Min() + uv * source.region.Size(), source.tone, uv,
-          color};
+  return {ToClip(position), source.TextureUv(uv), source.tone, uv, color};
 }
 
 std::span<DeviceVertex> FrameBuilder::Convert(const Source& source,

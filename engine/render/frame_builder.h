@@ -29,6 +29,8 @@ class FrameBuilder final : public DrawList {
  private:
   // Where texture coordinates point, and how the texels are read.
   struct Source {
+    Vec2 TextureUv(Vec2 uv) const { return region.Min() + uv * region.Size(); }
+
     Texture* texture = nullptr;
     Rect region;
     Vec2 tone;

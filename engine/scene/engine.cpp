@@ -98,9 +98,7 @@ void Engine::AddService(std::size_t slot, std::shared_ptr<void> service) {
   _services.push_back({slot, std::move(service)});
 }
 
-void Engine::Run(FramePhase phase) {
-  RunGuarded("Engine::RunFrame", [&] { On(phase).Emit(); });
-}
+void Engine::Run(FramePhase phase) { On(phase).EmitGuarded("Engine::RunFrame"); }
 
 Random& SharedRandom() { return Service<Random>(); }
 

@@ -176,8 +176,15 @@ void SceneObject::MarkMatrixStale() {
 }
 
 void SceneObject::RefreshMatrix() const {
-  _localToWorld = Compose(_position, _rotation, _scale);
-  if (_parent) _localToWorld = _parent->LocalToWorld() * _localToWorld;
+  static constexpr Mat4 kWorld{};
+  const Mat4& parent = _parent ? _parent->LocalToWorld() : kWorld;
+  if (_rotation == Quat()) {  // As most objects are, which saves most of the work.
+    for (int axis = 0; axis < 3; ++axis) _localToWorld[axis] = parent[axis] * _scale[axis];
+    _localToWorld[3] =
+        parent[0] * _position.x + parent[1] * _position.y + parent[2] * _position.z + parent[3];
+  } else {
+    _localToWorld = parent * Compose(_position, _rotation, _scale);
+  }
   _matrixStale = false;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/component.h"
 
 namespace vlmr {
@@ -139,6 +140,9 @@ class SceneObject final : public Trackable {
     return all;
   }
 
+  // For walks over many objects: asks for all that moving and drawing this one will read.
+  void Prefetch() const { vlmr::Prefetch<kHotBytes>(this); }
+
  private:
   friend class Component;
   friend class World;
@@ -163,22 +167,25 @@ class SceneObject final : public Trackable {
   void MarkMatrixStale();
   void RefreshMatrix() const;
 
+  // What every frame reads comes first, and stays within this many bytes.
+  static constexpr std::size_t kHotBytes = 192;
   mutable Mat4 _localToWorld;
-  Vec3 _position;
-  Quat _rotation;
-  Vec3 _scale{1, 1, 1};
-  Vec3 _euler;
-  SceneObject* _parent = nullptr;
   int _layer = 0;
   mutable bool _matrixStale = true;
   bool _eulerKnown = true;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
+  Vec3 _position;
+  Quat _rotation;
+  Vec3 _scale{1, 1, 1};
+  SceneObject* _parent = nullptr;
+  std::vector<SceneObject*> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+
+  Vec3 _euler;
   bool _persistent = false;
   bool _doomed = false;
   bool _destroyed = false;
-  std::vector<SceneObject*> _children;
-  std::vector<std::unique_ptr<Component>> _components;
   std::string _name;
   std::string _tag;
 };

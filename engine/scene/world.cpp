@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 
 namespace vlmr {
 namespace {
@@ -95,7 +96,14 @@ void World::RunFrameStep(Component::FrameStep step) {
                                                     &Component::LateUpdate,
                                                     &Component::OnEndOfFrame};
   RunFirstFrameSteps();
-  _frameSteps[step].ForEach([step](Component& component) { component.RunStep(kSteps[step]); });
+  _frameSteps[step].ForEach([step](Component& component) { component.RunStep(kSteps[step]); },
+                            [](auto upcoming) {
+                              // The component's base and its first few fields; later the object
+                              // that it points to.
+                              Prefetch<sizeof(Component) + 32>(upcoming(16));
+                              if (const Component* component = upcoming(8))
+                                component->Object().Prefetch();
+                            });
 }
 
 void World::ForEachLiveComponent(const std::function<void(Component&)>& visit) {
@@ -117,7 +125,7 @@ void World::SwitchScene(int index) {
   _sceneName = _scenes[index].name;
   Assemble(_scenes[index].build);
   Sweep();  // What destroyed itself on creation takes no part in the scene.
-  RunGuarded("World::sceneLoaded", [this] { sceneLoaded.Emit(_sceneName); });
+  sceneLoaded.EmitGuarded("World::sceneLoaded", _sceneName);
 }
 
 void World::TearDown(bool survivorsToo) {

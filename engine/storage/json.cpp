@@ -3,17 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
+#include "engine/base/read_number.h"
 
 namespace vlmr {
 namespace {
 
 // The double that is written with the same digits: 0.1f stays "0.1".
 double WithSameDigits(float value) {
-  const std::string digits = fmt::format("{}", value);
-  double widened = value;
-  std::from_chars(digits.data(), digits.data() + digits.size(), widened);
-  return widened;
+  return ReadNumber<double>(fmt::format("{}", value)).value_or(value);
 }
 
 std::string Describe(const Json& value) {

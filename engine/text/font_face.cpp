@@ -7,16 +7,10 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "engine/base/owned.h"
 
 namespace vlmr {
 namespace {
-
-template <auto kRelease>
-struct Release {
-  void operator()(auto* resource) const { kRelease(resource); }
-};
-template <typename T, auto kRelease>
-using Owned = std::unique_ptr<T, Release<kRelease>>;
 
 constexpr hb_feature_t Without(hb_tag_t feature) {
   return {feature, 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};

@@ -1,7 +1,6 @@
 #include "engine/text/markup.h"
 
-#include <charconv>
-
+#include "engine/base/read_number.h"
 #include "engine/text/utf8.h"
 
 namespace vlmr {
@@ -13,10 +12,8 @@ constexpr float kLargestNumber = 10000;
 std::optional<TagLength> ParseLength(std::string_view text) {
   const bool percent = text.ends_with('%');
   if (percent) text.remove_suffix(1);
-  float number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end()) return {};
-  if (!(number >= 0 && number <= kLargestNumber)) return {};
+  const float number = ReadNumber<float>(text).value_or(-1);
+  if (number < 0 || number > kLargestNumber) return {};
   return percent ? TagLength{.share = number / 100} : TagLength{.units = number};
 }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/audio/sound.h"
 
 namespace vlmr {
 
@@ -8,6 +9,12 @@ void Button::Click() {
 
 void Button::OnPointerClick(const PointerEvent& event) {
   if (event.IsPrimaryButton()) Click();
+}
+
+void Button::OnSubmit() {
+  if (!HasKeyboard()) return;
+  PlayOneShot(pressSound);
+  Click();
 }
 
 Button& AddButton(SceneObject& parent, std::string name, const Placement& placement, Color color) {

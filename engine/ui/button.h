@@ -17,6 +17,7 @@ class Button : public Control, public IPointerClickHandler {
   // As if the player had: nothing happens while it does not respond.
   void Click();
   void OnPointerClick(const PointerEvent& event) override;
+  void OnSubmit() override;
 
   Signal<> clicked;
 };

@@ -1,7 +1,9 @@
 #include "engine/ui/control.h"
 
 #include "engine/audio/sound.h"
+#include "engine/input/event_system.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/navigation.h"
 
 namespace vlmr {
 
@@ -43,6 +45,7 @@ void Control::OnPointerExit(const PointerEvent& event) {
 void Control::OnPointerDown(const PointerEvent& event) {
   if (!event.IsPrimaryButton() || !Responds()) return;
   _pressedBy = event.pointerId;
+  _reachedByKeys = false;
   PlayOneShot(pressSound);
   ShowState(_look.seconds);
 }
@@ -55,6 +58,19 @@ void Control::OnPointerUp(const PointerEvent& event) {
   ShowState(2 * _look.seconds);
 }
 
+void Control::OnNavigate(Vec2i direction) {
+  Control* neighbour = FindNeighbour(*this, direction);
+  Control& next = neighbour ? *neighbour : *this;
+  Service<EventSystem>().Select(&next.Object());
+  next.SetReachedByKeys(true);
+}
+
+void Control::SetReachedByKeys(bool reached) {
+  if (std::exchange(_reachedByKeys, reached) != reached) ShowState(_look.seconds);
+}
+
+bool Control::HasKeyboard() const { return _reachedByKeys && Responds() && IsUncovered(*this); }
+
 void Control::OnCreate() {
   RectOf(*this);
   if (!_face) _face = Object().Get<Image>();
@@ -62,7 +78,7 @@ void Control::OnCreate() {
 
 void Control::OnDisable() {
   _pressedBy.reset();
-  _hovered = false;
+  _hovered = _reachedByKeys = false;
   ShowState(0);
 }
 
@@ -73,7 +89,7 @@ bool Control::Responds() const {
 Control::Appearance Control::AppearanceOfState() const {
   if (!_interactable) return {_look.disabled, 1, _look.disabledAlpha};
   if (_pressedBy) return {_look.pressed, _look.pressedScale};
-  if (_hovered) return {_look.hovered, _look.hoveredScale};
+  if (_hovered || _reachedByKeys) return {_look.hovered, _look.hoveredScale};
   return {_look.normal, 1};
 }
 

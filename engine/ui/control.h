@@ -1,5 +1,6 @@
 // Base of buttons and sliders: it follows the pointer over its rectangle, and shows its state by
-// easing its face to a tint and a size.
+// easing its face to a tint and a size. After a press on one, the arrow keys lead from control to
+// control; the one that they have reached looks hovered.
 #pragma once
 
 #include <optional>
@@ -31,7 +32,8 @@ class Control : public Component,
                 public IPointerEnterHandler,
                 public IPointerExitHandler,
                 public IPointerDownHandler,
-                public IPointerUpHandler {
+                public IPointerUpHandler,
+                public ISelectionHandler {
  public:
   // Without a face it takes the image of its own object, if there is one.
   explicit Control(Image* face = nullptr) : _face(face) {}
@@ -39,6 +41,8 @@ class Control : public Component,
   // Its own switch. A control that is switched off still stops the pointer.
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable);
+  // Switched on, enabled, and not held back by a group.
+  bool Responds() const;
   bool IsPressed() const { return _pressedBy.has_value(); }
 
   // Throws when there is none. Labels and icons belong below its object.
@@ -51,6 +55,8 @@ class Control : public Component,
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
+  void OnNavigate(Vec2i direction) override;
+  void OnDeselect() override { SetReachedByKeys(false); }
   void OnCreate() override;
   void OnEnable() override { ShowState(0); }
   void OnDisable() override;
@@ -58,8 +64,8 @@ class Control : public Component,
   std::string pressSound = "event:/Sound Design/Main & UI/Button";  // Empty for none.
 
  protected:
-  // Switched on, enabled, and not held back by a group.
-  bool Responds() const;
+  // Whether the arrow keys have led here, and nothing has been put in front of it since.
+  bool HasKeyboard() const;
   bool IsPressedBy(const PointerEvent& event) const { return _pressedBy == event.pointerId; }
 
  private:
@@ -73,6 +79,7 @@ class Control : public Component,
     bool operator==(const Appearance&) const = default;
   };
 
+  void SetReachedByKeys(bool reached);
   Appearance AppearanceOfState() const;
   void ShowState(float seconds);
   void Show(Appearance appearance);
@@ -84,6 +91,7 @@ class Control : public Component,
   Tween _change;
   std::optional<int> _pressedBy;
   bool _hovered = false;  // By the mouse; a finger never hovers.
+  bool _reachedByKeys = false;
   bool _interactable = true;
 };
 

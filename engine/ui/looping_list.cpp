@@ -189,11 +189,12 @@ void LoopingList::OnBeginDrag(const PointerEvent& event) {
   if (!event.IsPrimaryButton()) return;
   FinishGlide();
   _dragging = true;
+  _pointerId = event.pointerId;
   _dragged = 0;
 }
 
 void LoopingList::OnDrag(const PointerEvent& event) {
-  if (!_dragging || !event.IsPrimaryButton()) return;
+  if (!_dragging || event.pointerId != _pointerId) return;
   const std::optional<Vec2> from = ScreenToLocal(Object(), event.position - event.delta);
   const std::optional<Vec2> to = ScreenToLocal(Object(), event.position);
   if (!from || !to) return;
@@ -203,7 +204,7 @@ void LoopingList::OnDrag(const PointerEvent& event) {
 }
 
 void LoopingList::OnEndDrag(const PointerEvent& event) {
-  if (event.IsPrimaryButton()) _dragging = false;
+  if (event.pointerId == _pointerId) _dragging = false;
 }
 
 void LoopingList::OnScroll(const PointerEvent& event) {

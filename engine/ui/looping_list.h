@@ -110,6 +110,7 @@ class LoopingList final : public Component,
   float _velocity = 0;
   std::optional<Glide> _glide;
   bool _dragging = false;
+  int _pointerId = 0;  // Of two fingers, the one that began to drag last counts.
   float _dragged = 0;  // Scroll since the last frame.
   float _wheel = 0;    // The part of a notch that a touchpad has turned so far.
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/slider.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/navigation.h"
 
 namespace vlmr {
 
@@ -37,6 +38,11 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 }
 
 void Slider::OnDrag(const PointerEvent& event) { Follow(event); }
+
+void Slider::OnNavigate(Vec2i direction) {
+  if (direction.x == 0 || !Responds() || !IsUncovered(*this)) return Control::OnNavigate(direction);
+  SetValue(_value + static_cast<float>(direction.x) * (wholeNumbers ? 1 : (_max - _min) / 10));
+}
 
 void Slider::Follow(const PointerEvent& event) {
   if (!IsPressedBy(event) || !Responds()) return;

@@ -22,6 +22,8 @@ class Slider final : public Control, public IDragHandler {
 
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  // Left and right move it by a tenth of its range, or by a whole number.
+  void OnNavigate(Vec2i direction) override;
 
   bool wholeNumbers = false;
   Signal<float> valueChanged;

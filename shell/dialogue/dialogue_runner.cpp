@@ -1,9 +1,8 @@
 #include "shell/dialogue/dialogue_runner.h"
 
-#include <charconv>
-
 #include "core/helpers/extensions.h"
 #include "engine/base/log.h"
+#include "engine/base/read_number.h"
 #include "engine/localisation/localization.h"
 #include "engine/scene/engine.h"
 #include "engine/text/split.h"
@@ -14,10 +13,7 @@ namespace {
 // Digits, and perhaps a decimal point.
 std::optional<float> ParseDuration(const std::string& text) {
   if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-  float seconds = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, seconds);
-  return error == std::errc() && stop == end ? std::optional(seconds) : std::nullopt;
+  return ReadNumber<float>(text);
 }
 
 }  // namespace

@@ -8,14 +8,6 @@
 #include "shell/visitors/visitor_spawner.h"
 
 namespace vlmr {
-namespace {
-
-Camera* CameraTagged(std::string_view tag) {
-  const SceneObject* object = tag.empty() ? nullptr : TheWorld().FindByTag(tag);
-  return object ? object->Get<Camera>() : nullptr;
-}
-
-}  // namespace
 
 void UIWrapper::ToggleShowSolution() { GameManager::Instance()->ToggleShowSolution(); }
 
@@ -34,8 +26,8 @@ void UIWrapper::ShowMenu() {
 void UIWrapper::OnEnable() { GameManager::Instance()->uiWrapper = this; }
 
 void UIWrapper::OnFirstFrame() {
-  Camera* camera = CameraTagged(cameraToAssignToChildren);
-  if (!camera) camera = CameraTagged("PlayFieldCam");
+  Camera* camera = Camera::Tagged(cameraToAssignToChildren);
+  if (!camera) camera = Camera::Tagged("PlayFieldCam");
   if (!camera) camera = Camera::Main();
   for (Canvas* canvas : Object().GetAllInChildren<Canvas>(Inactive::Include)) {
     canvas->SetWorldCamera(camera);

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
+#include "engine/base/read_number.h"
 
 namespace vlmr::bank {
 namespace {
@@ -12,11 +12,7 @@ constexpr std::string_view kBlanks = " \t\r";
 
 std::optional<double> ReadDecimal(std::string_view text) {
   if (text.starts_with('+')) text.remove_prefix(1);
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-  return value;
+  return ReadNumber<double>(text);
 }
 
 // A closing bracket keeps its suffixes, as in ")*4".

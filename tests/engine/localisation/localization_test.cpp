@@ -6,6 +6,7 @@
 #include "engine/storage/json.h"
 #include "engine/text/text.h"
 #include "tests/support/game_driver.h"
+#include <cstdlib>
 
 namespace vlmr {
 namespace {
@@ -111,6 +112,19 @@ TEST(TermCatalog, TheGameIsCompleteInEveryLanguage) {
   EXPECT_THAT(log.Errors(), IsEmpty());
   EXPECT_TRUE(catalog.FindLanguage("English"));
   EXPECT_THAT(catalog.Problems(), IsEmpty());
+}
+
+// In a process of its own, because the system is asked only once.
+TEST(LocalizationDeathTest, StartsInTheSystemsLanguageWhenTheGameHasIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto start = [](const char* locale) {
+    setenv("LC_ALL", locale, 1);
+    const Engine engine({});
+    std::fputs(Localization(SmallCatalog()).CurrentLanguage().c_str(), stderr);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(start("fr_CA.UTF-8"), testing::ExitedWithCode(0), "Français");
+  EXPECT_EXIT(start("de_DE.UTF-8"), testing::ExitedWithCode(0), "English");
 }
 
 }  // namespace

@@ -190,5 +190,38 @@ TEST_P(MouseWidgetsTest, AFlashClosesByItself) {
 
 INSTANTIATE_TEST_SUITE_P(Mouse, MouseWidgetsTest, testing::Values(PointerDevice::Mouse));
 
+TEST_P(WidgetsTest, TheArrowKeysLeadAmongTheControlsThatAFingerCouldReach) {
+  const auto addAt = [this](const std::string& name, Vec2 position) -> Button& {
+    Button& button = AddCountedButton(root, name);
+    RectOf(button).SetAnchoredPosition(position);
+    return button;
+  };
+  addAt("Start", {-400, 0});
+  addAt("Locked", {-150, 0}).SetInteractable(false);
+  addAt("Covered", {100, 0});
+  AddImage(root, "Cover", Centered({220, 120}, {100, 0}), kWhite);
+  const Button& far = addAt("Far", {400, 0});
+  const Slider& slider = AddSlider(root, "Slider", Centered({300, 64}, {400, -200}), 0, 10);
+  const auto type = [this](std::initializer_list<Key> keys) {
+    for (const Key key : keys) game.TapKey(key);
+    game.RunFor(0.3);
+  };
+
+  game.Tap("Start");
+  type({Key::Enter});
+  EXPECT_EQ(clicks, 1) << "Enter does not repeat a tap";
+  type({Key::Right, Key::Enter});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(far.Face().tint, far.Look().hovered);
+  type({Key::Down, Key::Right, Key::Right, Key::Left});
+  EXPECT_EQ(slider.Value(), 1);
+  EXPECT_EQ(far.Face().tint, far.Look().normal);
+
+  type({Key::Up});
+  AddImage(root, "Popup", Stretched(), kWhite);
+  type({Key::Enter});
+  EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace vlmr
