@@ -1,7 +1,7 @@
 #include "bench/frame_meter.h"
 
-#include "engine/render/graphics.h"
 #include <ctime>
+#include "engine/render/graphics.h"
 
 namespace vlmr {
 namespace {

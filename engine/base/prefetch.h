@@ -7,12 +7,14 @@
 
 namespace vlmr {
 
-// So many bytes, after those skipped, wherever in a cache line they start. The address need not be valid.
+// So many bytes, after those skipped, wherever in a cache line they start. The address need not be
+// valid.
 template <std::size_t kBytes>
 void Prefetch(const void* thing, std::size_t skip = 0) {
   constexpr std::size_t kCacheLine = 64;
   const auto start = reinterpret_cast<std::uintptr_t>(thing) + skip;
-  for (std::size_t offset = 0; offset < kBytes + kCacheLine - alignof(void*); offset += kCacheLine) {
+  for (std::size_t offset = 0; offset < kBytes + kCacheLine - alignof(void*);
+       offset += kCacheLine) {
     __builtin_prefetch(reinterpret_cast<const void*>(start + offset));
   }
 }

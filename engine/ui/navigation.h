@@ -1,4 +1,5 @@
-// Finding the way among controls with the arrow keys. The keyboard reaches only what a finger could.
+// Finding the way among controls with the arrow keys. The keyboard reaches only what a finger
+// could.
 #pragma once
 
 #include "engine/base/math.h"

@@ -4,6 +4,7 @@
 
 #include "engine/input/collider.h"
 #include "engine/input/gestures.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -179,6 +180,13 @@ TEST_P(PointerTest, GesturesTellSwipesFromHoldsAndTaps) {
   game.MoveTo(outside + Vec2(0, 100));
   game.Release();
   EXPECT_EQ(story, "up,swipe 100 up,hold up,up,hold up,");
+
+  story.clear();
+  game.Press(outside);
+  game.MoveTo(outside + Vec2(0, 100));
+  TheInput().Post(FocusChanged{false});
+  game.RunFrames(2);
+  EXPECT_EQ(story, "up,");
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include "engine/localisation/localized_text.h"
 #include "engine/storage/json.h"
 #include "engine/text/text.h"
 #include "tests/support/game_driver.h"
-#include <cstdlib>
 
 namespace vlmr {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "tests/support/game_driver.h"
@@ -123,6 +124,22 @@ TEST_F(CanvasTest, AFilledImageGrowsFromItsOrigin) {
       EXPECT_EQ(Shown(kMiddle + outwards * 45.0f), kWhite.ToHex());
     }
   }
+}
+
+TEST_F(CanvasTest, AnImageTilesItsSpriteAndTakesAMaterialOfItsOwn) {
+  Bitmap stripes({40, 40}, kBlack);
+  for (int i = 0; i < 20 * 40; ++i) stripes.Set(i % 20, i / 20, Color{1, 0, 0});
+  Image& image = AddImage(root, "Tiles", Centered({200, 200}), Sprite::FromBitmap(stripes));
+  image.mode = ImageMode::Tiled;
+  image.unitsPerPixel = 1;
+  const Vec2 inThirdTile = kMiddle + Vec2(-100 + 2 * 40 + 10, 10);
+  EXPECT_EQ(Shown(inThirdTile), "#FF0000FF");
+  EXPECT_EQ(Shown(inThirdTile + Vec2(20, 0)), kBlack.ToHex());
+
+  image.SetMaterial(Material::Create("greyscale"));
+  const Color grey = Color::Parse(Shown(inThirdTile)).value();
+  EXPECT_EQ(grey.r, grey.g);
+  EXPECT_GT(grey.r, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/game_driver.h"
@@ -103,6 +104,18 @@ INSTANTIATE_TEST_SUITE_P(Devices, LoopingListTest,
                          testing::Values(std::tuple(PointerDevice::Mouse, kHorizontal),
                                          std::tuple(PointerDevice::Touch, kHorizontal),
                                          std::tuple(PointerDevice::Touch, kVertical)));
+
+TEST_P(LoopingListTest, TwoFingersDoNotMoveItTwiceAsFar) {
+  for (int step = 0; step <= 5; ++step) {
+    for (const int finger : {1, 2}) {
+      const Vec2 place = middle + onward * static_cast<float>(20 * step + 30 * finger);
+      TheInput().Post(
+          FingerChanged{finger, step == 0 ? FingerPhase::Down : FingerPhase::Moved, place});
+    }
+    game.RunFrames();
+  }
+  EXPECT_NEAR(OffsetOf("Item0"), 100, 25);
+}
 
 }  // namespace
 }  // namespace vlmr
