@@ -149,12 +149,14 @@ PaintingLocalData* SnapshotWall::GetPaintingLocalData(int levelIndex) const {
 
 PaintingLocalData* SnapshotWall::FindIconOrReport(int levelIndex) const {
   PaintingLocalData* icon = GetPaintingLocalData(levelIndex);
-  if (!icon) {
-    LogError(
-        "Couldn't find painting local data, probably a mismatch between level-counts in save-data "
-        "and current level data");
-  }
+  if (!icon) ReportMissingIcon();
   return icon;
+}
+
+void SnapshotWall::ReportMissingIcon() const {
+  LogError(
+      "Couldn't find painting local data, probably a mismatch between level-counts in save-data "
+      "and current level data");
 }
 
 int SnapshotWall::GetPaintingIndexInContainer(int levelIndex) const {

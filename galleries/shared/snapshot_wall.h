@@ -83,6 +83,9 @@ class SnapshotWall : public Component {
   GalleryMenuUI* Menu() const;
   int IconCount() const { return static_cast<int>(_icons.size()); }
 
+  // For a level that the wall does not have.
+  virtual void ReportMissingIcon() const;
+
   // For captions: the artist's name in bold and a line break, or nothing while there is no name.
   static std::string ArtistLine();
   // "01" for level 0.

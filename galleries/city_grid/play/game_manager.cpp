@@ -52,8 +52,11 @@ void NYCGameManager::RestartGallery() {
 }
 
 void NYCGameManager::Save() {
-  SaveGalleryProgress(GetGalleryType(), {GameSeed(), CurrentLevel(), GetUnlockedLevelIndex(),
-                                         Progression().paintingData});
+  // Whoever leaves while reading the poem has finished the level, and comes back to the next.
+  const int level = std::min(CurrentLevel() + (_levelFinished ? 1 : 0), NrOfLevels() - 1);
+  SaveGalleryProgress(
+      GetGalleryType(),
+      {GameSeed(), level, std::max(GetUnlockedLevelIndex(), level), Progression().paintingData});
   progressionManager->Save();
 }
 
@@ -185,8 +188,12 @@ void NYCGameManager::CheckIfReachedGoal() {
 void NYCGameManager::LevelCompleted() {
   if (std::exchange(_levelFinished, true)) return;
   const int level = CurrentLevel();
-  // One with letters was photographed when the last of them landed.
-  if (Levels().ViewOf(level)->CurrentWords().empty()) TakePaintingSnapshot(level);
+  // One with letters was photographed when the last of them landed, if it was on screen then.
+  if (Levels().ViewOf(level)->CurrentWords().empty() ||
+      progressionManager->IsSnapshotMissing(level)) {
+    TakePaintingSnapshot(level);
+  }
+  onLevelCompleted.Emit();
   camManager->ResetDefaultBlend();
   if (ShouldShowPoemAtEndOfLevel(level)) {
     poemOverlay->ShowPoem(level, [this] { GoToNextLevel(); });

@@ -84,6 +84,7 @@ class NYCGameManager final : public Component, public IGame {
   Signal<int> OnLevelGenerateRequested;
   Signal<int> OnLevelForceRegenerateRequested;
   Signal<> onAllLettersCollected;
+  Signal<> onLevelCompleted;
   Signal<> OnGameCompleted;
 
  private:

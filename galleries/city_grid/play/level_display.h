@@ -18,6 +18,7 @@ class LevelDisplay {
   void Show() const;
 
  private:
+  bool Overlaps(int level) const;
   float AlphaOf(int level) const;
 
   int _levelIndex;

@@ -1,6 +1,7 @@
 #include "galleries/city_grid/play/progression_manager.h"
 
 #include "core/helpers/extensions.h"
+#include "engine/base/log.h"
 #include "engine/platform/display.h"
 #include "engine/storage/save_library.h"
 #include "engine/ui/image.h"
@@ -36,7 +37,19 @@ void NYCProgressionManager::OnProgressionMenuOpened() {
   Extensions::InvokeWithDelay(
       *this, [this, level] { SmoothScrollToLevel(level, GameManager::Instance()->IsLoading()); },
       kScrollDelay);
-  if (IsSnapshotMissing(level)) StartRoutine(TakeSnapshot(level));
+  if (IsSnapshotMissing(level)) StartRoutine(PhotographOnArrival(level));
+}
+
+// The wall may be opened while the camera is still on the level before.
+Task<> NYCProgressionManager::PhotographOnArrival(int levelIndex) {
+  co_await WaitUntil([this] { return camManager->IsSettled(); });
+  if (levelIndex == Progression().CurrentLevelIndex()) co_await TakeSnapshot(levelIndex);
+}
+
+void NYCProgressionManager::ReportMissingIcon() const {
+  LogError(
+      "[NYCProgressionManager] PaintingData out of bounds, still have to fix this, look at "
+      "ZandrelManager");
 }
 
 void NYCProgressionManager::EnableWallInfo(int levelIndex) {

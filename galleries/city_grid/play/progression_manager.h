@@ -2,6 +2,7 @@
 // in the shape of the screen.
 #pragma once
 
+#include "galleries/city_grid/view/camera_manager.h"
 #include "galleries/shared/snapshot_wall.h"
 
 namespace vlmr::DarIrovUved {
@@ -21,7 +22,11 @@ class NYCProgressionManager final : public SnapshotWall {
   void OnEnable() override;
   void OnDisable() override { _opening.Disconnect(); }
 
+  Handle<NYCCameraManager> camManager;  // Set by the scene.
+
  private:
+  Task<> PhotographOnArrival(int levelIndex);
+  void ReportMissingIcon() const override;
   void OnLevelUnlocked(PaintingLocalData& icon, int levelIndex) override;
   Bitmap Photograph(int levelIndex) override;
 

@@ -8,8 +8,6 @@
 namespace vlmr::DarIrovUved {
 namespace {
 
-constexpr int kRoomLayer = 8;  // Left out of the photographs.
-
 // All of them look north, so that a swipe always means the same.
 struct FollowShot {
   float pitch = 0;  // Degrees away from looking straight down.
@@ -63,9 +61,9 @@ NYCCameraManager& AddCameraRig(SceneObject& player) {
   manager.brain = camera.Object().Add<CameraBrain>();
   manager.specialEffects = AddSpecialEffects(rig, camera);
   manager.room = AddRoom(camera);
-  manager.room->Object().SetLayer(kRoomLayer);
+  manager.room->Object().SetLayer(kUnphotographedLayer);
   manager.paintingGrabCam = CreateInactiveObject("PaintingGrabCam", &camera.Object()).Add<Camera>();
-  manager.paintingGrabCam->layers = ~(MaskOf(kRoomLayer) | MaskOf(kUiLayer));
+  manager.paintingGrabCam->layers = ~(MaskOf(kUnphotographedLayer) | MaskOf(kUiLayer));
 
   manager.cameras = {
       AddShot(rig, "FramedCam2D"),

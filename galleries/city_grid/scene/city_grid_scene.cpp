@@ -64,6 +64,7 @@ void AddPlayer(NYCGameManager& manager) {
 void AddWall(NYCGameManager& manager) {
   auto& wall = manager.Object().Add<NYCProgressionManager>();
   wall.game = Handle<IGame>(manager, manager);
+  wall.camManager = manager.camManager;
   wall.PaintingGrabCamera = manager.camManager->paintingGrabCam;
   wall.onLoadLevelRequested.Connect(manager, &NYCGameManager::GoToLevelNoTransition);
   manager.progressionManager = wall;
@@ -88,12 +89,12 @@ void AddHints(NYCGameManager& manager) {
   });
 }
 
-void AddCommands(NYCGameManager& manager) {
+void AddFanfares(NYCGameManager& manager) {
+  manager.onLevelCompleted.Connect(manager,
+                                   [] { PlayOneShot("event:/Sound Design/DarIrovUved/Chime"); });
   manager.Object().Add<CommandDataDrivenExecuter>();
-  for (const std::string name : {"Chime", "Finale"}) {
-    manager.postLevelCommands[name] =
-        std::make_shared<TriggerAudioCommandSO>("event:/Sound Design/DarIrovUved/" + name);
-  }
+  manager.postLevelCommands["Finale"] =
+      std::make_shared<TriggerAudioCommandSO>("event:/Sound Design/DarIrovUved/Finale");
 }
 
 void AddCity(GalleryMenuUI& wall) {
@@ -107,7 +108,7 @@ void AddCity(GalleryMenuUI& wall) {
   manager.poemOverlay = AddPoemOverlay();
   AddWall(manager);
   AddHints(manager);
-  AddCommands(manager);
+  AddFanfares(manager);
   manager.Object().Add<NYCDebugControls>(manager);
 
   // It stays up behind the wall, so that closing the wall never leaves nothing to do.

@@ -106,7 +106,7 @@ NYCPoemOverlay& AddPoemOverlay() {
 OpenCloseAnimation& AddEnding(GalleryMenuUI& wall) {
   using namespace palette;
   SceneObject& card =
-      AddCard(AddPanelCanvas("Ending", kEndingOrder), "EndingCard", Centered({680, 380}));
+      AddCard(AddPanelCanvas("Ending", kEndingOrder), "EndingCard", Centered({780, 380}));
   card.SetActive(false);
   AddTapes(card, 16,
            {{kVertical, 0, 30, kBlue},
@@ -115,7 +115,7 @@ OpenCloseAnimation& AddEnding(GalleryMenuUI& wall) {
             {kVertical, 0, 62, kYellow}});
   AddTermText(card, "Title", "CityGrid/EndingTitle", {.font = Font::Title, .size = 48},
               Anchored(anchor::kTop, {16, -62}, {540, 64}));
-  AddTermText(card, "Text", "CityGrid/EndingText", kLabelStyle, Centered({500, 120}, {16, -4}));
+  AddTermText(card, "Text", "CityGrid/EndingText", kLabelStyle, Centered({640, 120}, {16, -4}));
   AddTextButton(card, "WallButton", "CityGrid/EndingButton",
                 Anchored(anchor::kBottom, {16, 36}, kButtonSize), kYellow)
       .clicked.Connect(wall, [&wall] { wall.ShowMenu(); });

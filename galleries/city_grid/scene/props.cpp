@@ -3,7 +3,6 @@
 #include "core/geometry/mesh_helpers.h"
 #include "core/pools/template_pool.h"
 #include "engine/animation/tweens.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
@@ -69,12 +68,13 @@ ExitSigns& AddExitSigns(SceneObject& level) {
   return signs.Add<ExitSigns>(arrow, padlock);
 }
 
+// Low enough to leave the lines free in a block that is one row high.
 NYCLetterSpace& BuildLetterSpace(SceneObject& object) {
-  AddSquare(object, "Rim", Vec2(1), palette::kGrey);
+  AddSquare(object, "Rim", {1, 0.8f}, palette::kGrey);
   return object.Add<NYCLetterSpace>(
-      LetterFace{.plate = AddSquare(object, "Plate", Vec2(0.9f), kWhite),
-                 .trim = AddSquare(object, "Preview", {0.5f, 0.08f}, kWhite, 0, {0, -0.26f}),
-                 .text = AddCharacter(object.AddChild("Text"), 0.86f)});
+      LetterFace{.plate = AddSquare(object, "Plate", {0.92f, 0.72f}, kWhite),
+                 .trim = AddSquare(object, "Preview", {0.5f, 0.08f}, kWhite, 0, {0, -0.22f}),
+                 .text = AddCharacter(object.AddChild("Text"), 0.76f)});
 }
 
 // The four sides below a square top, shaded as if lit from the left.
@@ -112,6 +112,7 @@ void AddBeacon(SceneObject& player) {
   constexpr float kSeconds = 1.6f;
   Renderer& ripple =
       AddSquare(player, "Beacon", Vec2(1), kWhite.WithAlpha(0.75f), draw_order::kCars);
+  ripple.Object().SetLayer(kUnphotographedLayer);
   ripple.Object().SetLocalPosition({0, 0, kBlockHeight});
   TweenScale(ripple.Object(), Vec3(2.6f), kSeconds).From(kBlockWidth).SetLoops(kEndless);
   TweenAlpha(ripple, 0, kSeconds).SetLoops(kEndless);
@@ -139,9 +140,7 @@ Template<NYCGridVisual> GridVisualTemplate() {
 
 Template<> WallTemplate() {
   return {"Wall", [](SceneObject& object) -> SceneObject& {
-            auto& line = object.Add<LineRenderer>();
-            line.worldSpace = true;
-            line.SetSortingOrder(draw_order::kWalls);
+            object.Add<WallLine>().SetSortingOrder(draw_order::kWalls);
             object.Add<PoolListenerEvents>().onDespawn.Connect(
                 object, [&object] { object.SetActive(false); });
             return object;

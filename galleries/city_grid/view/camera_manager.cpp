@@ -20,6 +20,12 @@ Vec3 CameraPlaceOver(const NYCLevelGrid& grid) { return {Vec2(grid.Pos()), kCame
 
 }  // namespace
 
+void NYCCameraManager::OnCreate() {
+  exitUnlockedCam->follow = exitUnlockCamFollowTarget;
+  std::ranges::transform(cameras, _landscapeOffsets.begin(),
+                         [](const Handle<VirtualCamera>& camera) { return camera->followOffset; });
+}
+
 void NYCCameraManager::ActivateCam(CameraState cameraState) {
   if (!IsKnown(cameraState)) throw std::out_of_range("cameraState");
   _activeCamState = cameraState;
@@ -34,12 +40,19 @@ float NYCCameraManager::GetOrthoMultiplierForCam(CameraState camState) const {
   return kPerspectiveMultiplier;
 }
 
+// A camera that follows the block steps back in an upright window, to see more than its own street.
+float NYCCameraManager::PortraitWidening() const {
+  return std::max(1 / ActiveCam().Aspect(), 1.0f);
+}
+
 // A camera that stands still also has to show the level's whole width, whatever the window's shape.
 float NYCCameraManager::FittedSize() const {
   const Vec2 size = _grid->WorldSize();
   if (IsPerspective(_activeCamState)) return kPerspectiveMultiplier * size.y;
   const float multiplier = GetOrthoMultiplierForCam(_activeCamState);
-  if (_grid->GridDetails().IsFollowCam()) return multiplier * size.y;
+  if (_grid->GridDetails().IsFollowCam()) {
+    return multiplier * size.y * std::sqrt(PortraitWidening());
+  }
   const bool framed = _activeCamState == CameraState::Painting;
   const float halfWidth = size.x * (framed ? (multiplier + 0.5f) / 2 : kWidthMargin / 2);
   return std::max(multiplier * size.y, halfWidth / ActiveCam().Aspect());
@@ -47,8 +60,12 @@ float NYCCameraManager::FittedSize() const {
 
 void NYCCameraManager::FitActiveCam() {
   ActiveCam().lens.orthographicSize = FittedSize();
-  if (!_grid->GridDetails().IsFollowCam())
+  if (_grid->GridDetails().IsFollowCam()) {
+    const Vec3 offset = _landscapeOffsets.at(static_cast<int>(_activeCamState));
+    ActiveCam().followOffset = offset * PortraitWidening();
+  } else {
     ActiveCam().Object().SetPosition(CameraPlaceOver(*_grid));
+  }
 }
 
 void NYCCameraManager::Update() {
@@ -65,6 +82,7 @@ void NYCCameraManager::BeginLevel(int levelIndex, bool transition) {
 }
 
 void NYCCameraManager::SetCamToLevel(int levelIndex) {
+  ActiveCam().Object().SetActive(false);  // Switched on again, it starts right at the block.
   BeginLevel(levelIndex, false);
   FitActiveCam();
 }

@@ -29,7 +29,10 @@ class NYCCameraManager final : public Component {
   void ResetDefaultBlend() { SetDefaultBlend(BlendStyle::EaseInOut); }
   void PlayExitUnlockedAnimation();
 
-  void OnCreate() override { exitUnlockedCam->follow = exitUnlockCamFollowTarget; }
+  // Whether the view has arrived at the level.
+  bool IsSettled() const { return !_transition.IsAlive() && !brain->IsBlending(); }
+
+  void OnCreate() override;
   void Update() override;
 
   // Set by the scene.
@@ -49,12 +52,14 @@ class NYCCameraManager final : public Component {
 
   void BeginLevel(int levelIndex, bool transition);
   VirtualCamera& ActiveCam() const { return *cameras.at(static_cast<int>(_activeCamState)); }
+  float PortraitWidening() const;
   float FittedSize() const;
   void FitActiveCam();
   Task<> PlayExitUnlockedAnimationRoutine();
 
   CameraState _activeCamState = CameraState::Painting;
-  std::shared_ptr<NYCLevelGrid> _grid;  // The level that the camera is on, or on its way to.
+  std::shared_ptr<NYCLevelGrid> _grid;    // The level that the camera is on, or on its way to.
+  std::array<Vec3, 6> _landscapeOffsets;  // Of the cameras from the block.
   TweenSequence _transition;
   Tween _backgroundTween, _roomTween;
   Routine _exitShot;

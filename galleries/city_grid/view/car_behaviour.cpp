@@ -21,7 +21,7 @@ void CarBehaviour::Init(TrafficLane lane) {
 void CarBehaviour::StartBehaviourAtIndex(int index) {
   Show(true);
   SetPositionBasedOnIndex(index);
-  Drive();
+  Drive(index);
 }
 
 void CarBehaviour::StartBehaviourInternal() {
@@ -75,12 +75,18 @@ void CarBehaviour::FadeOutsideGrid() {
   _roof->SetAlpha(alpha);
 }
 
-void CarBehaviour::Drive() {
-  // One reusable loop after the first stretch, so that the traffic allocates nothing.
-  MoveTo(_lane.Length()).OnComplete([this] {
-    SetPositionBasedOnIndex(-1);
-    MoveTo(_lane.Length()).SetLoops(kEndless);
-  });
+// One endless lap that begins where the car stands, so that the traffic allocates nothing.
+void CarBehaviour::Drive(int startIndex) {
+  const Vec3 near = PositionAt(-1), far = PositionAt(_lane.Length());
+  const float start = static_cast<float>(startIndex + 1) / static_cast<float>(_lane.Length() + 1);
+  const auto place = [this, near, far](float laps) {
+    Object().SetPosition(Lerp(near, far, Repeat(laps, 1)));
+    FadeOutsideGrid();
+  };
+  _currentTween =
+      TweenValue(*this, start, start + 1, Distance(near, far) / _lane.scenario.CarSpeed, place)
+          .SetEase(Ease::Linear)
+          .SetLoops(kEndless);
 }
 
 Task<> CarBehaviour::DriveCarefully() {

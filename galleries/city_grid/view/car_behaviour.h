@@ -42,7 +42,7 @@ class CarBehaviour final : public Component {
   void SetPositionBasedOnIndex(int index);
   Tween MoveTo(int index);
   void FadeOutsideGrid();
-  void Drive();
+  void Drive(int startIndex);
   Task<> DriveCarefully();
   NYCTile* TileAt(int index) const;
   bool CanEnter(int index) const;

@@ -2,7 +2,6 @@
 
 #include "core/helpers/list_extensions.h"
 #include "engine/animation/tweens.h"
-#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "galleries/city_grid/rules/game_progression_data.h"
 #include "galleries/city_grid/view/grid_debug_overlay.h"
@@ -14,7 +13,6 @@ namespace vlmr::DarIrovUved {
 namespace {
 
 constexpr float kFrameScalePerRow = 0.2f;
-constexpr float kOutlineShareOfWall = 0.55f;
 constexpr float kFadeSeconds = 0.9f;
 
 }  // namespace
@@ -50,7 +48,7 @@ void NYCGridVisual::UpdateCompleteGrid(bool animated) {
     SpawnWalls(cell);
   }
   _cells.Apply();
-  _outline->Trace(GetWallThickness() * kOutlineShareOfWall);
+  _outline->width = GetWallThickness();
 }
 
 void NYCGridVisual::RedrawCell(Vec2i cell, bool animated) {
@@ -101,18 +99,14 @@ void NYCGridVisual::SpawnWall(Vec2i cell, Side side) {
   if (!wall) return;
   _cachedWalls.emplace_back(wall);
   wall->SetParent(wallParent.Get());
-  wall->SetPosition({});
+  wall->SetLocalPosition({0, 0, VisualSetup().WallZ});
   wall->SetActive(true);
-  auto* line = wall->Get<LineRenderer>();
+  auto* line = wall->Get<WallLine>();
   if (!line) return;
 
   const NYCTile& tile = (*_grid)[cell];
-  const Vec2 outwards = OffsetOf(side), halfCell = _grid->CellSize() / 2.0f;
-  const Vec2 halfLength = Vec2(outwards.y, outwards.x) * halfCell;
+  line->strip = WallStrip::Along(*_grid, cell, cell, side);
   line->width = GetWallThickness();
-  const Vec2 middle = _grid->GetWorldPos(cell) + outwards * (halfCell - line->width / 2);
-  line->points = {{middle - halfLength, VisualSetup().WallZ},
-                  {middle + halfLength, VisualSetup().WallZ}};
   line->SetColor(tile.IsState(NYCTileState::CentralPark) ? centralParkColor
                  : tile.IsState(NYCTileState::Darkness)  ? darknessColor
                                                          : normalWallColor);
@@ -122,11 +116,6 @@ float NYCGridVisual::GetWallThickness() const {
   const NYCityLevelData& table = LevelTable();
   const int rows = table.levels.at(Progression().CurrentLevelIndex()).Rows;
   return table.WallThicknessForNrOfRows(rows) * _grid->CellSize().x;
-}
-
-void NYCGridVisual::SetOpenSides(bool left, bool right) {
-  _bleed->left = left;
-  _bleed->right = right;
 }
 
 void NYCGridVisual::SetAlpha(float alpha) {

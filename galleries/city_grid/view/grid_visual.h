@@ -9,8 +9,8 @@
 #include "engine/render/draw_group.h"
 #include "galleries/city_grid/rules/poem_layout.h"
 #include "galleries/city_grid/view/cell_mesh.h"
-#include "galleries/city_grid/view/level_trim.h"
 #include "galleries/city_grid/view/traffic_manager.h"
+#include "galleries/city_grid/view/wall_lines.h"
 #include "galleries/city_grid/view/word.h"
 
 namespace vlmr::DarIrovUved {
@@ -30,8 +30,7 @@ class NYCGridVisual final : public DrawModifier, public IGridView {
   Color ColorAt(Vec2i cell) const { return _cells.ColorOf((*_grid)[cell].gridIndex); }
   // It goes by the level being played, so that the levels on screen all look alike.
   float GetWallThickness() const override;
-  // Whether the lanes run on beyond the left and the right border.
-  void SetOpenSides(bool left, bool right);
+  LaneBleed& Bleed() const { return *_bleed; }
   void SetAlpha(float alpha);
   void FadeTo(float alpha);
 

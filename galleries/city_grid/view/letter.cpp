@@ -35,7 +35,7 @@ void Letter::Land() {
   PlayOneShot("event:/Sound Design/DarIrovUved/PlaceLetter");
   Object().SetActive(false);
   LetterSpace->SetFilled(true);
-  TweenScale(LetterSpace->Object(), Vec3(1), 0.3f).From(1.3f).SetEase(Ease::OutBack);
+  TweenScale(LetterSpace->Object(), Vec3(1.3f), 0.12f).SetLoops(2, LoopType::Yoyo);
   onLetterSpaceFilled.Emit(levelIndex);
 }
 

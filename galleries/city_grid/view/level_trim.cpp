@@ -1,7 +1,6 @@
 #include "galleries/city_grid/view/level_trim.h"
 
 #include "engine/render/draw_list.h"
-#include "engine/scene/scene_object.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
 
 namespace vlmr::DarIrovUved {
@@ -9,27 +8,10 @@ namespace {
 
 constexpr Rect kWholeSprite{0, 0, 1, 1};
 constexpr float kBleedLength = 60;  // In cells; further than any camera sees.
+constexpr float kBleedFadeSeconds = 0.9f;
 constexpr float kPadlockSeconds = 0.3f;
 constexpr float kArrowNudge = 0.1f;  // In cells.
 constexpr float kArrowPace = 5;      // Radians a second.
-
-// Which sides of which cells have a line, in the order of the grid's indices.
-using Edges = AiGridData<std::array<bool, 2>>;
-enum { kBelow, kLeftOf };
-
-Edges FindEdges(const NYCLevelGrid& grid) {
-  Edges edges(grid.Cols(), grid.Rows());
-  for (const NYCTile* tile : grid.walkableTiles) {
-    const Vec2i cell = grid.CellOf(*tile);
-    for (const Side side : kSides) {
-      if (!tile->HasWall(side) || !grid.GetNeighbour(cell, side)) continue;
-      const Vec2i owner = side == Side::Up || side == Side::Right ? cell + OffsetOf(side) : cell;
-      edges[owner][IsHorizontal(side) ? kLeftOf : kBelow] = true;
-    }
-  }
-  if (!grid.ExitLane().empty()) edges[grid.ExitLane().back()][kLeftOf] = false;
-  return edges;
-}
 
 }  // namespace
 
@@ -38,46 +20,30 @@ Bounds LevelRenderer::LocalBounds() const {
   return {-corner, corner};
 }
 
-void StreetOutline::Trace(float lineWidth) {
-  _lineWidth = lineWidth;
-  _runs.clear();
-  Edges edges = FindEdges(*_grid);
-  for (int index = 0; index < edges.NrOfCells(); ++index) {
-    for (const int kind : {kBelow, kLeftOf}) {
-      const Vec2i start = edges.GetCell(index);
-      Vec2i end = start;
-      while (edges.InsideGrid(end) && std::exchange(edges[end][kind], false)) {
-        end += OffsetOf(kind == kBelow ? Side::Right : Side::Up);
-      }
-      if (end == start) continue;
-      const Vec2 toCorner = _grid->CellSize() / 2.0f;
-      _runs.push_back(Rect::FromMinMax(_grid->GetLocalPos(start) - toCorner,
-                                       _grid->GetLocalPos(end) - toCorner));
-    }
-  }
+void LaneBleed::SetOpenSides(bool left, bool right, bool animated) {
+  _open = {left ? 1 : 0, right ? 1 : 0};
+  if (!animated) _alpha = _open;
 }
 
-void StreetOutline::Draw(DrawList& list) {
-  // Whole pixels, so that all lines are equally thick and stay so while the camera moves.
-  const float pixel = list.PixelSizeAt(Object().Position());
-  const float width = std::max(std::round(_lineWidth / pixel), 1.0f) * pixel;
-  for (const Rect& run : _runs)
-    list.AddRect({}, Rect::FromCenter(run.Center(), run.Size() + width));
+void LaneBleed::Update() {
+  const float step = Time().Delta() / kBleedFadeSeconds;
+  _alpha = {MoveTowards(_alpha.x, _open.x, step), MoveTowards(_alpha.y, _open.y, step)};
 }
 
 void LaneBleed::Draw(DrawList& list) {
   for (int x = 0; x < _grid->Cols(); ++x) {
-    Extend(list, {x, 0}, Side::Down);
-    Extend(list, {x, _grid->Rows() - 1}, Side::Up);
+    Extend(list, {x, 0}, Side::Down, 1);
+    Extend(list, {x, _grid->Rows() - 1}, Side::Up, 1);
   }
   for (int y = 0; y < _grid->Rows(); ++y) {
-    if (left) Extend(list, {0, y}, Side::Left);
-    if (right) Extend(list, {_grid->Cols() - 1, y}, Side::Right);
+    Extend(list, {0, y}, Side::Left, _alpha.x);
+    Extend(list, {_grid->Cols() - 1, y}, Side::Right, _alpha.y);
   }
 }
 
-void LaneBleed::Extend(DrawList& list, Vec2i cell, Side side) const {
-  const Color color = TileColors().ColorOf((*_grid)[cell].state);
+void LaneBleed::Extend(DrawList& list, Vec2i cell, Side side, float alpha) const {
+  Color color = TileColors().ColorOf((*_grid)[cell].state);
+  color.a *= alpha;
   if (color.a == 0) return;
   const Vec2 cells = IsHorizontal(side) ? Vec2(kBleedLength, 1) : Vec2(1, kBleedLength);
   const Vec2 outwards = Vec2(OffsetOf(side)) * _grid->CellSize() * ((kBleedLength + 1) / 2);

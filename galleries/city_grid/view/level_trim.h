@@ -1,11 +1,11 @@
-// What is drawn around a level's cells to make them readable: the line along the streets that can
-// be reached, the lanes running on beyond the border, and the signs at the exit.
+// What is drawn around a level's cells: the lanes running on beyond the border, and the signs at
+// the exit.
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
 #include "galleries/city_grid/rules/level_grid.h"
 
 namespace vlmr::DarIrovUved {
@@ -21,30 +21,20 @@ class LevelRenderer : public Renderer {
   std::shared_ptr<const NYCLevelGrid> _grid;
 };
 
-class StreetOutline final : public LevelRenderer {
- public:
-  using LevelRenderer::LevelRenderer;
-
-  // Follows the walls as they are now, except the exit lane's gate.
-  void Trace(float lineWidth);
-  void Draw(DrawList& list) override;
-
- private:
-  std::vector<Rect> _runs;  // Each has either no width or no height.
-  float _lineWidth = 0;
-};
-
 class LaneBleed final : public LevelRenderer {
  public:
   using LevelRenderer::LevelRenderer;
 
+  // A side is closed where a neighbouring level is shown.
+  void SetOpenSides(bool left, bool right, bool animated);
+
+  void Update() override;
   void Draw(DrawList& list) override;
 
-  // Off where a neighbouring level is shown.
-  bool left = true, right = true;
-
  private:
-  void Extend(DrawList& list, Vec2i cell, Side side) const;
+  void Extend(DrawList& list, Vec2i cell, Side side, float alpha) const;
+
+  Vec2 _open{1, 1}, _alpha{1, 1};  // Of the left side and of the right.
 };
 
 // An arrow on the exit, and a padlock on the exit lane for as long as that is locked.

@@ -16,6 +16,8 @@ namespace vlmr::DarIrovUved {
 class Letter;
 class NYCWord;
 
+inline constexpr int kUnphotographedLayer = 8;
+
 // Sorting orders, from the back. They hold from every camera angle, which depths would not.
 namespace draw_order {
 enum : int {

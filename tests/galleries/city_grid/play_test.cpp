@@ -130,6 +130,46 @@ TEST_F(City, ARelaunchGivesTheSameLevelAndWall) {
   EXPECT_EQ(PictureOf(3).pixelSize, Vec2(640, 360));
 }
 
+TEST_F(City, LeavingAtThePoemKeepsTheFinishedLevel) {
+  game.SetFrameTime(kCoarseFrame);
+  Open(3);
+  bot.CollectLetters();
+  bot.DriveToExit();
+  ASSERT_TRUE(game.IsActive("Poem/Sheet"));
+  EXPECT_EQ(TimesPlayed("event:/Sound Design/DarIrovUved/Chime"), 1);
+  game.Relaunch();
+  game.Enter(kCity);
+  EXPECT_EQ(bot.Level(), 4);
+  EXPECT_TRUE(PictureOf(3));
+}
+
+TEST_F(City, AWallOpenedOnTheWayToALevelWaitsWithItsPhotograph) {
+  Open(13);
+  Manager().GoToNextLevel();
+  game.OpenWall();
+  EXPECT_FALSE(PictureOf(14));
+  game.RunFor(2);
+  EXPECT_TRUE(PictureOf(14));
+  game.Swipe(Street(), {200, 0}, 0.1);
+  game.RunFor(1);
+  EXPECT_EQ(bot.Block().CurrentCell().x, 1) << "a swipe on the wall is not for the block";
+}
+
+TEST_F(City, ANeighbourLaidOutForAnotherWindowNeverLiesAcrossTheLevel) {
+  Open(7);
+  game.Resize({1100, 720});
+  Manager().GoToLevelAndRegenerate(9);
+  Open(8);
+  ASSERT_LT(std::abs(Levels().ViewOf(9)->Grid().Pos().x - bot.Grid().Pos().x), 30);
+  EXPECT_THAT(Levels().ShownLevels(), ElementsAre(7, 8));
+}
+
+TEST_F(City, AFollowingCameraIsAtTheBlockAsSoonAsALevelIsOpened) {
+  Open(7);
+  Open(17);
+  EXPECT_NEAR(Camera::Main()->Object().Position().x, bot.Block().Object().Position().x, 0.01f);
+}
+
 TEST_F(City, IndicesOutsideTheTableAreClampedOrIgnored) {
   Manager().GoToPreviousLevel(true);
   EXPECT_EQ(bot.Level(), 0);
@@ -196,7 +236,8 @@ TEST_F(City, ComingBackToTheExitCompletesTheLevelOnlyOnce) {
     bool open = false;
   };
   const auto gate = std::make_shared<Gate>();
-  Manager().postLevelCommands["Chime"] = gate;
+  Progression().levelData.levels[0].PostLevelEvents = {"Gate"};
+  Manager().postLevelCommands["Gate"] = gate;
   bot.DriveToExit();
   bot.Slide(Side::Left);
   ASSERT_NE(bot.Block().CurrentCellIndex(), bot.Grid().GetExit());
@@ -218,7 +259,7 @@ TEST_F(City, ThePoemComesInThePlayersLanguageAndAKeyWaitsForItsLastLine) {
   EXPECT_EQ(bot.Level(), 7);
   const std::vector<std::string> lines = TextsIn("Poem/Lines");
   ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines.back(), "<indent=15%>des rues vers l'ouest.</indent>");
+  EXPECT_EQ(lines.back(), "<indent=15%>des rues vers l’ouest.</indent>");
   game.TapKey(Key::Enter);
   EXPECT_EQ(bot.Level(), 8);
   game.RunFor(0.5);
