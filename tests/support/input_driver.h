@@ -58,6 +58,7 @@ class InputDriver {
   // In a straight line. Without a press, the mouse hovers and a finger does nothing.
   void MoveTo(const Spot& spot, double seconds = 0);
   void Release();
+  bool IsPressing() const { return _pressed.has_value(); }
 
   void TapKey(Key key, std::initializer_list<Key> modifiers = {});
   void PressKey(Key key) { Send(KeyChanged{key, true}); }
