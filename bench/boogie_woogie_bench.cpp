@@ -2,6 +2,8 @@
 
 #include "bench/frame_meter.h"
 #include "engine/storage/data_file.h"
+#include "galleries/boogie_woogie/play/bw_debug_keys.h"
+#include "shell/save/global_game_settings.h"
 #include "tests/galleries/boogie_woogie/boogie_woogie_player.h"
 
 namespace vlmr::ZeduzeDuraru {
@@ -42,11 +44,45 @@ void BoogieWoogieFrame(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(BoogieWoogieFrame)->Arg(22)->Arg(30);
 
-void BoogieWoogieSceneSwitch(benchmark::State& state) {
-  MuseumDriver game;
-  for (auto _ : state) game.LoadScene("ZeduzeDuraru");
+Task<> PaintAndPlayForEver(Handle<ZeduzeDuraruManager> manager) {
+  ZeduzeDuraruPainting& board = manager->Puzzle();
+  while (true) {
+    manager->RequestReset();
+    while (!manager->IsPainted()) co_await NextFrame();
+    const std::vector<int> solution = board.Model().TargetsEntrances;
+    for (std::size_t i = 0; i + 1 < solution.size(); ++i) {
+      manager->ShowNextHint();
+      board.OnEntranceButtonPressed(solution[i]);
+      while (board.IsCubeRunning()) co_await NextFrame();
+    }
+  }
 }
-BENCHMARK(BoogieWoogieSceneSwitch)->Unit(benchmark::kMillisecond);
+
+// The heaviest moments: the build-up, tails and flips, with hatching, overlays and hints.
+void BoogieWoogieBusyFrame(benchmark::State& state) {
+  MuseumDriver game;
+  game.Enter(GalleryType::ZeduzeDuraru);
+  BoogieWoogiePlayer player(game);
+  GlobalGameSettings::Instance().ColorBlindModeEnabled.SetValue(true);
+  player.Manager().GoToLevel(static_cast<int>(state.range(0)));
+  player.AwaitLevel();
+  player.Manager().ToggleOverlays(true);
+  player.Manager().StartRoutine(PaintAndPlayForEver(player.Manager()));
+  MeasureFrames(state, game);
+}
+VLMR_FRAME_BENCHMARK(BoogieWoogieBusyFrame)->Arg(22)->Arg(28)->Arg(30)->Iterations(900);
+
+void BoogieWoogieEnterWithFullWall(benchmark::State& state) {
+  MuseumDriver game;
+  game.Enter(GalleryType::ZeduzeDuraru);
+  auto& keys = game.Find<BWDebugKeys>();
+  const Routine filling =
+      keys.StartRoutine(keys.DebugFastForwardGame(BoogieWoogiePlayer::Manager().NrOfLevels() - 1));
+  game.RunUntil([&] { return !filling.IsRunning(); }, 60);
+  game.Manager().Save(true);
+  for ([[maybe_unused]] auto iteration : state) game.LoadScene("ZeduzeDuraru");
+}
+BENCHMARK(BoogieWoogieEnterWithFullWall)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vlmr::ZeduzeDuraru

@@ -1,10 +1,11 @@
 // The gallery's keys for developers, read while GlobalGameSettings' EnableKeyboardDebug is on.
 //
-//   1 to 9  send a cube       Space   solve and go on (with Ctrl: stay)   Ctrl+C  complete the
-//   level W, R    restart           T       one level back                      F       complete
-//   them all E       new seed          U       new crossings                       J       search a
-//   seed D       show the solution O       direction overlays                  Y       shuffle the
-//   wall
+//   1 to 9  send a cube                           W, R  restart
+//   Space   solve and go on (with Ctrl: stay)     T     one level back
+//   Ctrl+C  complete the level                    E     new seed
+//   F       complete them all                     U     new crossings
+//   D       show the solution                     J     search a seed
+//   O       direction overlays                    Y     shuffle the wall
 #pragma once
 
 #include "galleries/boogie_woogie/play/zeduze_duraru_manager.h"

@@ -263,6 +263,7 @@ void ZeduzeDuraruManager::RequestUndoMove() {
 }
 
 void ZeduzeDuraruManager::ShowNextHint() {
+  if (!IsInPlay()) return;
   if (_hints.size() >= _puzzle->Model().TargetsEntrances.size()) {
     return LogInfo("No more hints left");
   }

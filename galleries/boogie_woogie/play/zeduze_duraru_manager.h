@@ -17,6 +17,7 @@ namespace vlmr::ZeduzeDuraru {
 inline constexpr auto kPalettesFile = "settings/boogie_woogie/palettes.json";
 inline constexpr auto kDefaultPalette = "Day";
 
+// In the order in which a level goes through them.
 enum class LevelState {
   Opening,   // The commands before the level, and the slide in.
   Building,  // It is being painted.
@@ -53,6 +54,7 @@ class ZeduzeDuraruManager final : public SceneSingleton<ZeduzeDuraruManager>, pu
   int Seed() const { return CurrentLevel().SeedFor(GameSeed(), CurrentLevelIndex()); }
   LevelState State() const { return _state; }
   bool IsInPlay() const { return _state == LevelState::Building || _state == LevelState::Playing; }
+  bool IsPainted() const { return _state >= LevelState::Playing; }
 
   // The ways in which a level ends.
   bool CheckIfPuzzleSolved() const { return _puzzle->CheckIfPuzzleSolved(); }

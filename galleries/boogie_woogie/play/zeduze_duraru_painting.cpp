@@ -285,6 +285,7 @@ SceneObject& ZeduzeDuraruPainting::ShowHint(int hintIndex) {
                      0.75f * (fromTheSide ? Vec2(0, cell.y) : Vec2(-cell.x, 0));
 
   CompRGBHintView& hint = HintMarkerTemplate().Instantiate(&Object());
+  hint.lightDisc = palette::kYellow;  // Like its button, and unlike the arrow that it touches.
   hint.Text().SetText(std::to_string(hintIndex + 1));
   hint.Object().SetLocalPosition(Vec3(place, settings.HintZPos));
   const float size = std::min(cell.x, cell.y);

@@ -23,8 +23,10 @@ int ZeduzeDuraruProgressionManager::PictureNumberToLoad(int levelIndex) const {
                                                           : levelIndex;
 }
 
-void ZeduzeDuraruProgressionManager::OnProgressionMenuOpened(int currentLevelIndex) {
-  if (IsSnapshotMissing(currentLevelIndex)) StartRoutine(TakeSnapshot(currentLevelIndex));
+void ZeduzeDuraruProgressionManager::OnProgressionMenuOpened(int currentLevelIndex, bool painted) {
+  if (!IsSnapshotMissing(currentLevelIndex)) return;
+  if (!painted) return UnlockLevel(currentLevelIndex);
+  StartRoutine(TakeSnapshot(currentLevelIndex));
 }
 
 void ZeduzeDuraruProgressionManager::EnableWallInfo(int levelIndex) {

@@ -13,8 +13,9 @@ class ZeduzeDuraruProgressionManager final : public SnapshotWall {
   ZeduzeDuraruProgressionManager()
       : SnapshotWall("ZeduzeDuraruGalleryImage", "ZeduzeDuraruProgressionManager") {}
 
-  // Photographs the level in play, unless it has a picture.
-  void OnProgressionMenuOpened(int currentLevelIndex);
+  // Photographs the level in play, unless it has a picture. One that is not painted yet hangs as a
+  // blank canvas, and keeps its claim to a picture.
+  void OnProgressionMenuOpened(int currentLevelIndex, bool painted);
 
   // For a text that hangs just before the level's icon.
   int GetWallIndexInContainer(int levelIndex) const {

@@ -1,10 +1,12 @@
 #include "galleries/boogie_woogie/scene/boogie_woogie_scene.h"
 
 #include "core/commands/command_data_driven_executer.h"
+#include "engine/animation/tweens.h"
 #include "engine/ui/image.h"
 #include "galleries/boogie_woogie/play/bw_debug_keys.h"
 #include "galleries/boogie_woogie/play/bw_debug_overlay.h"
 #include "galleries/boogie_woogie/scene/hud_builder.h"
+#include "galleries/boogie_woogie/scene/lessons.h"
 #include "galleries/boogie_woogie/scene/room_weather.h"
 #include "galleries/boogie_woogie/scene/story_sequences.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
@@ -13,7 +15,6 @@
 #include "shell/menus/ui_root.h"
 #include "shell/save/global_game_settings.h"
 #include "shell/story/sequence_commands.h"
-#include "shell/tutorials/tutorial_system.h"
 
 namespace vlmr {
 namespace ZeduzeDuraru {
@@ -122,8 +123,16 @@ void WireAdvice(ZeduzeDuraruManager& manager, SceneObject& restartPrompt) {
 }
 
 void WireWall(ZeduzeDuraruManager& manager, GalleryMenuUI& menu) {
-  menu.OnOpenStart.Connect(
-      manager, [&manager] { manager.Wall().OnProgressionMenuOpened(manager.CurrentLevelIndex()); });
+  const auto photograph = [&manager] {
+    manager.Wall().OnProgressionMenuOpened(manager.CurrentLevelIndex(), manager.IsPainted());
+  };
+  menu.OnOpenStart.Connect(manager, photograph);
+  // A level that is painted behind the open wall appears on it when its last stroke has dried.
+  manager.Puzzle().onLevelPainted.Connect(manager, [&manager, &menu, photograph] {
+    CallAfter(manager, manager.Puzzle().View().Cells().ColorFadeInDuration, [&menu, photograph] {
+      if (menu.IsOpen()) photograph();
+    });
+  });
   menu.OnOpenEnd.Connect(manager, &ZeduzeDuraruManager::OnMenuOpenEnd);
   manager.onGameCompleted.Connect(menu, [&menu] { menu.ShowMenu(); });
   // After the ending the room is empty; whoever comes back to it finds the last painting.
@@ -152,16 +161,10 @@ void WireSounds(ZeduzeDuraruManager& manager) {
   });
 }
 
-void AddGalleryTutorials(ZeduzeDuraruManager& manager) {
-  static constexpr std::pair<int, const char*> kLessons[] = {
-      {0, "Send"},  {1, "Targets"}, {2, "RightTurn"}, {3, "LeftTurn"}, {6, "Moves"},
-      {7, "Order"}, {8, "Bounce"},  {12, "Tunnel"},   {16, "Tail"},    {23, "Victory"}};
-  TutorialScripting& tutorials = TutorialScripting::OfScene();
-  for (const auto& [level, node] : kLessons) {
-    tutorials.Add({kOnLevelGameplayStart, level}, "BoogieWoogie", node);
-  }
-  manager.onLevelGameplayStart.Connect(tutorials, &TutorialScripting::OnLevelGameplayStartReceived);
-  manager.onPuzzleSolved.Connect(tutorials, &TutorialScripting::OnPuzzleSolvedReceived);
+void AddLessons(ZeduzeDuraruManager& manager, GalleryMenuUI& menu, VirtualCamera& shot) {
+  auto& lessons = manager.Object().Add<Lessons>(TutorialScripting::OfScene(), menu, shot);
+  manager.onLevelGameplayStart.Connect(lessons, &Lessons::OnLevelGameplayStart);
+  manager.onLevelOpening.Connect(lessons, &Lessons::OnLevelOpening);
 }
 
 }  // namespace
@@ -173,16 +176,16 @@ void BuildBoogieWoogieScene() {
   Camera& camera = CreateMainCamera();
   camera.Object().Add<CameraBrain>().defaultBlend.seconds = 0.8f;
   auto& weather = camera.Object().Add<RoomWeather>(AddRoom(camera));
-  VirtualCamera& playCam = AddShot("PlayCam", 100);
-  VirtualCamera& storyCam = AddShot("StoryCam", 99);
+  const Shots shots{AddShot("PlayCam", 100), AddShot("StoryCam", 99), AddShot("LessonCam", 102)};
+  shots.lesson.SetEnabled(false);
   GalleryMenuUI& menu = AddGalleryUi(AddUiRoot());
   CreateObject("Commands").Add<CommandDataDrivenExecuter>();
 
-  ZeduzeDuraruPainting& board = AddBoard(storyCam);
+  ZeduzeDuraruPainting& board = AddBoard(shots.story);
   board.onLevelCreated.Connect(weather, [&weather](const BwDetails& level) {
     weather.Show(level.isRaining, level.isNight);
   });
-  const Hud hud = AddHud(board, weather.inkColor, playCam, storyCam);
+  const Hud hud = AddHud(board, weather.inkColor, shots);
 
   SceneObject& gallery = CreateObject("ZeduzeDuraruManager");
   auto& manager = gallery.Add<ZeduzeDuraruManager>(board, AddWall(board), hud.root);
@@ -196,7 +199,7 @@ void BuildBoogieWoogieScene() {
   WireAdvice(manager, hud.restartPrompt);
   WireWall(manager, menu);
   WireSounds(manager);
-  AddGalleryTutorials(manager);
+  AddLessons(manager, menu, shots.lesson);
 }
 
 }  // namespace vlmr

@@ -21,10 +21,25 @@ constexpr float kPaintingRise = 20;  // Above the middle of the screen, clear of
 
 struct Parts {
   Handle<Canvas> canvas;
-  Handle<VirtualCamera> playCam, storyCam;
+  Handle<VirtualCamera> playCam, storyCam, lessonCam;
   std::vector<Handle<SceneObject>> buttons;
   Handle<SceneObject> targets, moves, nextLevel;
 };
+
+void Frame(VirtualCamera& shot, float halfHeight, float rise) {
+  shot.lens.orthographicSize = halfHeight;
+  shot.Object().SetPosition({0, -rise, -10});
+}
+
+// A story and a lesson stand back to make room for words under the painting. An upright window has
+// room for the guide as it is.
+void FrameShots(const Parts& parts, float screenHeight, bool upright) {
+  const float halfHeight = screenHeight / 2 / kUnitsPerWorldUnit;
+  const float rise = kPaintingRise / kUnitsPerWorldUnit;
+  Frame(*parts.playCam, halfHeight, rise);
+  Frame(*parts.storyCam, halfHeight * (upright ? 1.04f : 1.12f), 0.75f);
+  Frame(*parts.lessonCam, halfHeight * (upright ? 1 : 1.13f), upright ? rise : 0.9f);
+}
 
 void Arrange(const Parts& parts) {
   const float aspect = Service<Display>().Aspect();
@@ -32,13 +47,7 @@ void Arrange(const Parts& parts) {
   const Vec2 least = upright ? Vec2(680, 1000) : Vec2(960, 720);
   const Vec2 size{std::max(least.x, least.y * aspect), std::max(least.y, least.x / aspect)};
   parts.canvas->SetReferenceSize(least);
-
-  // The story's view stands back to make room for words under the painting.
-  const float halfHeight = size.y / 2 / kUnitsPerWorldUnit;
-  parts.playCam->lens.orthographicSize = halfHeight;
-  parts.storyCam->lens.orthographicSize = halfHeight * (upright ? 1.04f : 1.12f);
-  parts.playCam->Object().SetPosition({0, -kPaintingRise / kUnitsPerWorldUnit, -10});
-  parts.storyCam->Object().SetPosition({0, -0.75f, -10});
+  FrameShots(parts, size.y, upright);
 
   const auto put = [&](SceneObject& part, Vec2 beside, Vec2 aboveOrBelow) {
     RectOf(part).SetAnchoredPosition((upright ? aboveOrBelow : beside) + Vec2(0, kPaintingRise));
@@ -74,6 +83,12 @@ Counter AddCounter(SceneObject& parent, std::string name, float numberSize,
   return {object, number, caption.Object().Add<LocalizedText>()};
 }
 
+// Languages differ on whether nought is singular.
+const char* MovesLeftTerm(int left) {
+  if (left == 0) return "BoogieWoogie/NoMoveLeft";
+  return left == 1 ? "BoogieWoogie/MoveLeft" : "BoogieWoogie/MovesLeft";
+}
+
 void AddCounters(SceneObject& parent, ZeduzeDuraruPainting& board, ColorVariable& inkColor,
                  Parts& parts) {
   const Counter moves = AddCounter(parent, "MovesLeft", 84, inkColor);
@@ -86,7 +101,7 @@ void AddCounters(SceneObject& parent, ZeduzeDuraruPainting& board, ColorVariable
     const int left = board.maxNrOfMoves - made;
     moves.number.SetText(std::to_string(left));
     moves.caption.SetValues({std::to_string(made)});
-    moves.caption.SetTerm(left == 1 ? "BoogieWoogie/MoveLeft" : "BoogieWoogie/MovesLeft");
+    moves.caption.SetTerm(MovesLeftTerm(left));
   });
   board.nrOfTargetsFilled.changed.Connect(targets.object, [&board, targets](int filled) {
     targets.number.SetText(fmt::format("{} / {}", filled, board.Model().TargetsData.size()));
@@ -103,9 +118,11 @@ SceneObject& AddRestartPrompt(Button& restart) {
 
 }  // namespace
 
-Hud AddHud(ZeduzeDuraruPainting& board, ColorVariable& inkColor, VirtualCamera& playCam,
-           VirtualCamera& storyCam) {
-  Parts parts{.canvas = AddCanvas("Hud", kHudOrder), .playCam = playCam, .storyCam = storyCam};
+Hud AddHud(ZeduzeDuraruPainting& board, ColorVariable& inkColor, const Shots& shots) {
+  Parts parts{.canvas = AddCanvas("Hud", kHudOrder),
+              .playCam = shots.play,
+              .storyCam = shots.story,
+              .lessonCam = shots.lesson};
   SceneObject& canvas = parts.canvas->Object();
   const auto addButton = [&](const char* name, const char* icon) -> Button& {
     Button& button = AddIconButton(canvas, name, icon, Centered(kIconButtonSize));

@@ -9,6 +9,10 @@
 
 namespace vlmr::ZeduzeDuraru {
 
+struct Shots {
+  VirtualCamera &play, &story, &lesson;
+};
+
 struct Hud {
   BWHUDRoot& root;
   Button &undo, &restart, &overlays, &hint, &nextLevel;
@@ -16,7 +20,6 @@ struct Hud {
 };
 
 // The counters follow the board, and are written in that colour.
-Hud AddHud(ZeduzeDuraruPainting& board, ColorVariable& inkColor, VirtualCamera& playCam,
-           VirtualCamera& storyCam);
+Hud AddHud(ZeduzeDuraruPainting& board, ColorVariable& inkColor, const Shots& shots);
 
 }  // namespace vlmr::ZeduzeDuraru

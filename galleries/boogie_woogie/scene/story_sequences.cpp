@@ -66,7 +66,7 @@ AnimationClip AddStage(SceneObject& stage, std::string title, std::string line, 
   AddWords(stage, "Title", std::move(title), {.font = Font::Title, .size = 0.86f, .wrap = false},
            {0, 2.05f});
   AddWords(stage, "Line", std::move(line), {.font = Font::Story, .size = 0.28f, .bold = true},
-           {0, 1.2f});
+           {0, 1.12f});
   clip.Animate("Line", animated::Alpha, FadeIn(0.5f));
 
   SceneObject& street = stage.AddChild("Street", {0, -0.3f, 0});

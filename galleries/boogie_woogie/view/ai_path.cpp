@@ -26,6 +26,7 @@ AiPath::AiPath(BWPaintingModel& model, BoardPieces& pieces, Vec2i pathEntrance, 
       _parent(pieces.Object().AddChild("Path", model.Desc().position)) {}
 
 AiPath::~AiPath() {
+  Clear();
   if (_parent) _parent->Destroy();
 }
 
@@ -185,18 +186,26 @@ void AiPath::PlayTunnelAnimation(int pathIndex, bool comingOut) {
                               BWVisualSettings::Instance().waitAtCrossingDuration));
 }
 
+void AiPath::ShowCrossings(int firstPathIndex, bool show) {
+  for (int i = firstPathIndex; i < Count(); ++i) {
+    if (Crossing* crossing = _pieces->CrossingAt(CellAt(i))) crossing->Object().SetActive(show);
+  }
+}
+
+void AiPath::RedrawDestroyedCrossings() { ShowCrossings(0, true); }
+
 void AiPath::AddSnakeToGrid() {
   _model.SetActiveData(GridType::Runtimedata);
   SwitchLightsOff(*GetSnakeHead());
+  ShowCrossings(FirstCoveredIndex(), false);
   for (int i = FirstCoveredIndex(); i < Count(); ++i) {
-    if (Crossing* covered = _pieces->CrossingAt(CellAt(i))) covered->Object().SetActive(false);
     _model.SetActiveState(CellAt(i), _visualData[i].State | NonWalkable);
   }
 }
 
 void AiPath::ReverseRuntime() {
+  ShowCrossings(FirstCoveredIndex(), true);
   for (int i = FirstCoveredIndex(); i < Count(); ++i) {
-    if (Crossing* covered = _pieces->CrossingAt(CellAt(i))) covered->Object().SetActive(true);
     _model.UnsetRuntimeData(CellAt(i), _visualData[i].State | NonWalkable);
   }
 }
@@ -212,6 +221,23 @@ void AiPath::FadeOut(float fadeOutDuration, bool fadeOutWoogie) {
 
 void AiPath::Show(bool show) {
   for (const TailTileVisualData& tile : _visualData) tile.Visual->SetActive(show);
+}
+
+void AiPath::ShowBlock(int blockIndex, bool show) {
+  if (!_visualData.empty()) _visualData.at(blockIndex).Visual->SetActive(show);
+}
+
+void AiPath::OnCrossingAnimationCompleted(SceneObject& snakeHead) {
+  snakeHead.SetParent(nullptr, Keep::World);
+}
+
+void AiPath::Clear() {
+  FinishAnimating();
+  for (const TailTileVisualData& tile : _visualData) {
+    if (tile.Visual) tile.Visual->Destroy();
+  }
+  _visualData.clear();
+  _run = {};
 }
 
 }  // namespace vlmr::ZeduzeDuraru

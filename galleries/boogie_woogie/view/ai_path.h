@@ -36,6 +36,14 @@ class AiPath final : public Trackable {
   void ReverseRuntime();
   void FadeOut(float fadeOutDuration, bool fadeOutWoogie);
   void Show(bool show);
+  // Counted from the end of the tail; the head is the last. Nothing happens without visuals.
+  void ShowBlock(int blockIndex, bool show);
+  // Shows the crossings on its path again.
+  void RedrawDestroyedCrossings();
+  // Lets the head go: it stays where it is, and no longer moves with the painting.
+  static void OnCrossingAnimationCompleted(SceneObject& snakeHead);
+  // Leaves it without a path or visuals; a run under way ends after its present step.
+  void Clear();
 
   Signal<TileState> headPassed;  // With the obstacle met, or None on plain road.
 
@@ -51,6 +59,8 @@ class AiPath final : public Trackable {
   TileState DrawTailColor(int pathIndex, Random& random) const;
   // The first path cell that the resting cube covers.
   int FirstCoveredIndex() const { return HasTail() ? 0 : std::max(Count() - 1, 0); }
+
+  void ShowCrossings(int firstPathIndex, bool show);
 
   Tween MoveOnto(SceneObject& visual, int pathIndex, float seconds);
   void StepTailTile(const TailTileVisualData& tile, int pathIndex, float seconds);

@@ -1,6 +1,7 @@
 #include "galleries/boogie_woogie/view/board_art.h"
 
 #include "engine/animation/tweens.h"
+#include "shell/look/contrast.h"
 
 namespace vlmr::ZeduzeDuraru {
 namespace {
@@ -32,11 +33,6 @@ SpriteRenderer& AddUnitSprite(SceneObject& parent, std::string name, Sprite spri
       parent.AddChild(std::move(name), position).Add<SpriteRenderer>(std::move(sprite), color);
   renderer.SetSize({1, 1});
   return renderer;
-}
-
-Color InkOn(Color background) {
-  const float brightness = 0.3f * background.r + 0.59f * background.g + 0.11f * background.b;
-  return brightness > 0.5f ? palette::kInk : palette::kCanvas;
 }
 
 Template<Crossing> CrossingTemplate(std::vector<Direction> laneSides) {

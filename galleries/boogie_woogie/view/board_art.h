@@ -12,8 +12,6 @@ Sprite BoardSprite(std::string_view name);
 // A new child that draws the sprite, or a plain square, one unit wide.
 SpriteRenderer& AddUnitSprite(SceneObject& parent, std::string name, Sprite sprite = {},
                               Color color = kWhite, Vec3 position = {});
-// Ink or canvas, whichever stands out more.
-Color InkOn(Color background);
 
 // With guidance overlays for the sides on which a lane joins it.
 Template<Crossing> CrossingTemplate(std::vector<Direction> laneSides);

@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "galleries/boogie_woogie/view/board_art.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
+#include "shell/look/contrast.h"
 
 namespace vlmr::ZeduzeDuraru {
 

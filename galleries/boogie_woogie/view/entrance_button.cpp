@@ -6,6 +6,7 @@
 #include "engine/input/event_trigger.h"
 #include "galleries/boogie_woogie/view/board_art.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
+#include "shell/look/contrast.h"
 
 namespace vlmr::ZeduzeDuraru {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "galleries/boogie_woogie/view/board_art.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
 #include "galleries/boogie_woogie/view/cell_canvas.h"
+#include "shell/look/contrast.h"
 #include "shell/story/type_writer_effect.h"
 
 namespace vlmr::ZeduzeDuraru {
@@ -19,7 +19,7 @@ namespace {
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kStoryHeight = 1.11f;
 constexpr float kOutlineWidth = 0.03f;
-constexpr Vec2 kPadding{0.28f, 0.14f};
+constexpr Vec2 kPadding{0.12f, 0.12f};  // A share of the sheet, both sides together.
 constexpr Vec2 kSmallestNote{1.75f, 0.9f};
 constexpr TextStyle kNoteStyle{.font = Font::Story, .size = 0.27f, .bold = true, .minSize = 0.14f};
 
@@ -52,7 +52,7 @@ SceneObject& SheetOf(const Text& note) { return *note.Object().Parent(); }
 void ResizeNote(Text& note, Vec2 size) {
   RectOf(SheetOf(note)).SetSize(size);
   if (auto* collider = SheetOf(note).Get<BoxCollider2D>()) collider->size = size;
-  note.SetBoxSize(size - kPadding);
+  note.SetBoxSize(size * (1.0f - kPadding));
 }
 
 }  // namespace

@@ -188,6 +188,29 @@ TEST_F(BoogieWoogieBoard, ARestartInMidRunLeavesNothingBehind) {
   EXPECT_EQ(MusicPlayer::ZeduzeDuraruMusicInst().Parameter("CubeTravel"), 0);
 }
 
+TEST_F(BoogieWoogieBoard, ACubeClearedInMidRunStopsAndTakesEvenALooseHeadAlong) {
+  OpenHash({{{7, 3}, ClockWiseBlock}}, {0}, kNoMoveLimit, true);
+  BWPaintingModel model = Model();
+  BoardPieces& pieces = Board().View().Pieces();
+  const FloatVariable step(0.2f);
+  AiPath cube(model, pieces, model.Entrances[0], model.SimulateRun(0), step);
+  Random random;
+  cube.UpdateSnakeColors(random);
+  cube.AddSnakeToGrid();
+  EXPECT_FALSE(game.IsActive("Crossing"));
+  cube.RedrawDestroyedCrossings();
+  EXPECT_TRUE(game.IsActive("Crossing"));
+
+  const Routine run = Board().StartRoutine(cube.StartMovingIn());
+  game.RunFor(0.5);
+  const Vec3 place = cube.GetSnakeHead()->Position();
+  AiPath::OnCrossingAnimationCompleted(*cube.GetSnakeHead());
+  EXPECT_LT(Distance(cube.GetSnakeHead()->Position(), place), 1e-4f);
+  cube.Clear();
+  game.RunFor(0.5);
+  EXPECT_FALSE(run.IsRunning() || game.IsActive("Head") || game.IsActive("Tail"));
+}
+
 TEST_F(BoogieWoogieBoard, TheOverlaysStayOnThroughAnUndo) {
   OpenHash({{{3, 3}, ClockWiseBlock}}, {0, 1});
   EXPECT_FALSE(game.IsActive("Guidance"));

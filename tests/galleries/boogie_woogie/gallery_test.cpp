@@ -75,6 +75,27 @@ TEST_F(BoogieWoogieGallery, ARelaunchGivesTheSameLevelAndWall) {
   EXPECT_EQ(Manager().CurrentLevelIndex(), 9);
 }
 
+TEST_F(BoogieWoogieGallery, ALevelThatStartsBehindTheWallIsHungPaintedAndTaughtAfterwards) {
+  game.OpenWall();  // During the intro.
+  EXPECT_FALSE(Manager().Wall().IsLevelLocked(0));
+  EXPECT_TRUE(Manager().Wall().IsSnapshotMissing(0)) << "a blank canvas is no picture to keep";
+  game.CloseWall();
+
+  Open(1);
+  player.Solve();
+  game.OpenWall();
+  game.RunFor(7);
+  ASSERT_EQ(Manager().CurrentLevelIndex(), 2);
+  EXPECT_FALSE(Manager().Wall().IsLevelLocked(2) || Manager().Wall().IsSnapshotMissing(2));
+  EXPECT_FALSE(game.IsTutorialOpen());
+
+  game.CloseWall();
+  game.RunFor(1.5);
+  ASSERT_TRUE(game.IsTutorialOpen());
+  const Vec2 lowerEdge = Camera::Main()->WorldToScreen({0, -Model().GetWorldSize().y / 2, 0});
+  EXPECT_GT(lowerEdge.y, game.ScreenRect("Tutorials/Bubble").Max().y);
+}
+
 TEST_F(BoogieWoogieGallery, AVersion1SaveLosesTwoLevels) {
   for (const int level : {15, 18, 20, 19}) {
     Open(level);
@@ -173,6 +194,7 @@ TEST_F(BoogieWoogieGallery, AStoryIsToldLineByLineAndWaitsForTheButton) {
   EXPECT_FALSE(game.Offers("UndoButton"));
   const auto line = [&] { return game.Object("StoryText/Text").Get<Text>()->GetText(); };
   game.RunFor(1);
+  Service<Localization>().SetLanguage("Français");  // In mid-sentence.
   EXPECT_EQ(line(), Translate("StoryBW/RushHour1"));
   game.Tap("StoryText");  // Skips the typing.
   game.RunFor(2.5);
@@ -254,6 +276,13 @@ TEST_F(BoogieWoogieGallery, DebugKeysWorkOnlyWhenEnabledAndIgnoreWhatDoesNotExis
   EXPECT_EQ(Board().nrOfPlayerMoves, 0);
 
   Open(10);
+  const int seed = Manager().GameSeed();
+  const std::string before = Picture(Model());
+  game.TapKey(Key::U);
+  EXPECT_NE(Picture(Model()), before);
+  EXPECT_EQ(Manager().GameSeed(), seed);
+  game.TapKey(Key::E);
+  EXPECT_NE(Manager().GameSeed(), seed);
   game.TapKey(Key::J);
   EXPECT_TRUE(Model().IsRoad({0, 1}) && Model().IsRoad({0, 13})) << Picture(Model());
   game.TapKey(Key::T);
