@@ -96,7 +96,7 @@ void AddStoryPainting(SceneObject& floor, const StoryScenery& scenery) {
 SceneObject& AddTapPrompt(SceneObject& stage, RoomLayout& layout) {
   SceneObject& prompt = TapToContinuePrompt().InstantiateInactive(&stage);
   prompt.Get<SequencePlayer>()->playOnAwake = true;
-  layout.Pin(prompt, {5.5f, -0.9f}, {0, -0.2f});
+  layout.Pin(prompt, {5.5f, -0.9f}, {0, 0.1f});
   return prompt;
 }
 

@@ -41,7 +41,7 @@ void KeepUpright(SceneObject& object, const CompRGBPaintingView& view) {
 CompRGBPaintingView::CompRGBPaintingView(SceneObject& object)
     : _scaleDummy(object.AddChild("Canvas")),
       _lineMaterial(Material::Create(palette::kInk)),
-      _lineMaterialHideLineMode(Material::Create(palette::kInk.WithAlpha(0.12f))),
+      _lineMaterialHideLineMode(Material::Create(palette::kInk.WithAlpha(0.2f))),
       _linePreviewMaterial(Material::Create(palette::kInk.WithAlpha(0.3f))) {
   const Curve dip = Curve::Smooth({{0, 0, 4}, {0.3f, 1}, {1, 0}});
   _scaleDummy->Add<TweenAnimation>(TweenScale(*_scaleDummy, Vec3(0.988f), 0.3f).SetEase(dip));

@@ -102,6 +102,32 @@ TEST_F(CompositionGallery, ALevelIsSolvedOnceAndASwitchCancelsItsExit) {
   EXPECT_EQ(Manager().paintings.player->Object().Position().x, 3);
 }
 
+TEST_F(CompositionGallery, TheWallMayOpenAtAnyMomentOfALevel) {
+  const auto glanceAtWall = [&](double after) {
+    game.RunFor(after);
+    game.OpenWall();
+    game.RunFor(0.5);
+    game.CloseWall();
+  };
+  Open(9);
+  for (const SolutionStep& step : Solution()) {  // While a line grows or paint spreads.
+    Begin(step);
+    glanceAtWall(0);
+    game.RunFor(0.3);
+  }
+  ReachLevel();
+  ASSERT_EQ(Manager().CurrentLevelIndex(), 10);
+  for (const double after : {0.9, 1.9}) {  // While the paintings slide out, and in.
+    Open(9);
+    Solve();
+    glanceAtWall(after);
+    ReachLevel();
+    EXPECT_EQ(Manager().paintings.player->Object().Position().x, 3);
+    Solve();
+    EXPECT_EQ(Manager().CurrentPhase(), Phase::Solved);
+  }
+}
+
 TEST_F(CompositionGallery, ARepeatedMoveSharesItsIconOnlyWhereThePlayerChooses) {
   const auto highlighted = [] {
     std::vector<std::string> names;
