@@ -7,6 +7,13 @@ namespace {
 
 constexpr int kFullestLevel = 15;
 
+Task<> KeepChangingPaintings(Handle<SuprematismManager> manager) {
+  while (true) {
+    co_await WaitSeconds(0.5f);
+    manager->GoToNextLevel();
+  }
+}
+
 void SuprematismFrame(benchmark::State& state) {
   MuseumDriver game;
   game.Enter(GalleryType::Suprematism);
@@ -22,6 +29,27 @@ void SuprematismFrame(benchmark::State& state) {
   MeasureFrames(state, game);
 }
 VLMR_FRAME_BENCHMARK(SuprematismFrame);
+
+void SuprematismQuietFrame(benchmark::State& state) {
+  MuseumDriver game;
+  game.Enter(GalleryType::Suprematism);
+  SuprematismPlayer player(game);
+  player.Manager().GoToLevel(kFullestLevel);
+  player.WaitForPainting();
+  MeasureFrames(state, game);
+}
+VLMR_FRAME_BENCHMARK(SuprematismQuietFrame);
+
+// A new painting every half second: old and new shapes and rows are on screen together.
+void SuprematismChangingPaintings(benchmark::State& state) {
+  MuseumDriver game;
+  game.Enter(GalleryType::Suprematism);
+  SuprematismManager& manager = SuprematismPlayer::Manager();
+  manager.GoToLevel(kFullestLevel);
+  manager.StartRoutine(KeepChangingPaintings(manager));
+  MeasureFrames(state, game);
+}
+VLMR_FRAME_BENCHMARK(SuprematismChangingPaintings);
 
 void SuprematismSceneSwitch(benchmark::State& state) {
   MuseumDriver game;
