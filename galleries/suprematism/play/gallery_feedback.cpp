@@ -47,16 +47,19 @@ void GalleryFeedback::OnShapeAccepted() const {
   note.SetParameter("Open", static_cast<float>(_game->Details().CurrentFlippedShapes.size()));
   note.Start();
   note.Release();
+  _game->MemoryGroupUI->MarkCurrent(_game->Details().CurrentMemoryGroup);
 }
 
 void GalleryFeedback::OnAttemptFailed(int group) const {
   PlayOneShot(kWrongSound);
+  _game->MemoryGroupUI->MarkCurrent(kNoGroup);
   _game->MemoryGroupUI->Shake(group);
 }
 
 void GalleryFeedback::OnGroupFound(int group) const {
   const bool solved = _game->CheckIfPuzzleSolved();
   PlayOneShot(solved ? kSolvedSound : kFoundSound);
+  _game->MemoryGroupUI->MarkCurrent(kNoGroup);
   _game->MemoryGroupUI->MarkFound(group);
   float delay = 0;
   for (const auto& shape : _game->Painting().Shapes) {

@@ -1,10 +1,12 @@
 #include "galleries/suprematism/scene/suprematism_scene.h"
 
+#include "engine/animation/tweens.h"
 #include "engine/localisation/localized_text.h"
 #include "engine/render/camera.h"
 #include "engine/storage/data_file.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "galleries/suprematism/play/difficulty_manager_ostrelin.h"
 #include "galleries/suprematism/play/gallery_feedback.h"
 #include "galleries/suprematism/play/suprematism_manager.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr int kHudOrder = 10;
 constexpr Vec3 kPaintingMiddle{2.5f, 2.5f, 0};
 constexpr float kLabelPadding = 20;
+constexpr float kTitleFadeSeconds = 0.6f;
 
 // A line of a label, that far below its top.
 Placement LabelLine(float top, float height) {
@@ -32,16 +35,18 @@ Placement LabelLine(float top, float height) {
 RectTransform& AddLabel(SceneObject& hud, SuprematismManager& game) {
   constexpr TextStyle kTitle{
       .font = Font::Title, .size = 28, .align = TextAlign::Left, .minSize = 18};
+  constexpr TextStyle kArtist{.size = 17, .align = TextAlign::Left, .minSize = 15};
   constexpr TextStyle kBody{.size = 19, .align = TextAlign::Left, .minSize = 15};
   SceneObject& card = AddCard(hud, "Label", Centered(MemoryGroupRows::kSize));
-  auto& title = *AddTermText(card, "Title", "Suprematism/Title", kTitle, LabelLine(20, 34))
-                     .Object()
-                     .Get<LocalizedText>();
-  AddTermText(card, "Artist", "Suprematism/Artist", kBody, LabelLine(54, 26));
+  Text& title = AddTermText(card, "Title", "Suprematism/Title", kTitle, LabelLine(20, 34));
+  AddTermText(card, "Artist", "Suprematism/Artist", kArtist, LabelLine(54, 26));
   AddImage(card, "Rule", LabelLine(92, 3), palette::kRed);
   AddTermText(card, "Rules", "Suprematism/Rules", kBody, LabelLine(106, 184));
   game.levelCreated.Connect(title, [&title, &game] {
-    title.SetValues({std::to_string(WrappingAdd(game.CurrentLevelIndex(), 1))});
+    const int number = WrappingAdd(game.CurrentLevelIndex(), 1);
+    title.Object().Get<LocalizedText>()->SetValues({std::to_string(number)});
+    KillTweens(title);
+    TweenAlpha(title, 1, kTitleFadeSeconds).From(0);
   });
   return RectOf(card);
 }
@@ -79,12 +84,14 @@ void AddWallText(GalleryMenuUI& menu) {
   constexpr Vec2 kSize{640, 300};
   constexpr TextStyle kStory{
       .font = Font::Story, .size = 24, .align = TextAlign::Left, .bold = true, .minSize = 16};
-  menu.AddRoomFiller("RoomBefore", kSize.x / 2);
-  SceneObject& card = AddCard(menu.GetPaintingContainer(), "AboutOstrelin", Centered(kSize));
+  SceneObject& row = menu.GetPaintingContainer();
+  const float taken = kSize.x / 2 + row.Get<Row>()->Style().padding.left;
+  menu.AddRoomFiller("RoomBefore", taken);
+  SceneObject& card = AddCard(row, "AboutOstrelin", Centered(kSize));
   AddTermText(card, "Heading", "Suprematism/WallHeading", Aligned(kHeadingStyle, TextAlign::Left),
               Docked(Edge::Top, 48, {36, 36, 28, 0}));
   AddTermText(card, "Story", "Suprematism/WallStory", kStory, Stretched({36, 36, 84, 28}));
-  menu.AddRoomFiller("RoomAfter", kSize.x / 2);
+  menu.AddRoomFiller("RoomAfter", taken);
 }
 
 }  // namespace

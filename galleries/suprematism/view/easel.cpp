@@ -13,6 +13,7 @@ constexpr int kCanvasOrder = -10;
 // The share of the canvas's side that a painting takes; a lone shape wants more air around it.
 constexpr float kFill = 0.82f;
 constexpr float kLoneFill = 0.52f;
+constexpr float kFingertip = 0.66f;  // World units; as wide as a button on the screen.
 
 constexpr float kDrift = 0.4f;  // World units; no more than the canvas's margin.
 constexpr float kLeaveSeconds = 0.35f;
@@ -42,6 +43,11 @@ Vec3 DriftOf(const SprShape& shape) {
   const Vec3 size = RendererOf(shape).LocalBounds().Size();
   const Vec3 way = shape.Object().Parent()->Rotation() * Vec3(size.x > size.y, size.x <= size.y, 0);
   return way * (way.y < 0 ? -kDrift : kDrift);
+}
+
+void WidenForFingers(SprShape& shape, float scale) {
+  const Vec2 size = RendererOf(shape).LocalBounds().Size();
+  shape.SetReach({std::max(size.x, kFingertip / scale), std::max(size.y, kFingertip / scale)});
 }
 
 // The pivot moves, so that the shape is free to turn meanwhile.
@@ -84,7 +90,10 @@ void Easel::Present(OstrelinPainting& painting) const {
   const float scale = fill * kSide / std::max(bounds.Size().x, bounds.Size().y);
   painting.Object().SetLocalScale(Vec3(scale));
   painting.Object().SetPosition(Object().Position() - bounds.Center() * scale);
-  for (const auto& shape : painting.Shapes) GlideIn(*shape);
+  for (const auto& shape : painting.Shapes) {
+    WidenForFingers(*shape, scale);
+    GlideIn(*shape);
+  }
 }
 
 void Easel::SeeOff(const OstrelinPainting& painting) const {

@@ -15,6 +15,7 @@ constexpr float kRowPadding = 12;
 constexpr float kTileSide = 43;
 constexpr float kTileSpacing = 7;
 constexpr float kOutlineWidth = 6;
+constexpr float kFrameWidth = 3;
 constexpr float kCheckSide = 34;
 
 constexpr float kFadeSeconds = 0.25f;
@@ -68,7 +69,8 @@ MemoryGroupRows::GroupRow MemoryGroupRows::AddRow(std::span<const int> colorIndi
   TweenAlpha(slot.Add<CanvasGroup>(), 1, kFadeSeconds).From(0).SetDelay(delay);
 
   SceneObject& card = AddCard(slot, "Card", Stretched());
-  GroupRow row{.card = card, .check = AddCheck(card)};
+  GroupRow row{.card = card, .check = AddCheck(card),
+ .frame = AddOutline(card, kFrameWidth, palette::kInk.WithAlpha(0))};
   for (int tile = 0; tile < std::ssize(colorIndices); ++tile) {
     row.tiles.emplace_back(AddTile(card, tile, colors[colorIndices[tile]]));
   }
@@ -94,6 +96,14 @@ MemoryTileUI* MemoryGroupRows::TileOf(const ShapeRecord& shape) const {
 
 void MemoryGroupRows::SetLight(const ShapeRecord& shape, bool lit) const {
   if (MemoryTileUI* tile = TileOf(shape)) tile->SetLit(lit);
+}
+
+void MemoryGroupRows::MarkCurrent(int group) const {
+  for (int index = 0; index < std::ssize(_rows); ++index) {
+    Image& frame = *_rows[index].frame;
+    KillTweens(frame);
+    TweenAlpha(frame, index == group ? 1 : 0, kFadeSeconds);
+  }
 }
 
 void MemoryGroupRows::MarkFound(int group) const {

@@ -9,6 +9,10 @@
 #include "engine/scene/scene_object.h"
 #include "galleries/suprematism/rules/supr_details.h"
 
+namespace vlmr {
+class Image;
+}
+
 namespace vlmr::ORMSK {
 
 // Its object's own image is the light, and that of its first child the outline.
@@ -32,12 +36,15 @@ class MemoryGroupRows final : public Component {
   // A shape of no group has no tile.
   MemoryTileUI* TileOf(const ShapeRecord& shape) const;
   void SetLight(const ShapeRecord& shape, bool lit) const;
+  // Frames the row that is being filled; kNoGroup frames none.
+  void MarkCurrent(int group) const;
   void MarkFound(int group) const;
   void Shake(int group) const;
 
  private:
   struct GroupRow {
     Handle<SceneObject> card, check;
+    Handle<Image> frame;
     std::vector<Handle<MemoryTileUI>> tiles;
   };
 

@@ -1,23 +1,12 @@
 #include "galleries/suprematism/view/ostrelin_painting.h"
 
-#include "engine/input/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "galleries/suprematism/rules/memory_rules.h"
 #include "galleries/suprematism/view/color_modes.h"
 
 namespace vlmr::ORMSK {
-namespace {
 
 using Suprematism::Clipping;
-
-// A thin bar is as easy to hit as the smallest tile, which still keeps it clear of its neighbours.
-void WidenForFingers(SceneObject& shape) {
-  const float least = Suprematism::ShapeGroupExternalData().MinTileSize;
-  const Vec3 size = shape.Get<MeshRenderer>()->LocalBounds().Size();
-  shape.Add<BoxCollider2D>(Vec2(std::max(size.x, least), std::max(size.y, least)));
-}
-
-}  // namespace
 
 OstrelinPainting::OstrelinPainting(const SuprematismSettings& settings)
     : _colors(settings.Colors),
@@ -68,7 +57,6 @@ void OstrelinPainting::Generate(Random& random, int nrOfShapes, Clipping clippin
 void OstrelinPainting::Collect(SprShape& shape) {
   shape.ShapeIndex = static_cast<int>(Shapes.size());
   Shapes.emplace_back(shape);
-  WidenForFingers(shape.Object());
   auto& button = shape.Object().Add<ButtonHV>();
   button.OnButtonDown.Connect(*this, [this](ButtonHV& pressed) { shapePressed.Emit(pressed); });
   button.OnButtonClick.Connect(*this, [this](ButtonHV& clicked) { shapeClicked.Emit(clicked); });

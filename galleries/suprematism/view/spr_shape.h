@@ -26,13 +26,20 @@ class SprShape final : public Component, public ShapeRecord {
   float FlipAngle() const { return _flipAngle; }
   void SetFlipAngle(float angle);
 
+  // Lets taps count within a rectangle of that size, in its own units, however it is turned. Where
+  // that lies behind another shape, the other one gets the tap.
+  void SetReach(Vec2 size);
+
   // Swells or shrinks to that scale for a moment.
   void Pulse(float scale, float delay = 0);
 
   float ZAngle;  // Degrees. It stays, however the shape is turned over.
 
  private:
+  void KeepReachStill() const;
+
   float _flipAngle = kClosed;
+  Handle<SceneObject> _reach;
   Tween _turn;
   TweenSequence _pulse;
 };

@@ -94,6 +94,9 @@ TEST(SuprematismLevels, TheRoomFitsEveryWindow) {
       for (const Rect& other : taken) EXPECT_FALSE(rect.Overlaps(other)) << name;
       taken.push_back(rect);
     }
+    game.OpenWall();
+    EXPECT_NEAR(game.ScreenRect("AboutOstrelin").Center().x, size.x / 2.0, 1);
+    game.CloseWall();
   }
 }
 

@@ -5,6 +5,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/data_file.h"
 #include "engine/storage/save_library.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "galleries/suprematism/scene/suprematism_scene.h"
 #include "shell/save/save_load_keys.h"
 #include "tests/galleries/suprematism/suprematism_player.h"
@@ -96,6 +98,17 @@ TEST_F(SuprematismPlay, ANewTurnReplacesTheOneBefore) {
   EXPECT_TRUE(IsClosed(Shape(0, 0)));
 }
 
+TEST_F(SuprematismPlay, AShapeThatIsEdgeOnStillTakesATap) {
+  Start(1);
+  SprShape& shape = Shape(0, 0);
+  const float height = shape.Object().Get<MeshRenderer>()->LocalBounds().Size().y;
+  const Vec2 nearEdge = Camera::Main()->WorldToScreen(shape.Object().ToWorld({0, 0.4f * height, 0}));
+  shape.SetFlipAngle(90);
+  game.Tap(nearEdge);
+  player.WaitForTurns();
+  EXPECT_TRUE(IsOpen(shape));
+}
+
 TEST_F(SuprematismPlay, TheNextLevelComesASecondLaterUnlessAnotherIsBuilt) {
   player.WaitForPainting();
   player.FindEveryGroup();
@@ -177,6 +190,20 @@ TEST(SuprematismVisit, AShapeOfNoGroupIsAlwaysWrong) {
   turn(spare);
   EXPECT_EQ(player.ShapeOf(0, 0).FlipAngle(), 0);
   EXPECT_EQ(spare.FlipAngle(), 0);
+}
+
+TEST(SuprematismVisit, TaggedShapesAreClearedAwayAndATaggedButtonTogglesTheSolution) {
+  const auto build = [] {
+    CreateObject("Leftover").SetTag("Shape");
+    SceneObject& canvas = AddCanvas("Tools", 50).Object();
+    AddButton(canvas, "Toggle", Centered({64, 64})).Object().SetTag("ShowSolutionToggle");
+    BuildSuprematismScene();
+  };
+  GameDriver game({.scenes = {{"Suprematism", build}}});
+  game.RunFrames(2);
+  EXPECT_FALSE(game.IsActive("Leftover"));
+  game.Tap("Tools/Toggle");
+  EXPECT_TRUE(SuprematismPlayer::Manager().ShowSolution);
 }
 
 TEST(SuprematismVisit, AHastyVisitorComesFromTheDeskPlaysEveryLevelAndLeaves) {
