@@ -11,8 +11,11 @@ namespace {
 
 constexpr int kCanvasOrder = -10;
 // The share of the canvas's side that a painting takes; a lone shape wants more air around it.
-constexpr float kFill = 0.82f;
+constexpr float kFill = 0.85f;
 constexpr float kLoneFill = 0.52f;
+constexpr float kGroupAspect = 1.45f;
+constexpr float kMostStretch = 2.6f;
+constexpr float kLeastTilt = 24;     // Degrees from both upright and level.
 constexpr float kFingertip = 0.66f;  // World units; as wide as a button on the screen.
 
 constexpr float kDrift = 0.4f;  // World units; no more than the canvas's margin.
@@ -25,12 +28,12 @@ const MeshRenderer& RendererOf(const SprShape& shape) {
   return *shape.Object().Get<MeshRenderer>();
 }
 
-// In the painting's own units.
-Bounds BoundsOf(const OstrelinPainting& painting) {
+// Of the shapes below an object, in the units of that object.
+Bounds BoundsWithin(const SceneObject& object) {
   std::optional<Bounds> bounds;
-  for (const auto& shape : painting.Shapes) {
+  for (const SprShape* shape : object.GetAllInChildren<SprShape>()) {
     for (const Vec3& vertex : RendererOf(*shape).GetMesh()->Vertices()) {
-      const Vec3 point = painting.Object().ToLocal(shape->Object().ToWorld(vertex));
+      const Vec3 point = object.ToLocal(shape->Object().ToWorld(vertex));
       if (!bounds) bounds = Bounds{point, point};
       bounds->Include(point);
     }
@@ -38,16 +41,31 @@ Bounds BoundsOf(const OstrelinPainting& painting) {
   return bounds.value_or(Bounds{Vec3(0), Vec3(1)});
 }
 
+// Draws a squat group out along the axis that its shapes turn about, which makes bars of them.
+void Stretch(SceneObject& group) {
+  const Vec3 size = BoundsWithin(group).Size();
+  group.SetLocalScale({std::clamp(kGroupAspect * size.y / size.x, 1.0f, kMostStretch), 1, 1});
+}
+
+// Turns a group onto a diagonal. Of two groups, the steeper one stays the steeper.
+void Tilt(SceneObject& group) {
+  const Vec3 side = group.Rotation() * Vec3(1, 0, 0);
+  const float angle = std::atan2(side.y, side.x) * kRadToDeg;
+  const float lean = std::fmod(angle + 360, 90.0f);
+  group.SetLocalEuler({0, 0, angle + kLeastTilt * (1 - lean / 45)});
+}
+
 // Along the shape's longer side, upwards, in the world.
 Vec3 DriftOf(const SprShape& shape) {
-  const Vec3 size = RendererOf(shape).LocalBounds().Size();
+  const Vec3 size = RendererOf(shape).LocalBounds().Size() * shape.Object().WorldScale();
   const Vec3 way = shape.Object().Parent()->Rotation() * Vec3(size.x > size.y, size.x <= size.y, 0);
   return way * (way.y < 0 ? -kDrift : kDrift);
 }
 
-void WidenForFingers(SprShape& shape, float scale) {
+void WidenForFingers(SprShape& shape) {
   const Vec2 size = RendererOf(shape).LocalBounds().Size();
-  shape.SetReach({std::max(size.x, kFingertip / scale), std::max(size.y, kFingertip / scale)});
+  const Vec3 least = kFingertip / shape.Object().WorldScale();
+  shape.SetReach({std::max(size.x, least.x), std::max(size.y, least.y)});
 }
 
 // The pivot moves, so that the shape is free to turn meanwhile.
@@ -85,13 +103,17 @@ void Easel::OnCreate() {
 }
 
 void Easel::Present(OstrelinPainting& painting) const {
-  const Bounds bounds = BoundsOf(painting);
+  for (const auto& group : painting.GroupRoots()) {
+    Stretch(*group);
+    Tilt(*group);
+  }
+  const Bounds bounds = BoundsWithin(painting.Object());
   const float fill = painting.Shapes.size() == 1 ? kLoneFill : kFill;
   const float scale = fill * kSide / std::max(bounds.Size().x, bounds.Size().y);
   painting.Object().SetLocalScale(Vec3(scale));
   painting.Object().SetPosition(Object().Position() - bounds.Center() * scale);
   for (const auto& shape : painting.Shapes) {
-    WidenForFingers(*shape, scale);
+    WidenForFingers(*shape);
     GlideIn(*shape);
   }
 }

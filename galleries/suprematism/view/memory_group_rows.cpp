@@ -69,8 +69,9 @@ MemoryGroupRows::GroupRow MemoryGroupRows::AddRow(std::span<const int> colorIndi
   TweenAlpha(slot.Add<CanvasGroup>(), 1, kFadeSeconds).From(0).SetDelay(delay);
 
   SceneObject& card = AddCard(slot, "Card", Stretched());
-  GroupRow row{.card = card, .check = AddCheck(card),
- .frame = AddOutline(card, kFrameWidth, palette::kInk.WithAlpha(0))};
+  GroupRow row{.card = card,
+               .check = AddCheck(card),
+               .frame = AddOutline(card, kFrameWidth, palette::kInk.WithAlpha(0))};
   for (int tile = 0; tile < std::ssize(colorIndices); ++tile) {
     row.tiles.emplace_back(AddTile(card, tile, colors[colorIndices[tile]]));
   }

@@ -19,6 +19,7 @@ class OstrelinPainting final : public Component {
   // Replaces the shapes, with their turns, and fills details.MemoryColors.
   void Regenerate(int seed, SuprDetails& details);
   std::vector<ShapeRecord*> Records() const;
+  const std::vector<Handle<SceneObject>>& GroupRoots() const { return _groupRoots; }
 
   std::vector<std::shared_ptr<Suprematism::GridTrapezoidsGenerator>> ShapeGroups;
   std::vector<Handle<SprShape>> Shapes;  // By their ShapeIndex.

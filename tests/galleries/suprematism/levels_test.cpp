@@ -61,6 +61,8 @@ TEST_P(SuprematismSeeds, EveryLevelMatchesTheTableAndCanBeTapped) {
       EXPECT_EQ(PaintedGroups(), kTable[level]);
       EXPECT_EQ(Player::Shapes().size(), Player::Manager().Details().NrOfShapes);
       ExpectEveryShapeWithinReach(game);
+      const Vec3 side = Player::Shapes().front()->Object().Rotation() * Vec3(1, 0, 0);
+      EXPECT_GT(std::min(std::abs(side.x), std::abs(side.y)), 0.35f) << "not on a diagonal";
     }
   }
 }

@@ -102,7 +102,8 @@ TEST_F(SuprematismPlay, AShapeThatIsEdgeOnStillTakesATap) {
   Start(1);
   SprShape& shape = Shape(0, 0);
   const float height = shape.Object().Get<MeshRenderer>()->LocalBounds().Size().y;
-  const Vec2 nearEdge = Camera::Main()->WorldToScreen(shape.Object().ToWorld({0, 0.4f * height, 0}));
+  const Vec2 nearEdge =
+      Camera::Main()->WorldToScreen(shape.Object().ToWorld({0, 0.4f * height, 0}));
   shape.SetFlipAngle(90);
   game.Tap(nearEdge);
   player.WaitForTurns();
