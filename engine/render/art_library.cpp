@@ -64,8 +64,8 @@ Sprite ArtLibrary::Pack(const Bitmap& pixels) {
   shelf.next.x += padded.Width();
   shelf.page->Patch(corner, std::move(padded));
 
-  const Vec2 min = Vec2(corner + kGutter) / float{kPageSide};
-  const Vec2 size = Vec2(pixels.Size()) / float{kPageSide};
+  const Vec2 min = Vec2(corner + kGutter) / Vec2(kPageSize);
+  const Vec2 size = Vec2(pixels.Size()) / Vec2(kPageSize);
   return {
       .texture = shelf.page, .region = {min.x, min.y, size.x, size.y}, .pixelSize = pixels.Size()};
 }
@@ -75,15 +75,15 @@ ArtLibrary::Shelf& ArtLibrary::ShelfFor(Vec2i size) {
   const int height = RoundUp(size.y, 16);
   Shelf* best = nullptr;
   for (Shelf& shelf : _shelves) {
-    const bool fits = shelf.height >= height && shelf.next.x + size.x <= kPageSide;
+    const bool fits = shelf.height >= height && shelf.next.x + size.x <= kPageSize.x;
     if (fits && (!best || shelf.height < best->height)) best = &shelf;
   }
-  const int top = _shelves.empty() ? kPageSide : _shelves.back().next.y + _shelves.back().height;
-  const bool roomAbove = top + height <= kPageSide;
+  const int top = _shelves.empty() ? kPageSize.y : _shelves.back().next.y + _shelves.back().height;
+  const bool roomAbove = top + height <= kPageSize.y;
   if (best && (best->height <= height * 3 / 2 || !roomAbove)) return *best;
   if (roomAbove) return _shelves.emplace_back(Shelf{_shelves.back().page, {0, top}, height});
 
-  _shelves = {Shelf{std::make_shared<Texture>(Vec2i(kPageSide)), {0, 0}, height}};
+  _shelves = {Shelf{std::make_shared<Texture>(kPageSize), {0, 0}, height}};
   return _shelves.back();
 }
 

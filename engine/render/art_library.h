@@ -14,7 +14,9 @@ namespace vlmr {
 
 class ArtLibrary {
  public:
-  static constexpr int kPageSide = 2048;
+  // One page holds all of the museum's small art and its glyphs. With two, the batch would break
+  // wherever pictures from both take turns, as the parts of a figure or an icon and its label do.
+  static constexpr Vec2i kPageSize{4096, 2048};
   static constexpr int kMaxPackedSide = 640;
 
   Sprite LoadSprite(std::string_view name);

@@ -2,9 +2,11 @@
 
 #include <png.h>
 
+#include <bit>
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "engine/render/png_writer.h"
 
 namespace vlmr {
 namespace {
@@ -20,17 +22,6 @@ struct PngImage : png_image {
     return -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(*this));
   }
 };
-
-std::vector<std::uint8_t> WithoutAlpha(std::span<const Pixel> pixels) {
-  std::vector<std::uint8_t> bytes(pixels.size() * 3);
-  std::uint8_t* out = bytes.data();
-  for (const Pixel pixel : pixels) {
-    *out++ = pixel.r;
-    *out++ = pixel.g;
-    *out++ = pixel.b;
-  }
-  return bytes;
-}
 
 }  // namespace
 
@@ -61,30 +52,13 @@ std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, std::string_view
   return bitmap;
 }
 
-std::string Bitmap::EncodePng() const {
-  if (IsEmpty()) return {};
-  const bool opaque = IsOpaque();
-  const std::vector<std::uint8_t> rgb =
-      opaque ? WithoutAlpha(_pixels) : std::vector<std::uint8_t>();
-  const void* source = opaque ? static_cast<const void*>(rgb.data()) : _pixels.data();
+std::string Bitmap::EncodePng() const { return PngWriter(*this).Finish(); }
 
-  PngImage png;
-  png.width = Width();
-  png.height = Height();
-  png.format = opaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-  png.flags = PNG_IMAGE_FLAG_FAST;  // Pictures are saved during play.
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-  std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, source, png.BottomUpStride(),
-                                 nullptr)) {
-    LogError("Could not encode a PNG: {}", png.message);
-    return {};
-  }
-  return bytes.substr(0, size);
-}
-
+// Without an early end, which lets the compiler take many pixels at a time.
 bool Bitmap::IsOpaque() const {
-  return std::all_of(_pixels.begin(), _pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
+  std::uint32_t common = ~0u;
+  for (const Pixel pixel : _pixels) common &= std::bit_cast<std::uint32_t>(pixel);
+  return std::bit_cast<Pixel>(common).a == 255;
 }
 
 std::size_t Bitmap::IndexOf(int x, int y) const {

@@ -27,6 +27,16 @@ Bitmap Premultiplied(Bitmap bitmap) {
   return bitmap;
 }
 
+// Two channels at a time, each with a spare byte above it for the sum.
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+  constexpr std::uint32_t kChannels = 0x00FF00FF, kRounding = 0x00020002;
+  const auto mean = [&](int shift) {
+    const auto of = [shift](Pixel p) { return std::bit_cast<std::uint32_t>(p) >> shift & kChannels; };
+    return ((of(a) + of(b) + of(c) + of(d) + kRounding) >> 2 & kChannels) << shift;
+  };
+  return std::bit_cast<Pixel>(mean(0) | mean(8));
+}
+
 Bitmap Halved(const Bitmap& whole) {
   Bitmap half({std::max(1, whole.Width() / 2), std::max(1, whole.Height() / 2)});
   const int right = whole.Width() > 1 ? 1 : 0;
@@ -34,24 +44,18 @@ Bitmap Halved(const Bitmap& whole) {
   Pixel* out = half.Pixels().data();
   for (int y = 0; y < half.Height(); ++y) {
     const Pixel* in = &whole.Pixels()[static_cast<std::size_t>(2 * y) * whole.Width()];
-    for (int x = 0; x < half.Width(); ++x, in += 2 * right) {
-      const auto mean = [&](std::uint8_t Pixel::*c) {
-        return static_cast<std::uint8_t>(
-            (in[0].*c + in[right].*c + in[up].*c + in[up + right].*c + 2) / 4);
-      };
-      *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    for (int x = half.Width(); x > 0; --x, in += 2) {
+      *out++ = Mean(in[0], in[right], in[up], in[up + right]);
     }
   }
   return half;
 }
 
-void Upload(Vec2i corner, Bitmap pixels, int levels) {
-  pixels = Premultiplied(std::move(pixels));
-  for (int level = 0; level < levels; ++level) {
-    if (level > 0) pixels = Halved(pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, pixels.Width(),
-                    pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
-  }
+// The pixels are premultiplied.
+void Upload(Vec2i corner, const Bitmap& pixels, int levels, int level = 0) {
+  glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, pixels.Width(),
+                  pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+  if (level + 1 < levels) Upload(corner, Halved(pixels), levels, level + 1);
 }
 
 }  // namespace
@@ -89,7 +93,9 @@ void Texture::Bind(const Trackable& device) {
     _device = device.Life();
     Allocate();
   }
-  for (PendingPatch& patch : _patches) Upload(patch.corner, std::move(patch.pixels), kPageLevels);
+  for (PendingPatch& patch : _patches) {
+    Upload(patch.corner, Premultiplied(std::move(patch.pixels)), kPageLevels);
+  }
   _patches.clear();
 }
 
@@ -103,7 +109,8 @@ void Texture::Allocate() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  if (!_pixels.IsEmpty()) Upload({0, 0}, _pixels, levels);
+  if (_opaque) return Upload({0, 0}, _pixels, levels);
+  if (!_pixels.IsEmpty()) Upload({0, 0}, Premultiplied(_pixels), levels);
 }
 
 }  // namespace vlmr

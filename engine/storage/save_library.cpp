@@ -75,11 +75,16 @@ bool SaveLibrary::SavePicture(std::string_view path, const TexturePtr& picture) 
     return false;
   }
   if (_picturesOnDisk[file].lock() == picture && PathExists(file)) return true;
-  _picturesOnDisk.erase(file);
-  const std::string bytes = picture->Pixels().EncodePng();
-  if (!Holds(file, bytes) && !ReplaceFile(file, bytes, _fault)) return false;
+  if (!SavePng(path, picture->Pixels().EncodePng())) return false;
   _picturesOnDisk[file] = picture;
   return true;
+}
+
+bool SaveLibrary::SavePng(std::string_view path, std::string_view bytes) {
+  const std::string file = Resolve(path);
+  if (file.empty() || bytes.empty()) return false;
+  _picturesOnDisk.erase(file);
+  return Holds(file, bytes) || ReplaceFile(file, bytes, _fault);
 }
 
 TexturePtr SaveLibrary::LoadPicture(std::string_view path) {

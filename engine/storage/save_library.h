@@ -56,6 +56,8 @@ class SaveLibrary : public Trackable {
   // Pictures are written at once, so that no key is on the disk before the picture that it stands
   // for. Saving the texture that the file was last loaded into or saved from costs nothing.
   bool SavePicture(std::string_view path, const std::shared_ptr<Texture>& picture);
+  // The same, for a picture that is compressed already.
+  bool SavePng(std::string_view path, std::string_view bytes);
   // Empty when the file is missing or damaged.
   std::shared_ptr<Texture> LoadPicture(std::string_view path);
 

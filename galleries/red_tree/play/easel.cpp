@@ -7,7 +7,7 @@
 namespace vlmr::RedTree {
 namespace {
 
-constexpr float kSettlingSeconds = 0.1f;  // The scene's first frames have enough to do.
+constexpr float kSettlingSeconds = 0.5f;  // Until the scene has faded in.
 
 }  // namespace
 
@@ -66,8 +66,16 @@ void Easel::OnJudgingPhaseDone() {
   ShowVerdict(true);
 }
 
-void Easel::OnFirstFrame() {
-  CallAfter(*this, kSettlingSeconds, [this] { canvas->Rehearse(treeBackground->Object()); });
+void Easel::OnFirstFrame() { StartRoutine(PrepareBackground()); }
+
+// While the player reads the assignment, and nothing much moves.
+Task<> Easel::PrepareBackground() {
+  co_await WaitSeconds(kSettlingSeconds);
+  while (treeBackground->LoadNextPicture()) {
+    co_await NextFrame();
+    canvas->Rehearse(treeBackground->Object());
+    co_await NextFrame();
+  }
 }
 
 // A finger held on the painting shows it bare.

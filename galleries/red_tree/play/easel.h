@@ -55,6 +55,7 @@ class Easel final : public Component {
   Handle<StudioHud> hud;
 
  private:
+  Task<> PrepareBackground();
   void ShowVerdict(bool show);
 
   StrokeMetrics _metrics;

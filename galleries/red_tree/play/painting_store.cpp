@@ -9,6 +9,8 @@
 namespace vlmr::RedTree {
 namespace {
 
+constexpr int kRowsPerFrame = 100;  // A fifth of a second in all, which the flash covers.
+
 std::string PicturePath(int auction, int painting) {
   return fmt::format("{}/ArtAuctionGalleryImage_{}_{}.png",
                      GameManager::GetSavePath(GalleryType::RedTree, /*dir=*/true).value(), auction,
@@ -21,14 +23,31 @@ std::string CaptionKey(int auction, int painting) {
 
 }  // namespace
 
-void PaintingStore::Save(int auction, int painting, const KeptPainting& kept) {
-  Entry& entry = _known[{auction, painting}] = {kept.picture, kept.caption};
+void PaintingStore::BeginSaving(int auction, int painting, const KeptPainting& kept) {
+  FinishSaving();
+  _known[{auction, painting}] = {kept.picture, kept.caption};
+  _saving.emplace(auction, painting, kept.picture);
+}
+
+bool PaintingStore::ContinueSaving() { return _saving && _saving->writer.WriteRows(kRowsPerFrame); }
+
+void PaintingStore::FinishSaving() {
+  if (!_saving) return;
+  const int auction = _saving->auction, painting = _saving->painting;
+  std::string png = _saving->writer.Finish();
+  _saving.reset();
+  Entry& entry = _known[{auction, painting}];
   if (GlobalGameSettings::Instance().EnableSave) {
     SaveLibrary& file = CareerFile();
-    file.Save(CaptionKey(auction, painting), kept.caption);
-    if (file.SavePicture(PicturePath(auction, painting), kept.picture)) return;
+    file.Save(CaptionKey(auction, painting), entry.caption);
+    if (file.SavePng(PicturePath(auction, painting), png)) return;
   }
-  entry.unsavedPng = kept.picture->Pixels().EncodePng();
+  entry.unsavedPng = std::move(png);
+}
+
+void PaintingStore::ForgetVisit() {
+  _saving.reset();
+  _known.clear();
 }
 
 std::optional<KeptPainting> PaintingStore::Load(int auction, int painting) {

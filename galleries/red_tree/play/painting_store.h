@@ -1,4 +1,4 @@
-// The pictures and captions of kept paintings. They go to the save folder at once; while saving is
+// The pictures and captions of kept paintings. They go to the save folder; while saving is
 // off, or when it fails, they are held in memory for the rest of the visit.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/texture.h"
+#include "engine/render/png_writer.h"
 
 namespace vlmr::RedTree {
 
@@ -17,7 +18,11 @@ struct KeptPainting {
 
 class PaintingStore {
  public:
-  void Save(int auction, int painting, const KeptPainting& kept);
+  // Compressing a picture takes several frames: call ContinueSaving in each, until it answers
+  // false, and then FinishSaving. The last may come at any moment, and does all that is left.
+  void BeginSaving(int auction, int painting, const KeptPainting& kept);
+  bool ContinueSaving();
+  void FinishSaving();
   // None when its picture is missing or unreadable.
   std::optional<KeptPainting> Load(int auction, int painting);
   // Whether someone still holds the picture, so that loading it costs nothing.
@@ -25,7 +30,7 @@ class PaintingStore {
     return !_known[{auction, painting}].hanging.expired();
   }
   // For a new game. The files stay, and new paintings overwrite them.
-  void ForgetVisit() { _known.clear(); }
+  void ForgetVisit();
 
  private:
   struct Entry {
@@ -34,7 +39,17 @@ class PaintingStore {
     std::string unsavedPng;  // Far smaller than its pixels.
   };
 
+  struct Saving {
+    Saving(int auctionIndex, int paintingIndex, TexturePtr texture)
+        : auction(auctionIndex), painting(paintingIndex), picture(std::move(texture)) {}
+
+    int auction, painting;
+    TexturePtr picture;
+    PngWriter writer{picture->Pixels()};
+  };
+
   std::map<std::pair<int, int>, Entry> _known;
+  std::optional<Saving> _saving;
 };
 
 }  // namespace vlmr::RedTree

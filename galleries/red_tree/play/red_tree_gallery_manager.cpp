@@ -9,9 +9,12 @@
 #include "galleries/red_tree/play/red_tree_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/look/widgets.h"
+#include "engine/animation/tweens.h"
 
 namespace vlmr::RedTree {
 namespace {
+
+constexpr float kUncoverSeconds = 0.3f;
 
 std::string CaptionFor(std::string_view word, std::string_view artist) {
   return "<b>" + Literal(UpperCase(word)) + "</b><line-height=100%><br><size=70%>" +
@@ -48,6 +51,7 @@ void RedTreeGalleryManager::SetState(GalleryState newState) {
 }
 
 void RedTreeGalleryManager::RestartGallery() {
+  _saving.Stop();
   _store.ForgetVisit();
   _swipeTutorialShown = false;
   auctionRoom->RearmTapHint();
@@ -63,11 +67,15 @@ void RedTreeGalleryManager::InitializeGallery() {
   _menu->ClearPaintings();
   _menu->AddRoomFiller("RoomFiller", kWallPictureSize.x / 2);
   for (int i = 0; i < _manager->GetCurrentAuctionData().TotalNrOfPaintings; ++i) {
-    PaintingLocalData& icon = normalLevelIconTemplate.Instantiate(&_menu->GetPaintingContainer());
-    icon.PaintingNumberText->SetText(std::to_string(i + 1));
-    icon.PaintingButton->SetInteractable(false);
+    CreateLockedLevelIcon(i);
   }
   _menu->AddRoomFiller("RoomFiller", kWallPictureSize.x / 2);
+}
+
+void RedTreeGalleryManager::CreateLockedLevelIcon(int levelIndex) {
+  PaintingLocalData& icon = normalLevelIconTemplate.Instantiate(&_menu->GetPaintingContainer());
+  icon.PaintingNumberText->SetText(std::to_string(levelIndex + 1));
+  icon.PaintingButton->SetInteractable(false);
 }
 
 void RedTreeGalleryManager::LoadGalleryPaintings() {
@@ -87,7 +95,7 @@ Task<> RedTreeGalleryManager::HangPaintings(int auction, int count) {
   }
   for (const int i : stored) {
     co_await NextFrame();
-    if (const auto kept = _store.Load(auction, i)) UncoverPainting(i, *kept);
+    if (const auto kept = _store.Load(auction, i)) UncoverPainting(i, *kept, kUncoverSeconds);
   }
 }
 
@@ -98,7 +106,7 @@ PaintingLocalData* RedTreeGalleryManager::IconOf(int levelIndex) const {
                                                 : nullptr;
 }
 
-void RedTreeGalleryManager::UncoverPainting(int levelIndex, const KeptPainting& kept) const {
+void RedTreeGalleryManager::UncoverPainting(int levelIndex, const KeptPainting& kept, float seconds) const {
   PaintingLocalData* icon = IconOf(levelIndex);
   if (!icon) return;
   icon->Cover->SetActive(false);
@@ -106,6 +114,8 @@ void RedTreeGalleryManager::UncoverPainting(int levelIndex, const KeptPainting& 
   icon->PaintingTitleText->SetText(kept.caption);
   icon->PaintingTitleParent->SetActive(true);
   icon->PaintingButton->SetInteractable(true);
+  if (seconds == 0 || !icon->IsActiveAndEnabled()) return;
+  TweenColor(*icon->PaintingSprite, kWhite, seconds).From(icon->Cover->Get<Image>()->GetColor());
 }
 
 Task<Sprite> RedTreeGalleryManager::SavePaintingCamView(int levelIndex,
@@ -113,10 +123,18 @@ Task<Sprite> RedTreeGalleryManager::SavePaintingCamView(int levelIndex,
   co_await EndOfFrame();
   const KeptPainting kept{Texture::Create(canvas->paintingGrabCamera->Capture(kSnapshotPixels)),
                           CaptionFor(currentAssignment, GameManager::Instance()->yourName)};
-  co_await NextFrame();  // Reading the pixels back and compressing them are too much for one frame.
-  _store.Save(_manager->GetCurrentAuctionData().Index, levelIndex, kept);
   UncoverPainting(levelIndex, kept);
+  _store.BeginSaving(_manager->GetCurrentAuctionData().Index, levelIndex, kept);
+  _saving = StartRoutine(SavePainting());
   co_return Sprite::FromTexture(kept.picture);
+}
+
+Task<> RedTreeGalleryManager::SavePainting() {
+  do {
+    co_await NextFrame();
+  } while (_store.ContinueSaving());
+  _store.FinishSaving();
+  paintingSaved.Emit();
 }
 
 void RedTreeGalleryManager::OpenSale() {

@@ -36,9 +36,10 @@ class RedTreeGalleryManager final : public Component {
   void InitializeGallery();
   void CreateRoomSplitter() { roomSplitterTemplate.Instantiate(&_menu->GetPaintingContainer()); }
 
-  // Photographs the canvas at the end of the frame, hangs the picture with the word and the
-  // artist's name, and stores both.
+  // Photographs the canvas at the end of the frame, and hangs the picture with the word and the
+  // artist's name. Both are stored over the next few frames, or at once by FinishSaving.
   Task<Sprite> SavePaintingCamView(int levelIndex, std::string currentAssignment);
+  void FinishSaving() { _store.FinishSaving(); }
   // The first child of the row is a filler.
   static int GetPaintingIndexInContainer(int levelIndex) { return levelIndex + 1; }
   PaintingLocalData* IconOf(int levelIndex) const;
@@ -50,6 +51,7 @@ class RedTreeGalleryManager final : public Component {
   void ShowGallerySwipeTutorial();
   void Update() override;
 
+  Signal<> paintingSaved;
   Handle<PaintingCanvas> canvas;
   Handle<AuctionRoom> auctionRoom;
   Handle<AuctionSelectionMenu> auctionSelectionMenu;
@@ -60,16 +62,18 @@ class RedTreeGalleryManager final : public Component {
   Template<> roomSplitterTemplate;
 
  private:
+  void CreateLockedLevelIcon(int levelIndex);
   void LoadGalleryPaintings();
   Task<> HangPaintings(int auction, int count);
-  void UncoverPainting(int levelIndex, const KeptPainting& kept) const;
+  void UncoverPainting(int levelIndex, const KeptPainting& kept, float seconds = 0) const;
+  Task<> SavePainting();
   void OpenSale();
   bool IsOnScreen(const SceneObject& icon) const;
 
   Handle<RedTreeManager> _manager;
   Handle<GalleryMenuUI> _menu;
   PaintingStore _store;
-  Routine _hanging;
+  Routine _hanging, _saving;
   GalleryState _state = GalleryState::Filling;
   bool _swipeTutorialShown = false;
 };

@@ -47,6 +47,7 @@ void RedTreeManager::RestartGallery() {
 // An errand is saved as not yet begun or as done, never half-way.
 void RedTreeManager::Save() {
   if (IsStillLoading()) return;
+  wall->FinishSaving();
   Career career = _career;
   if (_errand == Errand::Photographing)
     --career.auctionData[_currentAuctionIndex].PaintingsCompleted;
@@ -61,8 +62,8 @@ void RedTreeManager::Load() {
 }
 
 Task<> RedTreeManager::LoadRoutine() {
-  co_await NextFrame();  // The wall may have to open, which needs the scene's first frame behind
-                         // it.
+  // The wall may have to open, which needs the scene's first frame behind it.
+  co_await NextFrame();
   co_await WaitUntil([this] { return levels->IsLoaded(); });
   std::optional<Career> saved = LoadCareer(levels->LoadedData());
   if (!saved) co_return RestartGallery();
@@ -210,8 +211,6 @@ Task<> RedTreeManager::KeepPainting() {
   const Sprite snapshot = co_await wall->SavePaintingCamView(painting, CurrentAssignment());
 
   _errand = Errand::Flying;
-  GameManager::Instance()->Save(false);
-  co_await NextFrame();  // Showing the picture for the first time takes a while too.
   co_await snapshotFlight->PlaySnapshotAnimation(snapshot,
                                                  galleryMenuUI->GetShowMenuButtonPosition());
 

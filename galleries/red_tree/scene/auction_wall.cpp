@@ -8,6 +8,7 @@
 #include "shell/look/widgets.h"
 #include "shell/menus/ui_root.h"
 #include "shell/story/story_overlay.h"
+#include "shell/game/game_manager.h"
 
 namespace vlmr::RedTree {
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr float kEndButtonWidth = 150;
 constexpr float kEndButtonPitch = kEndButtonWidth + 12;
 constexpr float kMoneyWidth = 228;
+constexpr float kListHeight = 114;
 constexpr Vec2 kPriceTagSize{140, 66};
 
 // A tap anywhere closes it.
@@ -61,8 +63,8 @@ SceneObject& BuildRoomSplitter(SceneObject& object) {
 }
 
 // The places are -1, 0 and 1.
-Button& AddEndButton(SceneObject& wall, const std::string& name, float place, Color color) {
-  Button& button = AddTextButton(wall, name + "AuctionButton", "RedTreeCat/" + name,
+Button& AddEndButton(SceneObject& row, const std::string& name, float place, Color color) {
+  Button& button = AddTextButton(row, name + "AuctionButton", "RedTreeCat/" + name,
                                  Anchored(anchor::kBottom, {place * kEndButtonPitch, kScreenMargin},
                                           {kEndButtonWidth, kButtonHeight}),
                                  color);
@@ -72,11 +74,11 @@ Button& AddEndButton(SceneObject& wall, const std::string& name, float place, Co
   return button;
 }
 
-AuctionRoom& AddAuctionRoom(RedTreeManager& manager, SceneObject& wall, const MoneyField& income) {
+AuctionRoom& AddAuctionRoom(RedTreeManager& manager, SceneObject& row, const MoneyField& income) {
   auto& room = manager.Object().Add<AuctionRoom>(manager);
-  room.doubleAuctionBtn = AddEndButton(wall, "Double", -1, palette::kCanvas);
-  room.tripleAuctionBtn = AddEndButton(wall, "Triple", 0, palette::kCanvas);
-  room.nextAuctionBtn = AddEndButton(wall, "Next", 1, palette::kYellow);
+  room.doubleAuctionBtn = AddEndButton(row, "Double", -1, palette::kCanvas);
+  room.tripleAuctionBtn = AddEndButton(row, "Triple", 0, palette::kCanvas);
+  room.nextAuctionBtn = AddEndButton(row, "Next", 1, palette::kYellow);
   room.doubleAuctionBtn->clicked.Connect(room, &AuctionRoom::BtnAction_DoubleEarningsPressed);
   room.tripleAuctionBtn->clicked.Connect(room, &AuctionRoom::BtnAction_TripleEarningsPressed);
   room.nextAuctionBtn->clicked.Connect(room, &AuctionRoom::BtnAction_GoToNextAuction);
@@ -89,18 +91,35 @@ AuctionRoom& AddAuctionRoom(RedTreeManager& manager, SceneObject& wall, const Mo
 }
 
 // The stage is the band of the wall in which the paintings hang.
-void AddWidgets(RedTreeGalleryManager& gallery, SceneObject& wall, SceneObject& stage) {
+void AddWidgets(RedTreeGalleryManager& gallery, SceneObject& floor, SceneObject& stage) {
   gallery.financialDataSold = AddMoneyPanel(
-      wall, Anchored(anchor::kBottomRight, {-kScreenMargin, kScreenMargin}, {kMoneyWidth, 0}));
-  Placement list =
-      Docked(Edge::Bottom, 108, {kScreenMargin, 1.6f * kEndButtonPitch, 0, kScreenMargin});
-  list.anchorMax.x = 0.5f;
-  gallery.auctionSelectionMenu = AddAuctionSelectionMenu(wall, list);
-  gallery.advice = AddTermText(stage, "Advice", "", kButtonStyle,
-                               Docked(Edge::Top, 40, {kScreenMargin, kScreenMargin, 100, 0}))
-                       .Object()
-                       .Get<LocalizedText>();
+      floor, Anchored(anchor::kBottomRight, {-kScreenMargin, kScreenMargin}, {kMoneyWidth, 0}));
+  gallery.auctionSelectionMenu = AddAuctionSelectionMenu(floor, {});
+  gallery.advice = AddTermText(stage, "Advice", "", kButtonStyle).Object().Get<LocalizedText>();
   gallery.swipeTutorial = AddSwipingHand(stage, Centered({0, 0}, {0, 90}));
+}
+
+// A tall window shows the wall small and has height to spare. There the widgets are enlarged, and
+// the three buttons get a row of their own.
+void ArrangeWidgets(const RedTreeGalleryManager& gallery, RectTransform& floor) {
+  constexpr float kTallScale = 1.42f;
+  const Vec2 wall = RectOf(*floor.Object().Parent()).Size();
+  const bool tall = wall.y > wall.x;
+  const float scale = tall ? kTallScale : 1;
+  floor.Place(Centered(wall / scale));
+  floor.Object().SetLocalScale({scale, scale, 1});
+  const float buttonsRaised = tall ? kListHeight + 2 * kScreenMargin : 0;
+  RectOf(*floor.Object().Find("EndButtons")).Place(Stretched({0, 0, 0, buttonsRaised}));
+  Placement list = Docked(Edge::Bottom, kListHeight,
+                          {kScreenMargin, tall ? 0 : 1.6f * kEndButtonPitch, 0, kScreenMargin});
+  list.anchorMax.x = 0.5f;
+  RectOf(*gallery.auctionSelectionMenu).Place(list);
+  Text& advice = *gallery.advice->Object().Get<Text>();
+  TextStyle style = kButtonStyle;
+  style.size *= scale;
+  advice.SetStyle(style);
+  RectOf(advice).Place(Docked(Edge::Top, tall ? 110 : 40,
+                              {kScreenMargin, kScreenMargin, tall ? 20.0f : 100.0f, 0}));
 }
 
 void LeaveWithUiRoot(const RedTreeManager& manager, UIWrapper& ui) {
@@ -121,9 +140,12 @@ void AddAuctionWall(RedTreeManager& manager, UIWrapper& ui) {
   GalleryMenuUI& menu = *manager.galleryMenuUI;
   auto& gallery = manager.Object().Add<RedTreeGalleryManager>(manager, menu);
   gallery.canvas = manager.easel->canvas;
-  AddWidgets(gallery, wall, *menu.GetPaintingContainer().Parent());
+  RectTransform& floor = AddRect(wall, "Floor");
+  AddWidgets(gallery, floor.Object(), *menu.GetPaintingContainer().Parent());
   const MoneyField& income = gallery.financialDataSold->auctionBeforeTaxesMoney;
-  gallery.auctionRoom = AddAuctionRoom(manager, wall, income);
+  gallery.auctionRoom = AddAuctionRoom(manager, AddRect(floor.Object(), "EndButtons").Object(), income);
+  ArrangeWidgets(gallery, floor);
+  RectOf(wall).resized.Connect(gallery, [&gallery, &floor] { ArrangeWidgets(gallery, floor); });
   gallery.roomSplitterTemplate = {"RoomSplitter", BuildRoomSplitter};
   gallery.normalLevelIconTemplate = {
       "PaintingIcon",
@@ -136,6 +158,7 @@ void AddAuctionWall(RedTreeManager& manager, UIWrapper& ui) {
   manager.wall = gallery;
   LeaveWithUiRoot(manager, ui);
 
+  gallery.paintingSaved.Connect(manager, [] { GameManager::Instance()->Save(false); });
   gallery.auctionSelectionMenu->auctionChosen.Connect(
       manager, [&manager](int index) { manager.GoToAuction(index); });
   gallery.auctionRoom->allSold.Connect(gallery,

@@ -56,9 +56,9 @@ AuctionSelectionMenu& AddAuctionSelectionMenu(SceneObject& parent, const Placeme
   SceneObject& object = AddRect(parent, "AuctionSelectionMenu", placement).Object();
   SceneObject& card = AddCard(object, "Card", Docked(Edge::Left, kNarrowestCard));
   AddTermText(card, "Heading", "RedTreeCat/Auctions", {.size = 19, .bold = true},
-              Docked(Edge::Top, kHeadingHeight, {0, 0, 2, 0}));
+              Docked(Edge::Top, kHeadingHeight, {0, 0, 5, 0}));
   ScrollView& view = AddScrollView(
-      card, "List", Stretched({kPadding, kPadding, kHeadingHeight + 2, 0}), kHorizontal);
+      card, "List", Stretched({kPadding, kPadding, kHeadingHeight + 8, 0}), kHorizontal);
   view.Content().Object().Add<LayoutElement>(SizeWish{.min = kNarrowestCard - 2 * kPadding});
   view.Content().Object().Add<Row>(LineStyle{.spacing = 10, .align = anchor::kTop});
 

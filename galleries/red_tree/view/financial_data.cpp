@@ -10,7 +10,7 @@ namespace vlmr::RedTree {
 namespace {
 
 constexpr float kLineHeight = 42;
-constexpr float kSignWidth = 18;
+constexpr float kCoinSize = 24;
 
 MoneyField AddMoneyField(SceneObject& parent, const std::string& name, bool important) {
   SceneObject& line = AddRect(parent, name, Centered({0, kLineHeight})).Object();
@@ -21,8 +21,8 @@ MoneyField AddMoneyField(SceneObject& parent, const std::string& name, bool impo
   const TextStyle number{
       .font = Font::Title, .size = 30, .align = TextAlign::Right, .wrap = false, .minSize = 14};
   Text& value =
-      AddText(line, "Value", "0", number, Spanning({0.42f, 0}, {1, 1}, {0, kSignWidth + 4, 0, 0}));
-  AddText(line, "Currency", "$", number, Docked(Edge::Right, kSignWidth + 2));
+      AddText(line, "Value", "0", number, Spanning({0.42f, 0}, {1, 1}, {0, kCoinSize + 7, 0, 0}));
+  AddImage(line, "Currency", Anchored(anchor::kRight, {0, 0}, Vec2(kCoinSize)), Sprite::Load("red_tree/coin"));
   return {line, value};
 }
 

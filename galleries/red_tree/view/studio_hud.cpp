@@ -30,10 +30,19 @@ const Arrangement& ArrangementFor(float aspect) {
   return aspect < 1.4f ? kSquarish : kSideBySide;
 }
 
-// So that a line never ends between "a" and "circle".
-std::string Unbroken(std::string words) {
-  const std::size_t space = words.find(' ');
-  return space == std::string::npos ? words : words.replace(space, 1, "\u00A0");
+// So that a line never ends between "a" and "circle", or inside "arc-en-ciel".
+std::string Unbroken(std::string_view words) {
+  std::string joined;
+  bool afterArticle = false;
+  for (const char c : words) {
+    if (c == ' ' && !std::exchange(afterArticle, true)) {
+      joined += "\u00A0";
+    } else {
+      joined += c;
+    }
+    if (c == '-') joined += "\u2060";
+  }
+  return joined;
 }
 
 OpenCloseAnimation& AddClosedPanel(SceneObject& parent, std::string name,

@@ -6,23 +6,36 @@
 namespace vlmr::RedTree {
 namespace {
 
-// As wide as the canvas, and against its top (1) or its bottom (-1).
-SpriteRenderer& AddBand(SceneObject& parent, std::string name, std::string_view art, float side,
-                        PaintOrder order, MaterialPtr material) {
+constexpr float kOutlineBorder = 12;  // Pixels of its picture.
+
+SpriteRenderer& AddPart(SceneObject& parent, std::string name, PaintOrder order,
+                        MaterialPtr material) {
+  auto& part = parent.AddChild(std::move(name)).Add<SpriteRenderer>();
+  part.SetSortingOrder(order);
+  part.SetMaterial(std::move(material));
+  return part;
+}
+
+// As wide as the canvas, and against its top (1) or its bottom (-1). False if it is there already.
+bool LoadBand(SpriteRenderer& band, std::string_view art, float side) {
+  if (band.GetSprite()) return false;
   const Sprite sprite = Sprite::Load(art);
-  const Vec2 size = sprite.pixelSize * (kCanvasSize.x / sprite.pixelSize.x);
-  auto& band = parent.AddChild(std::move(name), {0, side * (kCanvasSize.y - size.y) / 2, 0})
-                   .Add<SpriteRenderer>(sprite);
-  band.SetSize(size);
-  band.SetSortingOrder(order);
-  band.SetMaterial(std::move(material));
-  return band;
+  band.SetSprite(sprite.WithPixelsPerUnit(sprite.pixelSize.x / kCanvasSize.x));
+  band.Object().SetLocalPosition({0, side * (kCanvasSize.y - band.Size().y) / 2, 0});
+  return true;
 }
 
 }  // namespace
 
+bool TreeBgContainer::LoadNextPicture() {
+  return LoadBand(*ground, "red_tree/ground", -1) ||
+         LoadBand(*treeBackgroundClouds, "red_tree/clouds", 1) ||
+         LoadBand(*treeBackgroundSky, "red_tree/sky", 1);
+}
+
 void TreeBgContainer::Appear() {
   const RedTreeSettings& settings = RedTreeSettings::Instance();
+  while (LoadNextPicture()) continue;
   _appearing.Kill();
   _appearing = TweenValue(*this, 0, 1, settings.TreeBgAppearDuration, [this](float alpha) {
                  Object().SetActive(true);
@@ -49,10 +62,14 @@ TreeBgContainer& AddTreeBackground(SceneObject& paint) {
   object.SetActive(false);
   const MaterialPtr tinted = Material::Create("hue_turn");
   auto& container = object.Add<TreeBgContainer>();
-  container.treeBackgroundSky = AddBand(object, "Sky", "red_tree/sky", 1, kSky, tinted);
-  container.treeBackgroundClouds = AddBand(object, "Clouds", "red_tree/clouds", 1, kClouds, tinted);
-  container.ground = AddBand(object, "Ground", "red_tree/ground", -1, kGround, tinted);
-  container.paintingOutline = AddBand(object, "Outline", "red_tree/outline", 0, kOutline, nullptr);
+  container.treeBackgroundSky = AddPart(object, "Sky", kSky, tinted);
+  container.treeBackgroundClouds = AddPart(object, "Clouds", kClouds, tinted);
+  container.ground = AddPart(object, "Ground", kGround, tinted);
+  SpriteRenderer& outline = AddPart(object, "Outline", kOutline, nullptr);
+  outline.SetSprite(Sprite::Load("red_tree/outline").WithBorder(kOutlineBorder));
+  outline.SetSize(kCanvasSize);
+  outline.mode = SpriteMode::Sliced;
+  container.paintingOutline = outline;
   container.SetHueShift(0);
   return container;
 }

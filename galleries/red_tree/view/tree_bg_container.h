@@ -9,6 +9,9 @@ namespace vlmr::RedTree {
 
 class TreeBgContainer final : public Component {
  public:
+  // The pictures are too large to be read while the scene is built. Answers false when none was left.
+  bool LoadNextPicture();
+  // Loads those that are still missing.
   void Appear();
   // At once, also in the middle of appearing.
   void Hide();

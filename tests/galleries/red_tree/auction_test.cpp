@@ -103,13 +103,45 @@ TEST_F(RedTreeTest, QuittingWhilePaintingLosesNoPictureAndCountsNoneWithoutOne) 
     player.AwaitVerdict();
     game.Tap("KeepButton");
     game.RunUntil([&] { return game.IsActive("Snapshot"); }, 1);
-    kept == 2 ? game.Abandon() : game.Quit();  // During the flight.
+    // A quit while the picture is still being compressed, or a power cut later in the flight.
+    if (kept == 2) game.RunFor(0.8);
+    kept == 2 ? game.Abandon() : game.Quit();
     game.Launch();
     Enter();
     EXPECT_EQ(Player::Kept(), kept);
     EXPECT_EQ(PicturesOnWall(), kept);
   }
   EXPECT_EQ(Wall().State(), GalleryState::Auctioning);
+}
+
+TEST_F(RedTreeTest, APowerCutOrARestartBeforeThePictureIsWrittenLeavesNoTraceOfIt) {
+  for (const bool restart : {false, true}) {
+    MuseumDriver::Manager().yourName = "Ada";
+    player.Draw();
+    player.AwaitVerdict();
+    game.Tap("KeepButton");
+    game.RunUntil([&] { return game.IsActive("Snapshot"); }, 1);
+    if (restart) {
+      MuseumDriver::Manager().RestartActiveGallery();
+      game.RunFor(2);
+      game.Quit();
+    } else {
+      game.Abandon();
+    }
+    game.Launch();
+    Enter();
+    EXPECT_EQ(Player::Kept(), 0);
+    EXPECT_FALSE(std::filesystem::exists(PictureFile("0_0")));
+  }
+}
+
+TEST_F(RedTreeTest, ResettingProgressDeletesThePicturesAndForgetsTheArtist) {
+  player.PaintAndKeep();
+  ASSERT_TRUE(std::filesystem::exists(PictureFile("0_0")));
+  Manager().ResetProgress();
+  Relaunch();
+  EXPECT_FALSE(std::filesystem::exists(PictureFile("0_0")));
+  EXPECT_EQ(MuseumDriver::Manager().yourName, "");
 }
 
 TEST_F(RedTreeTest, QuittingDuringASaleOrItsResultsPaysOnceOrNotAtAll) {
