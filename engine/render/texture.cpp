@@ -31,7 +31,9 @@ Bitmap Premultiplied(Bitmap bitmap) {
 Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
   constexpr std::uint32_t kChannels = 0x00FF00FF, kRounding = 0x00020002;
   const auto mean = [&](int shift) {
-    const auto of = [shift](Pixel p) { return std::bit_cast<std::uint32_t>(p) >> shift & kChannels; };
+    const auto of = [shift](Pixel p) {
+      return std::bit_cast<std::uint32_t>(p) >> shift & kChannels;
+    };
     return ((of(a) + of(b) + of(c) + of(d) + kRounding) >> 2 & kChannels) << shift;
   };
   return std::bit_cast<Pixel>(mean(0) | mean(8));

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/texture.h"
 #include "engine/render/png_writer.h"
+#include "engine/render/texture.h"
 
 namespace vlmr::RedTree {
 

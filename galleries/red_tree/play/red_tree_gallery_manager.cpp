@@ -3,13 +3,13 @@
 #include "core/buttons/button_hv_better_2d.h"
 #include "core/widgets/my_scroll.h"
 #include "core/widgets/rect_helpers.h"
+#include "engine/animation/tweens.h"
 #include "engine/input/input.h"
 #include "engine/localisation/localization.h"
 #include "engine/ui/layout.h"
 #include "galleries/red_tree/play/red_tree_manager.h"
 #include "shell/game/game_manager.h"
 #include "shell/look/widgets.h"
-#include "engine/animation/tweens.h"
 
 namespace vlmr::RedTree {
 namespace {
@@ -106,7 +106,8 @@ PaintingLocalData* RedTreeGalleryManager::IconOf(int levelIndex) const {
                                                 : nullptr;
 }
 
-void RedTreeGalleryManager::UncoverPainting(int levelIndex, const KeptPainting& kept, float seconds) const {
+void RedTreeGalleryManager::UncoverPainting(int levelIndex, const KeptPainting& kept,
+                                            float seconds) const {
   PaintingLocalData* icon = IconOf(levelIndex);
   if (!icon) return;
   icon->Cover->SetActive(false);

@@ -5,10 +5,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/fitters.h"
 #include "galleries/red_tree/view/hint_hands.h"
+#include "shell/game/game_manager.h"
 #include "shell/look/widgets.h"
 #include "shell/menus/ui_root.h"
 #include "shell/story/story_overlay.h"
-#include "shell/game/game_manager.h"
 
 namespace vlmr::RedTree {
 namespace {
@@ -118,8 +118,8 @@ void ArrangeWidgets(const RedTreeGalleryManager& gallery, RectTransform& floor) 
   TextStyle style = kButtonStyle;
   style.size *= scale;
   advice.SetStyle(style);
-  RectOf(advice).Place(Docked(Edge::Top, tall ? 110 : 40,
-                              {kScreenMargin, kScreenMargin, tall ? 20.0f : 100.0f, 0}));
+  RectOf(advice).Place(
+      Docked(Edge::Top, tall ? 110 : 40, {kScreenMargin, kScreenMargin, tall ? 20.0f : 100.0f, 0}));
 }
 
 void LeaveWithUiRoot(const RedTreeManager& manager, UIWrapper& ui) {
@@ -143,7 +143,8 @@ void AddAuctionWall(RedTreeManager& manager, UIWrapper& ui) {
   RectTransform& floor = AddRect(wall, "Floor");
   AddWidgets(gallery, floor.Object(), *menu.GetPaintingContainer().Parent());
   const MoneyField& income = gallery.financialDataSold->auctionBeforeTaxesMoney;
-  gallery.auctionRoom = AddAuctionRoom(manager, AddRect(floor.Object(), "EndButtons").Object(), income);
+  gallery.auctionRoom =
+      AddAuctionRoom(manager, AddRect(floor.Object(), "EndButtons").Object(), income);
   ArrangeWidgets(gallery, floor);
   RectOf(wall).resized.Connect(gallery, [&gallery, &floor] { ArrangeWidgets(gallery, floor); });
   gallery.roomSplitterTemplate = {"RoomSplitter", BuildRoomSplitter};

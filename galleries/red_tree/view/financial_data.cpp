@@ -22,7 +22,8 @@ MoneyField AddMoneyField(SceneObject& parent, const std::string& name, bool impo
       .font = Font::Title, .size = 30, .align = TextAlign::Right, .wrap = false, .minSize = 14};
   Text& value =
       AddText(line, "Value", "0", number, Spanning({0.42f, 0}, {1, 1}, {0, kCoinSize + 7, 0, 0}));
-  AddImage(line, "Currency", Anchored(anchor::kRight, {0, 0}, Vec2(kCoinSize)), Sprite::Load("red_tree/coin"));
+  AddImage(line, "Currency", Anchored(anchor::kRight, {0, 0}, Vec2(kCoinSize)),
+           Sprite::Load("red_tree/coin"));
   return {line, value};
 }
 

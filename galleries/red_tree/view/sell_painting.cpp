@@ -98,8 +98,9 @@ SellPainting& AddSellButton(SceneObject& parent, const Placement& placement) {
   sell.button = button;
   SceneObject& face = button.Face().Object();
   sell.priceText = AddText(face, "Price", "", kPriceStyle, Stretched({12, 54, 4, 4}));
-  sell.currencyIcon =
-      AddImage(face, "Currency", Anchored(anchor::kRight, {-14, 0}, {36, 36}), Sprite::Load("red_tree/coin")).Object();
+  sell.currencyIcon = AddImage(face, "Currency", Anchored(anchor::kRight, {-14, 0}, {36, 36}),
+                               Sprite::Load("red_tree/coin"))
+                          .Object();
 
   SceneObject& sign = AddImage(object, "SoldSign", Stretched(), kSoldSignColor).Object();
   sign.SetActive(false);

@@ -9,7 +9,8 @@ namespace vlmr::RedTree {
 
 class TreeBgContainer final : public Component {
  public:
-  // The pictures are too large to be read while the scene is built. Answers false when none was left.
+  // The pictures are too large to be read while the scene is built. Answers false when none was
+  // left.
   bool LoadNextPicture();
   // Loads those that are still missing.
   void Appear();

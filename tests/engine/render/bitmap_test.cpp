@@ -1,6 +1,7 @@
 #include "engine/render/bitmap.h"
 
 #include "engine/base/random.h"
+#include "engine/render/png_writer.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/pixels.h"
 
@@ -21,6 +22,16 @@ TEST(BitmapTest, APngComesBackUnchanged) {
   for (const bool opaque : {true, false}) {
     EXPECT_EQ(Bitmap::DecodePng(Noise(opaque).EncodePng(), "noise"), Noise(opaque));
   }
+}
+
+TEST(BitmapTest, APngWrittenInSlicesIsTheSameFile) {
+  const Bitmap picture = Noise(true);
+  PngWriter writer(picture);
+  EXPECT_TRUE(writer.WriteRows(3));
+  EXPECT_TRUE(writer.WriteRows(3));
+  EXPECT_FALSE(writer.WriteRows(3));
+  EXPECT_EQ(writer.Finish(), picture.EncodePng());
+  EXPECT_EQ(Bitmap().EncodePng(), "");
 }
 
 TEST(BitmapTest, DamagedAndHugePngsAreRefusedByName) {
