@@ -35,7 +35,8 @@ void NYCLevelGenerator::GenerateAndDrawLevel(int levelIndex, const NYCGridDetail
   NYCGridVisual& view = gridVisualTemplate.Instantiate();
   view.Object().SetName(fmt::format("Level {}", levelIndex + 1));
   Levels().Store(levelIndex, grid, view);
-  view.Create(grid);
+  const NYCityLevelData& table = LevelTable();
+  view.Create(grid, table.IsDark(std::min(levelIndex, table.Count() - 1)));
   view.SetupWords(words, levelIndex);
   for (const UnfinishedLane& lane : grid->unfinishedLanes) {
     LaneBuilder& builder = laneBuilderTemplate.InstantiateInactive();

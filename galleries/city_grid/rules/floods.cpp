@@ -104,7 +104,10 @@ void FloodToFindAllWalkableTiles(NYCLevelGrid& grid) {
   Flood(grid, flood, true);
   ClearFloodStates(grid);
   grid.walkableTiles.clear();
-  for (const Vec2i& cell : flood.GetWalkableTiles()) grid.walkableTiles.push_back(&grid[cell]);
+  for (const Vec2i& cell : flood.GetWalkableTiles()) {
+    grid[cell].reached = true;
+    grid.walkableTiles.push_back(&grid[cell]);
+  }
   LogInfo("[NYCLevelGrid::FloodToFindAllWalkableTiles] took {}ms to complete.",
           (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1));
 }

@@ -31,6 +31,10 @@ Color NYCityLevelData::BackgroundColorOf(int levelIndex) const {
   return inPark ? CentralParkBackgroundColor : DefaultBackgroundColor;
 }
 
+bool NYCityLevelData::IsDark(int levelIndex) const {
+  return levelIndex >= BlackBackgroundStartIndex || levels.at(levelIndex).IsNight;
+}
+
 Color NYCityLevelData::TextColorOf(int levelIndex) const {
   return levelIndex < BlackBackgroundStartIndex ? TextColorDefault : TextColorBlackBackground;
 }

@@ -31,6 +31,8 @@ struct NYCityLevelData : MiniGameLevelData {
   std::string TermOf(int levelIndex) const;
   bool LevelHasWords(int levelIndex) const { return !TermOf(levelIndex).empty(); }
   Color BackgroundColorOf(int levelIndex) const;
+  // At night, or on black.
+  bool IsDark(int levelIndex) const;
   Color TextColorOf(int levelIndex) const;
   // The last interval that holds the level decides.
   Distortion DistortionOf(int levelIndex) const;

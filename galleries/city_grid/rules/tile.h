@@ -45,6 +45,7 @@ struct NYCTile : IAITile {
   int gridIndex;
   NYCTileState state = NYCTileState::None;
   bool visited = false;  // By the maze walker.
+  bool reached = false;  // By the flood from the entrance.
   std::array<bool, 4> walls{true, true, true, true};
 };
 

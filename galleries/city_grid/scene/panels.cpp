@@ -67,7 +67,7 @@ HintCard& AddHintCard() {
   AddImage(card, "Tape", Docked(Edge::Left, 14), palette::kYellow);
   Text& text = AddTermText(card, "Text", "", kLabelStyle, Stretched({28, 14, 4, 4}));
 
-  const Sprite sprite = HandSprite("pointing");
+  const Sprite sprite = HandSprite("glove");
   constexpr float kHandHeight = 130;
   Placement placement = Centered(sprite.pixelSize * (kHandHeight / sprite.pixelSize.y), {0, -70});
   placement.pivot = sprite.pivot;

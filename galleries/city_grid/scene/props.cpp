@@ -109,13 +109,13 @@ SceneObject& AddBlock(SceneObject& parent, std::string name) {
 
 // A slow ripple on the ground, by which the block is found among the cars and letters at night.
 void AddBeacon(SceneObject& player) {
-  constexpr float kSeconds = 1.6f;
+  constexpr float kSeconds = 1.4f;
   Renderer& ripple =
-      AddSquare(player, "Beacon", Vec2(1), kWhite.WithAlpha(0.75f), draw_order::kCars);
+      AddSquare(player, "Beacon", Vec2(1), kWhite.WithAlpha(0.6f), draw_order::kCars);
   ripple.Object().SetLayer(kUnphotographedLayer);
   ripple.Object().SetLocalPosition({0, 0, kBlockHeight});
-  TweenScale(ripple.Object(), Vec3(2.6f), kSeconds).From(kBlockWidth).SetLoops(kEndless);
-  TweenAlpha(ripple, 0, kSeconds).SetLoops(kEndless);
+  TweenScale(ripple.Object(), Vec3(3.2f), kSeconds).From(kBlockWidth).SetLoops(kEndless);
+  TweenAlpha(ripple, 0, kSeconds).SetEase(Ease::Linear).SetLoops(kEndless);
 }
 
 Text& AddDigit(SceneObject& player, std::string name) {

@@ -13,6 +13,7 @@ constexpr float kCameraZ = -10;
 constexpr float kPerspectiveMultiplier = 0.5f;
 constexpr float kExitShotLead = 0.75f;  // Of the way from the view's centre to its right edge.
 constexpr float kWidthMargin = 1.02f;
+constexpr float kButtonCorner = 0.27f;  // Its side, in halves of the view's shorter side.
 
 bool IsPerspective(CameraState state) { return state >= CameraState::ThirdPerson; }
 
@@ -45,6 +46,20 @@ float NYCCameraManager::PortraitWidening() const {
   return std::max(1 / ActiveCam().Aspect(), 1.0f);
 }
 
+// The least size at which no word lies under the buttons in the two top corners.
+float NYCCameraManager::SizeClearOfButtons() const {
+  if (!_view) return 0;
+  const float aspect = ActiveCam().Aspect(), corner = kButtonCorner * std::min(aspect, 1.0f);
+  const Vec2 center = _grid->Pos();
+  float size = 0;
+  for (const Handle<NYCWord>& word : _view->CurrentWords()) {
+    const Vec2 min = word->Area().Min() - center, max = word->Area().Max() - center;
+    const float beside = std::max(-min.x, max.x) / (aspect - corner), below = max.y / (1 - corner);
+    size = std::max(size, std::min(beside, below));
+  }
+  return size;
+}
+
 // A camera that stands still also has to show the level's whole width, whatever the window's shape.
 float NYCCameraManager::FittedSize() const {
   const Vec2 size = _grid->WorldSize();
@@ -55,7 +70,7 @@ float NYCCameraManager::FittedSize() const {
   }
   const bool framed = _activeCamState == CameraState::Painting;
   const float halfWidth = size.x * (framed ? (multiplier + 0.5f) / 2 : kWidthMargin / 2);
-  return std::max(multiplier * size.y, halfWidth / ActiveCam().Aspect());
+  return std::max({multiplier * size.y, halfWidth / ActiveCam().Aspect(), SizeClearOfButtons()});
 }
 
 void NYCCameraManager::FitActiveCam() {
@@ -77,6 +92,7 @@ void NYCCameraManager::BeginLevel(int levelIndex, bool transition) {
   _exitShot.Stop();
   exitUnlockedCam->priority = 0;
   _grid = Levels().GetGridForLevelIndex(levelIndex);
+  _view = Levels().ViewOf(levelIndex);
   SetCamBackgroundColorForLevel(levelIndex, transition);
   ActivateCam(_grid->GridDetails().CameraState);
 }

@@ -7,7 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
-#include "galleries/city_grid/rules/level_grid.h"
+#include "galleries/city_grid/view/grid_visual.h"
 #include "galleries/city_grid/view/special_effects.h"
 
 namespace vlmr::DarIrovUved {
@@ -53,12 +53,14 @@ class NYCCameraManager final : public Component {
   void BeginLevel(int levelIndex, bool transition);
   VirtualCamera& ActiveCam() const { return *cameras.at(static_cast<int>(_activeCamState)); }
   float PortraitWidening() const;
+  float SizeClearOfButtons() const;
   float FittedSize() const;
   void FitActiveCam();
   Task<> PlayExitUnlockedAnimationRoutine();
 
   CameraState _activeCamState = CameraState::Painting;
-  std::shared_ptr<NYCLevelGrid> _grid;    // The level that the camera is on, or on its way to.
+  std::shared_ptr<NYCLevelGrid> _grid;  // The level that the camera is on, or on its way to.
+  Handle<NYCGridVisual> _view;
   std::array<Vec3, 6> _landscapeOffsets;  // Of the cameras from the block.
   TweenSequence _transition;
   Tween _backgroundTween, _roomTween;

@@ -14,11 +14,22 @@ namespace {
 
 constexpr float kFrameScalePerRow = 0.2f;
 constexpr float kFadeSeconds = 0.9f;
+constexpr Color kShade = Color::Hex(0x141A36);
+constexpr float kShadeStrength = 0.5f;
+constexpr float kSmallestEvenLetter = 1.0f / 30;  // Of the level's height.
+
+// The words of a line look best in one size, as long as that can still be read.
+float EvenScaleOf(std::span<const PlacedWord> words, int rows) {
+  float scale = 1;
+  for (const PlacedWord& word : words) scale = std::min(scale, word.placement.scale);
+  return std::max(scale, kSmallestEvenLetter * static_cast<float>(rows));
+}
 
 }  // namespace
 
-void NYCGridVisual::Create(std::shared_ptr<NYCLevelGrid> grid) {
+void NYCGridVisual::Create(std::shared_ptr<NYCLevelGrid> grid, bool dark) {
   if (!grid) return;
+  _dark = dark;
   _grid = std::move(grid);
   _grid->view = Handle<IGridView>(*this, *this);
   Object().SetPosition(_grid->Pos());
@@ -32,12 +43,13 @@ void NYCGridVisual::CreateTrim() {
   const bool framed = _grid->GridDetails().CameraState == CameraState::Painting;
   gridFrame->SetActive(framed);
   gridFrame->SetLocalScale(Vec3(kFrameScalePerRow * static_cast<float>(_grid->Rows())));
-  _bleed = Object().Add<LaneBleed>(_grid);
+  _bleed = Object().Add<LaneBleed>(_grid, _cells);
   _bleed->SetSortingOrder(draw_order::kBleed);
   _bleed->SetEnabled(!framed);
   _outline = Object().AddChild("Outline", {0, 0, VisualSetup().WallZ}).Add<StreetOutline>(_grid);
-  _outline->SetSortingOrder(draw_order::kWalls);
-  _outline->SetColor(normalWallColor);
+  _outline->SetSortingOrder(draw_order::kOutline);
+  _bleed->lineColor = _dark ? litOutlineColor : normalWallColor;
+  _outline->SetColor(_bleed->lineColor);
   exitSigns->Place(_grid);
 }
 
@@ -48,7 +60,7 @@ void NYCGridVisual::UpdateCompleteGrid(bool animated) {
     SpawnWalls(cell);
   }
   _cells.Apply();
-  _outline->width = GetWallThickness();
+  _outline->width = _bleed->lineWidth = GetWallThickness();
 }
 
 void NYCGridVisual::RedrawCell(Vec2i cell, bool animated) {
@@ -70,14 +82,19 @@ void NYCGridVisual::ReturnPoolObjects() {
   _cachedWalls.clear();
 }
 
+Color NYCGridVisual::ColorFor(const NYCTile& tile) const {
+  const Color color = TileColors().ColorOf(tile.state);
+  return _dark && !tile.reached ? Lerp(color, kShade, kShadeStrength).WithAlpha(color.a) : color;
+}
+
 void NYCGridVisual::PaintCell(Vec2i cell, bool animated) {
   const NYCTile& tile = (*_grid)[cell];
   _cells.SetDepth(tile.gridIndex, tile.IsBridge() ? VisualSetup().FigurativeTileZPos : 0);
-  if (!animated) return _cells.SetColor(tile.gridIndex, TileColors().ColorOf(tile.state));
+  if (!animated) return _cells.SetColor(tile.gridIndex, ColorFor(tile));
   // The goal is looked up at every step, since the block may drive over a cell that is fading in.
   TweenValue(*this, 0, 1, VisualSetup().GridCellColorFadeInDuration,
              [this, &tile, from = ColorAt(cell)](float t) {
-               _cells.SetColor(tile.gridIndex, Lerp(from, TileColors().ColorOf(tile.state), t));
+               _cells.SetColor(tile.gridIndex, Lerp(from, ColorFor(tile), t));
                _cells.Apply();
              });
 }
@@ -104,9 +121,9 @@ void NYCGridVisual::SpawnWall(Vec2i cell, Side side) {
   auto* line = wall->Get<WallLine>();
   if (!line) return;
 
-  const NYCTile& tile = (*_grid)[cell];
-  line->strip = WallStrip::Along(*_grid, cell, cell, side);
+  line->strip = {RectAround(*_grid, cell, cell), side};
   line->width = GetWallThickness();
+  const NYCTile& tile = (*_grid)[cell];
   line->SetColor(tile.IsState(NYCTileState::CentralPark) ? centralParkColor
                  : tile.IsState(NYCTileState::Darkness)  ? darknessColor
                                                          : normalWallColor);
@@ -133,12 +150,14 @@ void NYCGridVisual::FadeTo(float alpha) {
 void NYCGridVisual::SetupWords(std::span<const PlacedWord> words, int levelIndex) {
   ListExtensions::DestroyObjectsAndClear(_currentWords);
   const MaterialPtr material = Material::Create(LevelTable().TextColorOf(levelIndex));
+  const float evenScale = EvenScaleOf(words, _grid->Rows());
   for (const PlacedWord& placed : words) {
     NYCWord& word = VisualSetup().WordTemplate.Instantiate(&Object());
     word.SetWord(placed.word);
     word.SetMaterial(material);
     word.Object().SetLocalPosition({placed.placement.leftEnd, VisualSetup().WordZPos});
-    word.Object().SetLocalScale(word.Object().LocalScale() * placed.placement.scale);
+    word.Object().SetLocalScale(word.Object().LocalScale() *
+                                std::min(placed.placement.scale, evenScale));
     _currentWords.emplace_back(word);
     for (int i = 0; i < std::ssize(placed.letterCells); ++i) {
       SpawnPickup(placed.letterCells[i], word.GetLetterSpaceForIndex(i), material, levelIndex);

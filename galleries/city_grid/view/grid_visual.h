@@ -17,8 +17,9 @@ namespace vlmr::DarIrovUved {
 
 class NYCGridVisual final : public DrawModifier, public IGridView {
  public:
-  // Once, when the model's streets are laid.
-  void Create(std::shared_ptr<NYCLevelGrid> grid);
+  // Once, when the model's streets are laid. In the dark, the streets that can be reached are lit
+  // and all else is dim.
+  void Create(std::shared_ptr<NYCLevelGrid> grid, bool dark);
   const NYCLevelGrid& Grid() const { return *_grid; }
 
   // Adds wall lines to those that it has.
@@ -59,9 +60,11 @@ class NYCGridVisual final : public DrawModifier, public IGridView {
   Color normalWallColor = palette::kInk;
   Color centralParkColor = Color::Hex(0x1F4A2A);
   Color darknessColor = kBlack;
+  Color litOutlineColor = palette::kCanvas;
 
  private:
   void CreateTrim();
+  Color ColorFor(const NYCTile& tile) const;
   void PaintCell(Vec2i cell, bool animated);
   void SpawnWalls(Vec2i cell);
   void SpawnWall(Vec2i cell, Side side);
@@ -74,6 +77,7 @@ class NYCGridVisual final : public DrawModifier, public IGridView {
   Handle<TrafficManager> _trafficManager;
   Handle<StreetOutline> _outline;
   Handle<LaneBleed> _bleed;
+  bool _dark = false;
   float _alpha = 1;
   Tween _fade;
 };

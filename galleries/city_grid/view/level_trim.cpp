@@ -1,19 +1,26 @@
 #include "galleries/city_grid/view/level_trim.h"
 
+#include "engine/animation/ease.h"
 #include "engine/render/draw_list.h"
-#include "galleries/city_grid/view/visual_setup_data.h"
+#include "engine/scene/engine.h"
+#include "galleries/city_grid/view/wall_lines.h"
 
 namespace vlmr::DarIrovUved {
 namespace {
 
-constexpr Rect kWholeSprite{0, 0, 1, 1};
-constexpr float kBleedLength = 60;  // In cells; further than any camera sees.
+constexpr int kBleedLength = 60;  // In cells; further than any camera sees.
 constexpr float kBleedFadeSeconds = 0.9f;
 constexpr float kPadlockSeconds = 0.3f;
 constexpr float kArrowNudge = 0.1f;  // In cells.
 constexpr float kArrowPace = 5;      // Radians a second.
 
 }  // namespace
+
+Rect RectAround(const NYCLevelGrid& grid, Vec2i cell, Vec2i otherCell) {
+  const Vec2 a = grid.GetLocalPos(cell), b = grid.GetLocalPos(otherCell);
+  return Rect::FromCenter((a + b) / 2.0f,
+                          Vec2(std::abs(a.x - b.x), std::abs(a.y - b.y)) + grid.CellSize());
+}
 
 Bounds LevelRenderer::LocalBounds() const {
   const Vec3 corner(_grid->WorldSize() / 2.0f, 0);
@@ -42,13 +49,19 @@ void LaneBleed::Draw(DrawList& list) {
 }
 
 void LaneBleed::Extend(DrawList& list, Vec2i cell, Side side, float alpha) const {
-  Color color = TileColors().ColorOf((*_grid)[cell].state);
-  color.a *= alpha;
-  if (color.a == 0) return;
-  const Vec2 cells = IsHorizontal(side) ? Vec2(kBleedLength, 1) : Vec2(1, kBleedLength);
-  const Vec2 outwards = Vec2(OffsetOf(side)) * _grid->CellSize() * ((kBleedLength + 1) / 2);
-  list.AddRect({}, Rect::FromCenter(_grid->GetLocalPos(cell) + outwards, cells * _grid->CellSize()),
-               kWholeSprite, color);
+  const NYCTile& tile = (*_grid)[cell];
+  const Color color = _cells.ColorOf(tile.gridIndex);
+  if (color.a * alpha == 0) return;
+  const Vec2i first = cell + OffsetOf(side), last = cell + OffsetOf(side) * kBleedLength;
+  list.SetColor(color.WithAlpha(color.a * alpha));
+  list.AddRect({}, RectAround(*_grid, first, last));
+  if (!tile.reached) return;
+  list.SetColor(lineColor.WithAlpha(alpha));
+  for (const Side kerb : {Side::Down, Side::Up}) {
+    const Vec2i aside = OffsetOf(kerb);
+    WallStrip{RectAround(*_grid, first + aside, last + aside), Opposite(kerb)}.Draw(list,
+                                                                                    lineWidth);
+  }
 }
 
 void ExitSigns::Place(std::shared_ptr<const NYCLevelGrid> grid) {

@@ -6,9 +6,12 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
-#include "galleries/city_grid/rules/level_grid.h"
+#include "galleries/city_grid/view/cell_mesh.h"
 
 namespace vlmr::DarIrovUved {
+
+// Two cells and all between them, in the level's own space.
+Rect RectAround(const NYCLevelGrid& grid, Vec2i cell, Vec2i otherCell);
 
 // Draws in the level's own space.
 class LevelRenderer : public Renderer {
@@ -23,7 +26,9 @@ class LevelRenderer : public Renderer {
 
 class LaneBleed final : public LevelRenderer {
  public:
-  using LevelRenderer::LevelRenderer;
+  // It takes its colours from the cells, which belong to a component of the same object.
+  LaneBleed(std::shared_ptr<const NYCLevelGrid> grid, const CellMesh& cells)
+      : LevelRenderer(std::move(grid)), _cells(cells) {}
 
   // A side is closed where a neighbouring level is shown.
   void SetOpenSides(bool left, bool right, bool animated);
@@ -31,9 +36,14 @@ class LaneBleed final : public LevelRenderer {
   void Update() override;
   void Draw(DrawList& list) override;
 
+  // Of the lines beside the way in and the way out.
+  Color lineColor;
+  float lineWidth = 0;
+
  private:
   void Extend(DrawList& list, Vec2i cell, Side side, float alpha) const;
 
+  const CellMesh& _cells;
   Vec2 _open{1, 1}, _alpha{1, 1};  // Of the left side and of the right.
 };
 

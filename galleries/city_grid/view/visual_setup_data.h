@@ -27,6 +27,7 @@ enum : int {
   kBleed,
   kCells,
   kWalls,
+  kOutline,
   kCars,
   kWords,
   kExit,

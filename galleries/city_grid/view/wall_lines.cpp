@@ -12,44 +12,28 @@ float WidthOnScreen(const DrawList& list, float width) {
   return std::max(std::round(width / pixel), 1.0f) * pixel;
 }
 
-class OutlineTracer {
- public:
-  explicit OutlineTracer(const NYCLevelGrid& grid) : _grid(grid), _reached(grid.NrOfCells()) {
-    for (const NYCTile* tile : grid.walkableTiles) _reached[tile->gridIndex] = true;
-  }
+bool IsStreet(const NYCLevelGrid& grid, Vec2i cell) {
+  return grid.InsideGrid(cell) && grid[cell].reached;
+}
 
-  // Nothing unless a line begins at this cell.
-  std::optional<WallStrip> StripFrom(Vec2i first, Side side) const {
-    const Vec2i along = OffsetOf(IsHorizontal(side) ? Side::Up : Side::Right);
-    if (!HasLine(first, side) || HasLine(first - along, side)) return std::nullopt;
-    Vec2i last = first;
-    while (HasLine(last + along, side)) last += along;
-    WallStrip strip = WallStrip::Along(_grid, first, last, side);
-    strip.capsFirst = IsOffStreet(first - along);
-    strip.capsLast = IsOffStreet(last + along);
-    return strip;
-  }
+bool IsOffStreet(const NYCLevelGrid& grid, Vec2i cell) {
+  return grid.InsideGrid(cell) && !grid[cell].reached;
+}
 
- private:
-  bool IsStreet(Vec2i cell) const {
-    return _grid.InsideGrid(cell) && _reached[_grid[cell].gridIndex];
-  }
-  bool IsOffStreet(Vec2i cell) const { return _grid.InsideGrid(cell) && !IsStreet(cell); }
-  bool HasLine(Vec2i cell, Side side) const {
-    return IsOffStreet(cell) && IsStreet(cell + OffsetOf(side));
-  }
-
-  const NYCLevelGrid& _grid;
-  std::vector<bool> _reached;
-};
+// Nothing unless a line begins at this cell.
+std::optional<WallStrip> OutlineFrom(const NYCLevelGrid& grid, Vec2i first, Side side) {
+  const auto hasLine = [&](Vec2i cell) {
+    return IsOffStreet(grid, cell) && IsStreet(grid, cell + OffsetOf(side));
+  };
+  const Vec2i along = OffsetOf(IsHorizontal(side) ? Side::Up : Side::Right);
+  if (!hasLine(first) || hasLine(first - along)) return std::nullopt;
+  Vec2i last = first;
+  while (hasLine(last + along)) last += along;
+  return WallStrip{RectAround(grid, first, last), side, IsOffStreet(grid, first - along),
+                   IsOffStreet(grid, last + along)};
+}
 
 }  // namespace
-
-WallStrip WallStrip::Along(const NYCLevelGrid& grid, Vec2i first, Vec2i last, Side side) {
-  const Vec2 toCorner = grid.CellSize() / 2.0f;
-  return {Rect::FromMinMax(grid.GetLocalPos(first) - toCorner, grid.GetLocalPos(last) + toCorner),
-          side};
-}
 
 void WallStrip::Draw(DrawList& list, float width) const {
   width = WidthOnScreen(list, width);
@@ -69,10 +53,10 @@ Bounds WallLine::LocalBounds() const { return {{strip.cells.Min(), 0}, {strip.ce
 
 StreetOutline::StreetOutline(std::shared_ptr<const NYCLevelGrid> grid)
     : LevelRenderer(std::move(grid)) {
-  const OutlineTracer tracer(*_grid);
   for (const NYCTile& tile : *_grid) {
     for (const Side side : kSides) {
-      if (const auto strip = tracer.StripFrom(_grid->CellOf(tile), side)) _strips.push_back(*strip);
+      if (const auto strip = OutlineFrom(*_grid, _grid->CellOf(tile), side))
+        _strips.push_back(*strip);
     }
   }
 }

@@ -1,4 +1,4 @@
-// The black lines of a level. They lie flat on the ground beside the streets that can be reached,
+// The lines of a level. They lie flat on the ground beside the streets that can be reached,
 // never on them, and all have one width, so that outline and walls join into one drawing.
 #pragma once
 
@@ -10,7 +10,6 @@ namespace vlmr::DarIrovUved {
 
 // A line inside a straight run of cells, along one of their sides.
 struct WallStrip {
-  static WallStrip Along(const NYCLevelGrid& grid, Vec2i first, Vec2i last, Side side);
   void Draw(DrawList& list, float width) const;
 
   Rect cells;  // In the level's own space.

@@ -3,6 +3,7 @@
 #include "core/helpers/hv_transform_extensions.h"
 #include "engine/localisation/localization.h"
 #include "engine/text/utf8.h"
+#include "shell/look/contrast.h"
 
 namespace vlmr::DarIrovUved {
 
@@ -11,7 +12,7 @@ void LetterFace::Show(char32_t character) const { text->SetText(UpperCase(Encode
 void LetterFace::SetMaterial(const MaterialPtr& material) const {
   const Color ink = material->GetColor();
   text->SetColor(ink);
-  plate->SetColor(ink.ToHsv().value < 0.5f ? kWhite : Color::Hex(0x2C2C36));
+  plate->SetColor(InkOn(ink));
   trim->SetMaterial(material);
 }
 
@@ -35,6 +36,11 @@ void NYCWord::SetWord(std::u32string word) {
     space.SetLetter(_word[k]);
     space.SetFilled(false);
   }
+}
+
+Rect NYCWord::Area() const {
+  return Rect::FromMinMax(Object().ToWorld({0, -0.5f, 0}),
+                          Object().ToWorld({static_cast<float>(_word.size()), 0.5f, 0}));
 }
 
 int NYCWord::GetLettersRemaining() const {

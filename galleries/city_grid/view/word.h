@@ -45,6 +45,8 @@ class NYCWord final : public Component {
   const std::u32string& Word() const { return _word; }
   // Makes new, empty spaces. A blank leaves a gap.
   void SetWord(std::u32string word);
+  // In the world.
+  Rect Area() const;
   bool IsComplete() const { return GetLettersRemaining() == 0; }
   int GetLettersRemaining() const;
   NYCLetterSpace& GetLetterSpaceForIndex(int index) const;

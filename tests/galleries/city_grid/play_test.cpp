@@ -290,6 +290,21 @@ TEST_F(City, AStillCameraShowsTheWholeLevelInEveryWindow) {
   }
 }
 
+TEST_F(City, UnderAStillCameraNoWordLiesBeneathTheCornerButtons) {
+  for (int seed = 0; seed < 20; ++seed) {
+    Manager().SetGameSeed(seed);
+    Manager().GoToLevelAndRegenerate(seed % 2 == 0 ? 4 : 23);
+    game.RunFrames();
+    for (const Handle<NYCWord>& word : bot.View().CurrentWords()) {
+      const Rect seen = Rect::FromMinMax(Camera::Main()->WorldToScreen({word->Area().Min(), 0}),
+                                         Camera::Main()->WorldToScreen({word->Area().Max(), 0}));
+      for (const char* button : {"ShowMenuButton", "OptionsButton"}) {
+        EXPECT_FALSE(seen.Overlaps(game.ScreenRect(button))) << "seed " << seed;
+      }
+    }
+  }
+}
+
 TEST_F(City, EachLevelBringsItsCameraBackdropAndWeather) {
   Open(13);
   EXPECT_EQ(Manager().camManager->ActiveCamState(), CameraState::Tilted25D);
