@@ -177,15 +177,19 @@ void ZeduzeDuraruPainting::RecordMove(int entranceIndex) {
 }
 
 Task<> ZeduzeDuraruPainting::CelebrateHit(int targetIndex) {
+  TargetBlock& target = _view->Pieces().Target(targetIndex);
   std::vector<Task<>> steps;
+  bool targetLeaves = false;
   for (const auto& so :
        LevelSetupData().AllCustomData<MoveCrossingToEntranceOnTargetFilledCommand>()) {
     steps.push_back(_view->Pieces().MoveCrossingsToEntrance(so));
     if (so.MovePlayer) steps.push_back(MovePlayerToEntrance(so));
+    targetLeaves |= std::ranges::any_of(so.CrossingTypesToMove, IsTargetKind);
   }
+  if (!targetLeaves) target.ShowFilled();
   if (steps.empty()) {
     PlayOneShot(targetFilledSfx);
-    steps.push_back(_view->Pieces().Target(targetIndex).PlayFilledAnimation());
+    steps.push_back(target.PlayFilledAnimation());
   }
   return WhenAll(std::move(steps));
 }

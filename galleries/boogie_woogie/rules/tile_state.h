@@ -61,6 +61,10 @@ inline constexpr TileState kCrossings = kTurns | TileState::BounceBlock | TileSt
 inline constexpr TileState kBuildings = TileState::BuildingRed | TileState::BuildingBlue |
                                         TileState::BuildingWhite | TileState::BuildingYellow;
 
+constexpr bool IsTargetKind(TileState kind) {
+  return kind == TileState::BoogieTarget || kind == TileState::VictoryTarget;
+}
+
 // Adds the flags. A new obstacle replaces the old one, and a new colour the old colour.
 constexpr void SetState(TileState& state, TileState flags) {
   for (const TileState group : {TileState::ObstacleTileMask, TileState::ColoredTileMask}) {

@@ -53,14 +53,15 @@ ZeduzeDuraruProgressionManager& AddWall(ZeduzeDuraruPainting& board) {
 }
 
 void AddCommands(ZeduzeDuraruManager& manager, RoomWeather& weather) {
-  const Template<> intro = IntroTemplate([&manager, &weather] {
+  const auto clearTheWall = [&manager, &weather] {
     manager.Puzzle().Clear();
     manager.PutPaintingAway();
     manager.Hud().ShowHud(false);
     weather.Show(false, false);
-  });
-  manager.commands = {{"Intro", std::make_shared<PlaySequenceCommand>(intro)},
-                      {"Ending", std::make_shared<PlaySequenceCommand>(EndingTemplate())}};
+  };
+  manager.commands = {
+      {"Intro", std::make_shared<PlaySequenceCommand>(IntroTemplate(clearTheWall))},
+      {"Ending", std::make_shared<PlaySequenceCommand>(EndingTemplate(clearTheWall))}};
 }
 
 void WireLevelFlow(ZeduzeDuraruManager& manager, const Hud& hud) {

@@ -39,7 +39,7 @@ void AddWords(SceneObject& parent, std::string name, std::string term, const Tex
 }
 
 // Notes that rise one after another from the parent's origin.
-void AddNotes(SceneObject& parent, AnimationClip& clip, float start, int count) {
+void AddNotes(SceneObject& parent, AnimationClip& clip, float start, int count, float height) {
   constexpr float kInterval = 0.16f, kLife = 0.9f;
   for (int i = 0; i < count; ++i) {
     const std::string name = "Note" + std::to_string(i);
@@ -51,7 +51,7 @@ void AddNotes(SceneObject& parent, AnimationClip& clip, float start, int count) 
     const float from = start + static_cast<float>(i) * kInterval, to = from + kLife;
     const float drift = static_cast<float>(i * 3 % 5 - 2) * 0.3f;
     clip.Animate(name, animated::X, Curve::Smooth({{from, 0, drift * 2}, {to, drift}}))
-        .Animate(name, animated::Y, Curve::Smooth({{from, 0.2f, 1.5f}, {to, 1}}))
+        .Animate(name, animated::Y, Curve::Smooth({{from, 0.2f, 1.5f * height}, {to, height}}))
         .Animate(name, animated::RotationZ, Curve::Linear({{from, 0}, {to, -drift * 30}}))
         .Animate(name, animated::Alpha,
                  Curve::Linear({{from, 0}, {from + 0.1f, 1}, {to - 0.3f, 1}, {to, 0}}));
@@ -139,16 +139,25 @@ SceneObject& BuildEnding(SceneObject& stage) {
         .Animate(actor, animated::RotationZ,
                  Curve::Smooth({{kDance + 4 * kBeat, 0}, {kDance + 6 * kBeat, 360 * side}}));
   }
-  AddNotes(stage.AddChild("Music", {0, -0.5f, 0}), clip, kDance, 20);
+  AddNotes(stage.AddChild("Music", {0, -0.5f, 0}), clip, kDance, 20, 1);
   AddPlayer(stage, clip, "event:/Sound Design/ZeduzeDuraru/Finale", kDance);
   return stage;
 }
 
 SceneObject& BuildNotes(SceneObject& root) {
   AnimationClip clip;
-  AddNotes(root, clip, 0, 4);
+  AddNotes(root, clip, 0, 4, 0.7f);  // From the top row they must stay on the screen.
   AddPlayer(root, clip, kTune, 0.01f);
   return root;
+}
+
+Template<> OnABareWall(std::string name, SceneObject& (*build)(SceneObject&),
+                       std::function<void()> clearTheWall) {
+  return {std::move(name),
+          [build, clearTheWall = std::move(clearTheWall)](SceneObject& stage) -> SceneObject& {
+            clearTheWall();
+            return build(stage);
+          }};
 }
 
 }  // namespace
@@ -158,13 +167,13 @@ void IntroSequence::TapToContinueIntro() {
 }
 
 Template<> IntroTemplate(std::function<void()> clearTheWall) {
-  return {"Intro", [clearTheWall = std::move(clearTheWall)](SceneObject& stage) -> SceneObject& {
-            clearTheWall();
-            return BuildIntro(stage);
-          }};
+  return OnABareWall("Intro", BuildIntro, std::move(clearTheWall));
 }
 
-Template<> EndingTemplate() { return {"Ending", BuildEnding}; }
+Template<> EndingTemplate(std::function<void()> clearTheWall) {
+  return OnABareWall("Ending", BuildEnding, std::move(clearTheWall));
+}
+
 Template<> NotesTemplate() { return {"Notes", BuildNotes}; }
 
 }  // namespace vlmr::ZeduzeDuraru

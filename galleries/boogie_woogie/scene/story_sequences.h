@@ -14,8 +14,8 @@ class IntroSequence final : public Component {
 
 // The two are introduced on the wall, which `clearTheWall` makes bare. It waits for a tap.
 Template<> IntroTemplate(std::function<void()> clearTheWall);
-// They dance.
-Template<> EndingTemplate();
+// They dance there.
+Template<> EndingTemplate(std::function<void()> clearTheWall);
 // Notes rise from the object's place.
 Template<> NotesTemplate();
 

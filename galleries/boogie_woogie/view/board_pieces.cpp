@@ -183,7 +183,7 @@ Task<> BoardPieces::MoveCrossingsToEntrance(MoveCrossingToEntranceOnTargetFilled
       const Crossing* bounce = kind == BounceBlock ? CrossingAt(cell) : nullptr;
       if (bounce) moves.push_back(MoveCrossingToEntranceRoutine(bounce->Object(), cell, so));
     }
-    if (kind != BoogieTarget && kind != VictoryTarget) continue;
+    if (!IsTargetKind(kind)) continue;
     for (std::size_t i = 0; i < _targetVisuals.size(); ++i) {
       const Vec2i cell = _model->GetCellFromIndex(_model->TargetsData[i]);
       moves.push_back(MoveCrossingToEntranceRoutine(_targetVisuals[i]->Object(), cell, so));

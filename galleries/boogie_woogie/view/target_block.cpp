@@ -17,7 +17,6 @@ void TargetBlock::SetSize(Vec2 size) {
 void TargetBlock::ShowFilled() { InnerBorder->SetEnabled(false); }
 
 Task<> TargetBlock::PlayFilledAnimation() {
-  ShowFilled();
   return Object().GetOrAdd<PlaySingleAnimation>().PlayAnimation(OnFilledAnimation);
 }
 

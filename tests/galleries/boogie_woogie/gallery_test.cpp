@@ -211,6 +211,15 @@ TEST_F(BoogieWoogieGallery, AStoryIsToldLineByLineAndWaitsForTheButton) {
   EXPECT_FALSE(game.IsActive("StoryText"));
 }
 
+TEST_F(BoogieWoogieGallery, TheBoardShowsWhatItsStorySays) {
+  Open(11);
+  player.Solve();
+  EXPECT_FALSE(Board().View().Pieces().Target(0).InnerBorder->IsEnabled()) << "Boogie is not here";
+  Open(26);
+  player.Solve();
+  EXPECT_TRUE(Model().IsTunnel(Model().BumpCrossings.at(0))) << "every wall has become a door";
+}
+
 TEST_F(BoogieWoogieGallery, WeatherAndMusicFollowTheLevel) {
   for (const int level : {22, 12, 4}) {
     Open(level);

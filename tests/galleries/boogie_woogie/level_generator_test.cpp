@@ -110,6 +110,34 @@ X++R+++++L+++L+++
   EXPECT_THAT(hard.TargetsEntrances, ElementsAre(15, 2, 8, 0));
 }
 
+// One draw more or less anywhere changes the number that comes after a level. The rows reach the
+// rarer paths: columns that wait for rows, lanes without room, tunnel retries and a full canvas.
+TEST_F(LevelGeneratorTest, EveryStageKeepsItsNumberOfDraws) {
+  const std::pair<BwDetails, int> cases[] = {
+      {{.verFullLaneCount = 2, .verPartialLaneCount = 2, .horPartialLaneCount = 2}, 25'320'437},
+      {{.verFullLaneCount = 1,
+        .verPartialLaneCount = 6,
+        .horFullLaneCount = 3,
+        .horPartialLaneCount = 3},
+       22'480'286},
+      {{.verFullLaneCount = 3,
+        .horFullLaneCount = 2,
+        .nrOfRedCrossings = 1,
+        .nrOfTunnels = 3,
+        .nrOfVictories = 2},
+       25'567'217},
+      {{.verFullLaneCount = 4, .horFullLaneCount = 4, .nrOfSquaresMinMax = {10, 40}}, 24'186'562}};
+  for (const auto& [details, expected] : cases) {
+    int sum = 0;
+    for (int seed = 0; seed < 50; ++seed) {
+      BWPaintingModel model;
+      generator.Regenerate(model, seed, details);
+      sum += random.Int(0, 1'000'000);
+    }
+    EXPECT_EQ(sum, expected);
+  }
+}
+
 TEST_F(LevelGeneratorTest, ACrossHasFourEntrancesClockwiseAndFourAreas) {
   BwDetails cross{.verFullLaneCount = 1, .horFullLaneCount = 1};
   cross.nrOfWhiteCrossings = cross.nrOfRedCrossings = cross.nrOfTunnels = 3;
