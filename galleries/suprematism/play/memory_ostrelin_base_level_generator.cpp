@@ -30,6 +30,7 @@ void MemoryOstrelinBaseLevelGenerator::Generate(Random& random,
 void MemoryOstrelinBaseLevelGenerator::GenerateShapes(
     Random& random, const MemoryOstrelinLevelSetupData& setupData) {
   std::vector<int> weights;
+  weights.reserve(shapeGroupGeneratorSettings.size());
   for (const auto& generator : shapeGroupGeneratorSettings) weights.push_back(generator->Weight());
 
   int emptyGroups = 0;

@@ -8,6 +8,7 @@ namespace {
 
 std::vector<int> WeightsOf(const std::vector<WeightedColor>& colors) {
   std::vector<int> weights;
+  weights.reserve(colors.size());
   for (const WeightedColor& color : colors) weights.push_back(color.Weight);
   return weights;
 }

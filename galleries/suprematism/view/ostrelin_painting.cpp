@@ -32,6 +32,7 @@ void OstrelinPainting::Regenerate(int seed, SuprDetails& details) {
 
 std::vector<ShapeRecord*> OstrelinPainting::Records() const {
   std::vector<ShapeRecord*> records;
+  records.reserve(Shapes.size());
   for (const auto& shape : Shapes) records.push_back(&*shape);
   return records;
 }
