@@ -18,6 +18,12 @@ constexpr float kSecondsBeforeEnding = 2;
 constexpr char kLevelParameter[] = "NYClevel";
 
 int CurrentLevel() { return Progression().CurrentLevelIndex(); }
+int NextOrLastLevel() { return std::min(CurrentLevel() + 1, LevelTable().Count() - 1); }
+
+void UnlockUpTo(int levelIndex) {
+  IntVariable& unlocked = Progression().unlockedLevelIndex;
+  if (unlocked.Value() < levelIndex) unlocked.SetValue(levelIndex);
+}
 
 // Holds on to the grid, which a new game may drop meanwhile.
 Task<> UnlockExit(std::shared_ptr<NYCLevelGrid> grid) {
@@ -53,10 +59,9 @@ void NYCGameManager::RestartGallery() {
 
 void NYCGameManager::Save() {
   // Whoever leaves while reading the poem has finished the level, and comes back to the next.
-  const int level = std::min(CurrentLevel() + (_levelFinished ? 1 : 0), NrOfLevels() - 1);
-  SaveGalleryProgress(
-      GetGalleryType(),
-      {GameSeed(), level, std::max(GetUnlockedLevelIndex(), level), Progression().paintingData});
+  const int level = _levelFinished ? NextOrLastLevel() : CurrentLevel();
+  SaveGalleryProgress(GetGalleryType(),
+                      {GameSeed(), level, GetUnlockedLevelIndex(), Progression().paintingData});
   progressionManager->Save();
 }
 
@@ -86,7 +91,7 @@ void NYCGameManager::GoToLevel(int levelIndex, bool forceRegenerate, bool transi
   }
   _levelFinished = false;
   Progression().SetCurrentLevelIndex(levelIndex);
-  if (GetUnlockedLevelIndex() < levelIndex) Progression().unlockedLevelIndex.SetValue(levelIndex);
+  UnlockUpTo(levelIndex);
   SetGlobalParameter(kLevelParameter, static_cast<float>(levelIndex));
   const LevelDisplay display(levelIndex, transition);
   display.HideOthers();
@@ -193,6 +198,7 @@ void NYCGameManager::LevelCompleted() {
       progressionManager->IsSnapshotMissing(level)) {
     TakePaintingSnapshot(level);
   }
+  UnlockUpTo(NextOrLastLevel());
   onLevelCompleted.Emit();
   camManager->ResetDefaultBlend();
   if (ShouldShowPoemAtEndOfLevel(level)) {
