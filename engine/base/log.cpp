@@ -6,6 +6,8 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/base/log_verbosity.h"
+
 namespace vlmr {
 namespace {
 
@@ -21,20 +23,20 @@ Outlet& TheOutlet() {
   return outlet;
 }
 
-bool WantsInformation() {
+}  // namespace
+
+bool IsLogVerbose() {
   const char* level = std::getenv("VLMR_LOG");
   return level && std::string_view(level) == "info";
 }
-
-}  // namespace
 
 void Log(LogLevel level, std::string_view message) {
   static constexpr std::string_view kLevelNames[] = {"info", "warning", "error"};
   Outlet& outlet = TheOutlet();
   const std::lock_guard lock(outlet.mutex);
   for (const auto* listener : outlet.listeners) (*listener)(level, message);
-  if (!outlet.listeners.empty() || !outlet.enabled) return;
-  if (level == LogLevel::Info && !WantsInformation()) return;
+  if (!outlet.listeners.empty()) return;
+  if (!IsLogVerbose() && (!outlet.enabled || level == LogLevel::Info)) return;
   // Not fmt::print, which throws when standard error is closed or full.
   std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<int>(level)], message).c_str(),
              stderr);

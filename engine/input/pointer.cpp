@@ -4,6 +4,7 @@
 
 #include "engine/input/dispatch.h"
 #include "engine/input/event_system.h"
+#include "engine/input/input_trace.h"
 
 namespace vlmr {
 
@@ -22,6 +23,10 @@ void Pointer::Track(int pointerId, Vec2 position, ButtonState state, const Point
   _event.button = static_cast<MouseButton>(std::max(0, kMousePointerId - pointerId));
   _event.delta = _present ? position - _event.position : Vec2();
   _event.position = position;
+  if (_event.IsPrimaryButton()) {
+    if (hit.object != _event.hit.object) TraceInput("Pointer over", hit.object.Get());
+    if (state.released) TraceInput("Pointer released over", hit.object.Get());
+  }
   _event.hit = hit;
   _state = state;
   _present = true;

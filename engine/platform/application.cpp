@@ -37,6 +37,8 @@ void Application::Run() {
   Start();
 
   double due = 0;  // When the next frame may start.
+  long frames = 0;
+  double firstFrame = 0;
   while (!_window.IsCloseRequested() && !_engine.IsQuitRequested()) {
     _window.PumpEvents();
     _engine.SetPaused(_window.IsInBackground());
@@ -46,9 +48,14 @@ void Application::Run() {
     }
     RunFrame();
     const double now = _engine.Time().RealSinceStart();
+    if (frames++ == 0) {
+      firstFrame = now;
+      LogInfo("First frame shown");
+    }
     due = std::max(due + FrameInterval(), now);
     std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
   }
+  LogInfo("Frames a second: {:.1f}", (frames - 1) / (_engine.Time().RealSinceStart() - firstFrame));
   _engine.Get<Display>().RememberWindowSize();
   _engine.Quit();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/input/event_system.h"
+#include "engine/input/input_trace.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/navigation.h"
 
@@ -44,6 +45,7 @@ void Control::OnPointerExit(const PointerEvent& event) {
 
 void Control::OnPointerDown(const PointerEvent& event) {
   if (!event.IsPrimaryButton() || !Responds()) return;
+  TraceInput("Pressed", &Object());
   _pressedBy = event.pointerId;
   _reachedByKeys = false;
   PlayOneShot(pressSound);
