@@ -20,7 +20,7 @@ export HOME=$home XDG_RUNTIME_DIR=$home LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy LIB
 
 fail() {
   echo "${0##*/}: $1" >&2
-  tail -n 30 "$log" >&2 || true
+  uniq "$log" | tail -n 40 >&2 || true
   exit 1
 }
 

@@ -43,6 +43,7 @@ paint_tree() {
   await "the question for a name" points_at SubmitButton 835 378
   xdotool type "$1"
   xdotool key Return
+  await "the next canvas" points_at DrawingArea 480 620
 }
 
 # From a first visit's title to each gallery and its wall. Ends at the Composition gallery's wall.
