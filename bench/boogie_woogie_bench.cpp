@@ -1,5 +1,4 @@
-#include <ctime>
-
+#include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
 #include "engine/storage/data_file.h"
 #include "galleries/boogie_woogie/play/bw_debug_keys.h"
@@ -20,14 +19,13 @@ void BoogieWoogieGeneration(benchmark::State& state) {
   for (auto _ : state) {
     const int count = static_cast<int>(milliseconds.size());
     const int level = count % static_cast<int>(levels.size());
-    const std::clock_t start = std::clock();  // Processor time: a busy machine must not count.
+    const double start = ThreadMilliseconds();
     benchmark::DoNotOptimize(generator.Generate(
         levels[level], levels[level].SeedFor(WrappingMultiply(count, 104'729), level), level));
-    milliseconds.push_back(1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    milliseconds.push_back(ThreadMilliseconds() - start);
   }
-  std::ranges::sort(milliseconds);
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["worst_ms"] = milliseconds.back();
+  state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+  state.counters["worst_ms"] = Percentile(milliseconds, 1);
 }
 BENCHMARK(BoogieWoogieGeneration)->Iterations(32 * 200)->Unit(benchmark::kMillisecond);
 
@@ -42,7 +40,7 @@ void BoogieWoogieFrame(benchmark::State& state) {
   for (std::size_t i = 0; i + 1 < solution.size(); ++i) player.Send(solution[i]);
   MeasureFrames(state, game);
 }
-VLMR_FRAME_BENCHMARK(BoogieWoogieFrame)->Arg(22)->Arg(30);
+VLMR_FRAME_BENCHMARK(BoogieWoogieFrame)->Arg(30);
 
 Task<> PaintAndPlayForEver(Handle<ZeduzeDuraruManager> manager) {
   ZeduzeDuraruPainting& board = manager->Puzzle();
@@ -70,19 +68,19 @@ void BoogieWoogieBusyFrame(benchmark::State& state) {
   player.Manager().StartRoutine(PaintAndPlayForEver(player.Manager()));
   MeasureFrames(state, game);
 }
-VLMR_FRAME_BENCHMARK(BoogieWoogieBusyFrame)->Arg(22)->Arg(28)->Arg(30)->Iterations(900);
+VLMR_FRAME_BENCHMARK(BoogieWoogieBusyFrame)->Arg(22)->Arg(30)->Iterations(600);
 
-void BoogieWoogieEnterWithFullWall(benchmark::State& state) {
-  MuseumDriver game;
-  game.Enter(GalleryType::ZeduzeDuraru);
+void FillWall(MuseumDriver& game) {
   auto& keys = game.Find<BWDebugKeys>();
   const Routine filling =
       keys.StartRoutine(keys.DebugFastForwardGame(BoogieWoogiePlayer::Manager().NrOfLevels() - 1));
   game.RunUntil([&] { return !filling.IsRunning(); }, 60);
-  game.Manager().Save(true);
-  for ([[maybe_unused]] auto iteration : state) game.LoadScene("ZeduzeDuraru");
 }
-BENCHMARK(BoogieWoogieEnterWithFullWall)->Unit(benchmark::kMillisecond);
+
+void BoogieWoogieDoorway(benchmark::State& state) {
+  MeasureDoorway(state, {GalleryType::ZeduzeDuraru, FillWall});
+}
+VLMR_DOORWAY_BENCHMARK(BoogieWoogieDoorway);
 
 }  // namespace
 }  // namespace vlmr::ZeduzeDuraru

@@ -1,3 +1,4 @@
+#include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
 #include "galleries/city_grid/play/game_manager.h"
 #include "tests/support/museum_driver.h"
@@ -37,19 +38,19 @@ void CityFrame(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(CityFrame)->Arg(kLargestLevel)->Arg(kLargestLevel - 1);
 
-// With a picture for every level to read.
-void CityEnterWithFullWall(benchmark::State& state) {
-  MuseumDriver game;
-  NYCGameManager& manager = OpenLevel(game, 0);
+void FillWall(MuseumDriver& game) {
+  auto& manager = game.Find<NYCGameManager>();
   for (int level = 0; level <= kLargestLevel; ++level) {
     manager.GoToLevel(level);
     manager.TakePaintingSnapshot(level);
     game.RunFrames();
   }
-  game.Manager().Save(true);
-  for ([[maybe_unused]] auto iteration : state) game.LoadScene("DarIrovUved");
 }
-BENCHMARK(CityEnterWithFullWall)->Unit(benchmark::kMillisecond);
+
+void CityDoorway(benchmark::State& state) {
+  MeasureDoorway(state, {GalleryType::DarIrovUved, FillWall});
+}
+VLMR_DOORWAY_BENCHMARK(CityDoorway);
 
 }  // namespace
 }  // namespace vlmr::DarIrovUved

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
 #include "engine/base/log.h"
 #include "galleries/composition/play/debug_tools.h"
@@ -11,17 +10,11 @@
 namespace vlmr::CompositionRedBlueYellow {
 namespace {
 
-// The best of three, so that the scheduler's pauses are not taken for slow seeds.
 double MillisecondsToCreate(const CompRGBPuzzleSetupData& row, int seed) {
-  using Steady = std::chrono::steady_clock;
-  std::chrono::duration<double, std::milli> best = std::chrono::hours(1);
-  for (int run = 0; run < 3; ++run) {
-    Random random;
-    const auto start = Steady::now();
-    benchmark::DoNotOptimize(Puzzle::Create(row, seed, random));
-    best = std::min<decltype(best)>(best, Steady::now() - start);
-  }
-  return best.count();
+  Random random;
+  const double start = ThreadMilliseconds();
+  benchmark::DoNotOptimize(Puzzle::Create(row, seed, random));
+  return ThreadMilliseconds() - start;
 }
 
 // All three paintings of every level, for 200 seeds. The budget: 1 ms at the median, 8 at worst.
@@ -37,9 +30,8 @@ void CompositionGeneration(benchmark::State& state) {
       engine.RunFrame();
     }
   }
-  std::ranges::sort(times);
-  state.counters["median_ms"] = times[times.size() / 2];
-  state.counters["worst_ms"] = times.back();
+  state.counters["median_ms"] = Percentile(times, 0.5);
+  state.counters["worst_ms"] = Percentile(times, 1);
 }
 BENCHMARK(CompositionGeneration)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -58,8 +50,7 @@ void CompositionFrame(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(CompositionFrame)->ArgName("hatched")->Arg(0)->Arg(1);
 
-void EnterAndFillWall(MuseumDriver& game) {
-  game.Enter(GalleryType::TheStyle);
+void FillWall(MuseumDriver& game) {
   game.Find<CompositionDebugTools>().CompleteGameSecretButtonPressed();
   game.RunFor(20);
 }
@@ -67,7 +58,8 @@ void EnterAndFillWall(MuseumDriver& game) {
 // Open, with all of its pictures, captions and visitors.
 void CompositionWallFrame(benchmark::State& state) {
   MuseumDriver game;
-  EnterAndFillWall(game);
+  game.Enter(GalleryType::TheStyle);
+  FillWall(game);
   game.DismissTutorial();
   game.OpenWall();
   game.RunFor(3);
@@ -75,14 +67,10 @@ void CompositionWallFrame(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(CompositionWallFrame);
 
-// With all of the wall's pictures to load.
-void CompositionSceneSwitch(benchmark::State& state) {
-  MuseumDriver game;
-  EnterAndFillWall(game);
-  game.Manager().Save(false);
-  for ([[maybe_unused]] auto pass : state) game.Enter(GalleryType::TheStyle);
+void CompositionDoorway(benchmark::State& state) {
+  MeasureDoorway(state, {GalleryType::TheStyle, FillWall});
 }
-BENCHMARK(CompositionSceneSwitch)->Unit(benchmark::kMillisecond);
+VLMR_DOORWAY_BENCHMARK(CompositionDoorway);
 
 }  // namespace
 }  // namespace vlmr::CompositionRedBlueYellow

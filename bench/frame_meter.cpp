@@ -1,72 +1,80 @@
 #include "bench/frame_meter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
-#include "engine/render/graphics.h"
+#include <numeric>
 
 namespace vlmr {
-namespace {
 
-constexpr int kWarmUpFrames = 30;
+FrameMeter::FrameMeter() {
+  Graphics& graphics = Service<Graphics>();
+  Engine::Current().On(FramePhase::Begin).Connect(*this, &FrameMeter::Begin);
+  graphics.submitting.Connect(*this, &FrameMeter::Pause);
+  graphics.submitted.Connect(*this, &FrameMeter::Resume);
+  Engine::Current().On(FramePhase::End).Connect(*this, &FrameMeter::End);
+}
 
-struct Reading {
-  // In the thread's own CPU time, which other programs on the machine do not add to.
-  static Reading Now() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return {static_cast<double>(used.tv_sec) + used.tv_nsec * 1e-9, AllocationCount()};
-  }
+void FrameMeter::Begin() {
+  _frameStart = _clock.Steady();
+  _own = 0;
+  Resume();
+}
 
-  double seconds = 0;
-  std::int64_t allocations = 0;
-};
+void FrameMeter::Resume() {
+  _own -= ThreadMilliseconds();
+  _allocations -= AllocationCount();
+}
 
-// Adds up the stretches of a frame in which our own code runs.
-class OwnWork : public Trackable {
- public:
-  OwnWork() {
-    Graphics& graphics = Service<Graphics>();
-    Engine::Current().On(FramePhase::Begin).Connect(*this, &OwnWork::Resume);
-    graphics.submitting.Connect(*this, &OwnWork::Pause);
-    graphics.submitted.Connect(*this, &OwnWork::Resume);
-    Engine::Current().On(FramePhase::End).Connect(*this, &OwnWork::Pause);
-  }
+void FrameMeter::Pause() {
+  _own += ThreadMilliseconds();
+  _allocations += AllocationCount();
+}
 
-  Reading total;
+void FrameMeter::End() {
+  Pause();
+  Graphics& graphics = Service<Graphics>();
+  graphics.Finish();
+  if (!graphics.IsRasterising()) return;
+  _ownMs.push_back(_own);
+  _wholeMs.push_back((_clock.Steady() - _frameStart) * 1000);
+  _most.drawCalls = std::max(_most.drawCalls, graphics.Stats().drawCalls);
+  _most.triangles = std::max(_most.triangles, graphics.Stats().triangles);
+}
 
- private:
-  void Resume() { _start = Reading::Now(); }
-  void Pause() {
-    const Reading now = Reading::Now();
-    total.seconds += now.seconds - _start.seconds;
-    total.allocations += now.allocations - _start.allocations;
-  }
-
-  Reading _start;
-};
-
-benchmark::Counter PerFrame(double total) { return {total, benchmark::Counter::kAvgIterations}; }
-
-}  // namespace
+void FrameMeter::Report(benchmark::State& state) const {
+  const auto frames = static_cast<double>(_ownMs.size());
+  state.counters["own_ms"] = std::accumulate(_ownMs.begin(), _ownMs.end(), 0.0) / frames;
+  state.counters["own_p99_ms"] = Percentile(_ownMs, 0.99);
+  state.counters["own_worst_ms"] = Percentile(_ownMs, 1);
+  state.counters["frame_ms"] = Percentile(_wholeMs, 0.5);
+  state.counters["frame_worst_ms"] = Percentile(_wholeMs, 1);
+  state.counters["allocations"] = static_cast<double>(_allocations) / frames;
+  state.counters["draw_calls"] = _most.drawCalls;
+  state.counters["triangles"] = _most.triangles;
+}
 
 void MeasureFrames(benchmark::State& state, GameDriver& game) {
-  Graphics& graphics = Service<Graphics>();
-  graphics.SetRasterising(true);
+  constexpr int kWarmUpFrames = 15;
+  Service<Graphics>().SetRasterising(true);
   game.RunFrames(kWarmUpFrames);
-  graphics.Finish();
+  Service<Graphics>().Finish();
 
-  OwnWork work;
-  FrameStats most;
-  for ([[maybe_unused]] auto iteration : state) {
-    game.RunFrames();
-    graphics.Finish();
-    most.drawCalls = std::max(most.drawCalls, graphics.Stats().drawCalls);
-    most.triangles = std::max(most.triangles, graphics.Stats().triangles);
-  }
-  state.counters["own_ms"] = PerFrame(work.total.seconds * 1000);
-  state.counters["allocations"] = PerFrame(static_cast<double>(work.total.allocations));
-  state.counters["draw_calls"] = most.drawCalls;
-  state.counters["triangles"] = most.triangles;
-  state.counters["textures"] = graphics.LiveTextures();
+  FrameMeter meter;
+  for ([[maybe_unused]] auto iteration : state) game.RunFrames();
+  meter.Report(state);
+}
+
+double ThreadMilliseconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  const double rank = std::ceil(share * static_cast<double>(values.size()));
+  return values.at(static_cast<std::size_t>(std::max(rank, 1.0)) - 1);
 }
 
 }  // namespace vlmr

@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
 #include "shell/front_desk/game_picker_service.h"
 
@@ -16,11 +17,8 @@ void FrontDeskWithSpinningPicker(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(FrontDeskWithSpinningPicker);
 
-void SwitchToFrontDesk(benchmark::State& state) {
-  GameDriver game({.scenes = MuseumScenes()});
-  for (auto _ : state) game.LoadScene("FrontDesk");
-}
-VLMR_FRAME_BENCHMARK(SwitchToFrontDesk);
+void FrontDeskDoorway(benchmark::State& state) { MeasureDoorway(state, {GalleryType::FrontDesk}); }
+VLMR_DOORWAY_BENCHMARK(FrontDeskDoorway);
 
 }  // namespace
 }  // namespace vlmr

@@ -1,51 +1,10 @@
-#include <ctime>
-
+#include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
-#include "engine/render/graphics.h"
 #include "tests/galleries/red_tree/red_tree_player.h"
+#include "galleries/red_tree/view/red_tree_settings.h"
 
 namespace vlmr::RedTree {
 namespace {
-
-// Of this thread alone, so that a busy machine does not count.
-double CpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// The slowest frame so far: by the clock, and in CPU time without the graphics driver's share.
-class WorstFrame : public Trackable {
- public:
-  WorstFrame() {
-    Engine::Current().On(FramePhase::Begin).Connect(*this, [this] {
-      _start = _clock.Steady();
-      _notOurs = CpuMilliseconds();
-    });
-    Service<Graphics>().submitting.Connect(*this, [this] { _notOurs -= CpuMilliseconds(); });
-    Service<Graphics>().submitted.Connect(*this, [this] { _notOurs += CpuMilliseconds(); });
-  }
-
-  void NoteLastFrame() {
-    ownMs = std::max(ownMs, CpuMilliseconds() - _notOurs);
-    Service<Graphics>().Finish();
-    wholeMs = std::max(wholeMs, (_clock.Steady() - _start) * 1000);
-  }
-  void RunUntil(MuseumDriver& game, const std::function<bool()>& done) {
-    while (!done()) {
-      game.RunFrames();
-      NoteLastFrame();
-    }
-  }
-
-  double ownMs = 0;
-  double wholeMs = 0;
-
- private:
-  SystemTimeSource _clock;
-  double _start = 0;
-  double _notOurs = 0;
-};
 
 // Each swing adds about a hundred points.
 std::vector<Vec2> Scribble(std::int64_t swings) {
@@ -65,40 +24,36 @@ void EnterLastAuction(MuseumDriver& game) {
 
 // The driver's clock stands still during a frame, so here an offspring grows in a single slice.
 void RedTreeGrowth(benchmark::State& state) {
-  MuseumDriver game({.rasterise = true});
+  MuseumDriver game;
   EnterLastAuction(game);
-  Player player(game);
-  WorstFrame worst;
+  Service<Graphics>().SetRasterising(true);
+  game.RunFrames();
+  FrameMeter meter;
   for ([[maybe_unused]] auto iteration : state) {
-    Player::Manager().ResetLevel();
-    player.Draw(Scribble(state.range(0)));
-    worst.NoteLastFrame();  // That of the release, in which the trunk and the first offspring grow.
-    worst.RunUntil(game, [] { return Player::Manager().GetState() == GameState::Judging; });
+    Player(game).Draw(Scribble(state.range(0)));
+    game.RunUntil([] { return Player::Manager().GetState() == GameState::Judging; }, 30);
   }
-  state.counters["worst_own_ms"] = worst.ownMs;
+  meter.Report(state);
 }
-VLMR_FRAME_BENCHMARK(RedTreeGrowth)->Arg(2)->Arg(40)->Iterations(1);
+VLMR_FRAME_BENCHMARK(RedTreeGrowth)->Arg(40)->Iterations(1);
 
+// The photograph, its flight and its file.
 void RedTreeKeep(benchmark::State& state) {
-  MuseumDriver game({.rasterise = true});
+  MuseumDriver game;
   EnterLastAuction(game);
   Player player(game);
-  WorstFrame worst;
+  player.Draw();
+  player.AwaitVerdict();
+  Service<Graphics>().SetRasterising(true);
+  game.RunFrames();
+  FrameMeter meter;
   for ([[maybe_unused]] auto iteration : state) {
-    Service<Graphics>().SetRasterising(false);
-    player.Draw();
-    player.AwaitVerdict();
-    Service<Graphics>().SetRasterising(true);
-    game.RunFrames(2);
-    Service<Graphics>().Finish();
-    Player::Manager().OnKeepBtnPressed();
-    const double end = Time().Now() + 2.5;
-    worst.RunUntil(game, [end] { return Time().Now() > end; });
+    game.Tap("KeepButton");
+    game.RunFor(2.5);
   }
-  state.counters["worst_own_ms"] = worst.ownMs;
-  state.counters["worst_frame_ms"] = worst.wholeMs;
+  meter.Report(state);
 }
-VLMR_FRAME_BENCHMARK(RedTreeKeep)->Iterations(3);
+VLMR_FRAME_BENCHMARK(RedTreeKeep)->Iterations(1);
 
 void RedTreeFinishedPainting(benchmark::State& state) {
   MuseumDriver game;
@@ -117,13 +72,35 @@ void RedTreeAuction(benchmark::State& state) {
   game.RunFor(1);
   MeasureFrames(state, game);
 }
-VLMR_FRAME_BENCHMARK(RedTreeAuction)->Iterations(100);
+VLMR_FRAME_BENCHMARK(RedTreeAuction);
 
-void RedTreeSceneSwitch(benchmark::State& state) {
-  MuseumDriver game({.rasterise = true});
-  for ([[maybe_unused]] auto iteration : state) game.Enter(GalleryType::RedTree);
+// Every painting is paid for at once.
+void RedTreePayout(benchmark::State& state) {
+  MuseumDriver game;
+  EnterLastAuction(game);
+  Player(game).FillWall();
+  game.RunFor(3);
+  for (int i = 0; i < Player::Kept(); ++i) Player::Tag(i).BtnAction_Sell();
+  game.RunFor(RedTreeSettings::Instance().Selling.payoutDelay);
+  MeasureFrames(state, game);
 }
-VLMR_FRAME_BENCHMARK(RedTreeSceneSwitch);
+VLMR_FRAME_BENCHMARK(RedTreePayout)->Iterations(30);
+
+// The full wall is the longest, on sale; it has loaded when its last picture hangs.
+void RedTreeDoorway(benchmark::State& state) {
+  int last = 0;
+  const auto fillWall = [&](MuseumDriver& game) {
+    EnterLastAuction(game);
+    Player(game).FillWall();
+    last = Player::Kept() - 1;
+  };
+  const auto hasLoaded = [&] {
+    const PaintingLocalData* icon = Player::Manager().wall->IconOf(last);
+    return icon && !icon->Cover->IsActiveSelf();
+  };
+  MeasureDoorway(state, {GalleryType::RedTree, fillWall, hasLoaded});
+}
+VLMR_DOORWAY_BENCHMARK(RedTreeDoorway);
 
 }  // namespace
 }  // namespace vlmr::RedTree

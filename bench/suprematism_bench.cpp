@@ -1,3 +1,4 @@
+#include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
 #include "tests/galleries/suprematism/suprematism_player.h"
 #include "tests/support/museum_driver.h"
@@ -51,11 +52,10 @@ void SuprematismChangingPaintings(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(SuprematismChangingPaintings);
 
-void SuprematismSceneSwitch(benchmark::State& state) {
-  MuseumDriver game;
-  for (auto _ : state) game.Enter(GalleryType::Suprematism);
+void SuprematismDoorway(benchmark::State& state) {
+  MeasureDoorway(state, {GalleryType::Suprematism});
 }
-BENCHMARK(SuprematismSceneSwitch)->Unit(benchmark::kMillisecond);
+VLMR_DOORWAY_BENCHMARK(SuprematismDoorway);
 
 }  // namespace
 }  // namespace vlmr::ORMSK
