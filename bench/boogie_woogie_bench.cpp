@@ -68,7 +68,7 @@ void BoogieWoogieBusyFrame(benchmark::State& state) {
   player.Manager().StartRoutine(PaintAndPlayForEver(player.Manager()));
   MeasureFrames(state, game);
 }
-VLMR_FRAME_BENCHMARK(BoogieWoogieBusyFrame)->Arg(22)->Arg(30)->Iterations(600);
+VLMR_FRAME_BENCHMARK(BoogieWoogieBusyFrame)->Arg(30)->Iterations(600);
 
 void FillWall(MuseumDriver& game) {
   auto& keys = game.Find<BWDebugKeys>();

@@ -6,8 +6,19 @@
 #include <numeric>
 
 namespace vlmr {
+namespace {
 
-FrameMeter::FrameMeter() {
+double Milliseconds(clockid_t clock) {
+  timespec used{};
+  clock_gettime(clock, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+double ProcessMilliseconds() { return Milliseconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+}  // namespace
+
+FrameMeter::FrameMeter() : _processStart(ProcessMilliseconds()) {
   Graphics& graphics = Service<Graphics>();
   Engine::Current().On(FramePhase::Begin).Connect(*this, &FrameMeter::Begin);
   graphics.submitting.Connect(*this, &FrameMeter::Pause);
@@ -49,6 +60,7 @@ void FrameMeter::Report(benchmark::State& state) const {
   state.counters["own_worst_ms"] = Percentile(_ownMs, 1);
   state.counters["frame_ms"] = Percentile(_wholeMs, 0.5);
   state.counters["frame_worst_ms"] = Percentile(_wholeMs, 1);
+  state.counters["frame_cpu_ms"] = (ProcessMilliseconds() - _processStart) / frames;
   state.counters["allocations"] = static_cast<double>(_allocations) / frames;
   state.counters["draw_calls"] = _most.drawCalls;
   state.counters["triangles"] = _most.triangles;
@@ -65,11 +77,7 @@ void MeasureFrames(benchmark::State& state, GameDriver& game) {
   meter.Report(state);
 }
 
-double ThreadMilliseconds() {
-  timespec used{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
-}
+double ThreadMilliseconds() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);

@@ -25,6 +25,7 @@ class FrameMeter : public Trackable {
   //   own_ms, own_p99_ms, own_worst_ms   a frame's CPU time in the game and the engine, without
   //                                      the graphics driver's: mean, 99th percentile and most
   //   frame_ms, frame_worst_ms           a whole frame by the clock: median and most
+  //   frame_cpu_ms                       its CPU time on all threads, the rasteriser's too: mean
   //   allocations                        uses of operator new in our own time, a frame
   //   draw_calls, triangles              the most in any frame
   void Report(benchmark::State& state) const;
@@ -36,6 +37,7 @@ class FrameMeter : public Trackable {
   void End();
 
   SystemTimeSource _clock;
+  double _processStart;
   double _frameStart = 0;
   double _own = 0;  // Of this frame; less the reading at which it resumed, while it runs.
   std::int64_t _allocations = 0;  // Of all frames, likewise.

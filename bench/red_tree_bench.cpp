@@ -1,7 +1,7 @@
 #include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
-#include "tests/galleries/red_tree/red_tree_player.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
+#include "tests/galleries/red_tree/red_tree_player.h"
 
 namespace vlmr::RedTree {
 namespace {

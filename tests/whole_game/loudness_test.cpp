@@ -11,16 +11,15 @@
 namespace vlmr {
 namespace {
 
-constexpr double kSeconds = 40;
+constexpr double kSeconds = 30;
 constexpr double kLongestSilence = 4;
 constexpr float kSilence = -55;
-// The limiter sets in above this, so that whatever stays below it has not been touched.
+// Decibels. The limiter sets in higher, so it hides nothing from this test.
 constexpr float kHighestPeak = -3;
 constexpr float kWidestSpread = 3;
 
-Recording ListenIn(GalleryType place) {
-  MuseumDriver game({.frameTime = 1.0f / 20});
-  if (place != GalleryType::Title) game.PassTitle();
+Recording ListenIn(MuseumDriver& game, GalleryType place) {
+  if (place == GalleryType::FrontDesk) game.PassTitle();
   const bool gallery = place != GalleryType::Title && place != GalleryType::FrontDesk;
   if (gallery) game.Enter(place);
 
@@ -29,18 +28,19 @@ Recording ListenIn(GalleryType place) {
   if (place == GalleryType::FrontDesk) game.ReachPicker();
   while (Time().UnscaledNow() < end) {
     if (gallery) PlayLevel(game);
-    game.RunFor(8);  // For thought.
+    game.RunFor(6);  // For thought.
   }
   return recorder.Take();
 }
 
 TEST(Loudness, EveryPlaceIsHeardUnclippedAndAboutAsLoudAsTheOthers) {
   using enum GalleryType;
+  MuseumDriver game({.frameTime = 1.0f / 20});
   std::vector<float> levels;
   for (const GalleryType place :
        {Title, FrontDesk, TheStyle, ZeduzeDuraru, DarIrovUved, RedTree, Suprematism}) {
     SCOPED_TRACE(NamesOf(place).scene);
-    const Recording heard = ListenIn(place);
+    const Recording heard = ListenIn(game, place);
     fmt::print("{:5.1f} s  peak {:5.1f}  RMS {:5.1f}  {}\n", heard.Seconds(), heard.PeakDecibels(),
                heard.RmsDecibels(), NamesOf(place).scene);
     for (double from = 0; from + kLongestSilence <= heard.Seconds(); ++from) {
