@@ -1,5 +1,6 @@
 #include "galleries/red_tree/view/branch_renderer.h"
 
+#include "core/helpers/extensions.h"
 #include "engine/input/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -24,17 +25,28 @@ Color ShadeOf(const CrossSection& section) {
   return Lerp(kTwigShade, limb, InverseLerp(kTwigToLimbWidth.x, kTwigToLimbWidth.y, section.width));
 }
 
+// A crown has thousands of segments, and thin wood looks the same with far fewer.
+bool CanBeLeftOut(Vec2 lastDrawn, const CrossSection& section, const CrossSection& next) {
+  constexpr float kThinWood = 0.19f, kLongestSegment = 0.45f, kUnseenBend = 0.014f;
+  const Vec2 chord = next.left - lastDrawn;
+  const Vec2 across = Extensions::PerpendicularCounterClockwise(Normalized(chord));
+  return section.width < kThinWood && Length(chord) < kLongestSegment &&
+         std::abs(Dot(section.left - lastDrawn, across)) < kUnseenBend;
+}
+
 }  // namespace
 
 void BranchRenderer::SetSections(std::span<const CrossSection> sections) {
   _ribbon.clear();
-  float along = 0;
-  for (const CrossSection& section : sections) {
+  for (std::size_t i = 0; i < sections.size(); ++i) {
+    const CrossSection& section = sections[i];
+    const bool inner = i > 0 && i + 1 < sections.size();
+    if (inner && CanBeLeftOut(_ribbon.end()[-2].position, section, sections[i + 1])) continue;
+    const float along = kMinPointDistance * static_cast<float>(i);
     const float margin = (1 - section.width / _fullWidth) / 2;
     const Color shade = ShadeOf(section);
     _ribbon.push_back({{section.left, 0}, {margin, along}, shade});
     _ribbon.push_back({{section.right, 0}, {1 - margin, along}, shade});
-    along += kMinPointDistance;
   }
   _bounds = _ribbon.empty() ? Bounds() : Bounds{_ribbon[0].position, _ribbon[0].position};
   for (const Vertex& vertex : _ribbon) _bounds.Include(vertex.position);

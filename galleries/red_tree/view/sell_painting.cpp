@@ -14,7 +14,8 @@ namespace vlmr::RedTree {
 namespace {
 
 constexpr Vec2 kBillSize{64, 32};
-constexpr float kBillRise = 30;  // Canvas units.
+constexpr float kBillRise = 30;                        // Canvas units.
+constexpr float kSwell = 0.2f, kSwellSeconds = 0.15f;  // Of a new price.
 constexpr Color kSoldSignColor = Color::Hex(0xC22C23);
 constexpr TextStyle kPriceStyle{.font = Font::Title, .size = 40, .wrap = false, .minSize = 18};
 
@@ -30,11 +31,13 @@ void SellPainting::StartGambling(const Bidding& bidding) {
 void SellPainting::Update() {
   if (!_gambling) return;
   _timer -= Time().Delta();
-  if (_timer > 0) return;
-  _timer = _bidding.timeBeforePriceChange;
-  _paintingPrice = _bidding.NextPrice(_paintingPrice, SharedRandom());
-  priceText->SetText(std::to_string(_paintingPrice));
-  TweenScale(priceText->Object(), Vec3(1), 0.15f).From(1.2f);
+  if (_timer <= 0) {
+    _timer = _bidding.timeBeforePriceChange;
+    _paintingPrice = _bidding.NextPrice(_paintingPrice, SharedRandom());
+    priceText->SetText(std::to_string(_paintingPrice));
+  }
+  const float swell = 1 - Clamp01((_bidding.timeBeforePriceChange - _timer) / kSwellSeconds);
+  priceText->Object().SetLocalScale(Vec3(1 + kSwell * swell * swell));
 }
 
 void SellPainting::BtnAction_Sell() {
