@@ -1,6 +1,7 @@
 #include "engine/storage/save_library.h"
 
 #include <filesystem>
+#include <future>
 
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
@@ -30,6 +31,14 @@ bool Holds(const std::string& path, std::string_view bytes) {
   } catch (const FileError&) {
     return false;
   }
+}
+
+// None for a missing file; a damaged one throws.
+std::optional<Bitmap> ReadPicture(const std::string& file) {
+  if (!PathExists(file)) return std::nullopt;
+  std::optional<Bitmap> pixels = Bitmap::DecodePng(ReadFile(file), file);
+  if (!pixels) throw FileError("not a usable picture");
+  return pixels;
 }
 
 // Keys go before pictures, so that a reset that is cut short leaves no progress without its wall.
@@ -88,19 +97,30 @@ bool SaveLibrary::SavePng(std::string_view path, std::string_view bytes) {
 }
 
 TexturePtr SaveLibrary::LoadPicture(std::string_view path) {
-  const std::string file = Resolve(path);
-  if (!PathExists(file)) return nullptr;
-  _picturesOnDisk.erase(file);
-  try {
-    std::optional<Bitmap> pixels = Bitmap::DecodePng(ReadFile(file), file);
-    if (!pixels) throw FileError("not a usable picture");
-    TexturePtr picture = Texture::Create(std::move(*pixels));
-    _picturesOnDisk[file] = picture;
-    return picture;
-  } catch (const FileError& error) {
-    SetAsideDamaged(file, error.what());
-    return nullptr;
+  return LoadPictures({std::string(path)}).front();
+}
+
+std::vector<TexturePtr> SaveLibrary::LoadPictures(const std::vector<std::string>& paths) {
+  std::vector<std::pair<std::string, std::future<std::optional<Bitmap>>>> readings;
+  for (const std::string& path : paths) {
+    const std::string file = Resolve(path);
+    // The first is left to this thread, and so is any for which no other can be had.
+    const auto where =
+        readings.empty() ? std::launch::deferred : std::launch::async | std::launch::deferred;
+    readings.emplace_back(file, std::async(where, ReadPicture, file));
   }
+  std::vector<TexturePtr> pictures;
+  for (auto& [file, reading] : readings) {
+    TexturePtr& picture = pictures.emplace_back();
+    try {
+      if (std::optional<Bitmap> pixels = reading.get())
+        picture = Texture::Create(std::move(*pixels));
+    } catch (const FileError& error) {
+      SetAsideDamaged(file, error.what());
+    }
+    _picturesOnDisk[file] = picture;
+  }
+  return pictures;
 }
 
 bool SaveLibrary::FileExists(std::string_view path) const {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/storage/key_value_file.h"
@@ -60,6 +61,8 @@ class SaveLibrary : public Trackable {
   bool SavePng(std::string_view path, std::string_view bytes);
   // Empty when the file is missing or damaged.
   std::shared_ptr<Texture> LoadPicture(std::string_view path);
+  // A handful of large ones, decoded side by side on threads that have ended when this returns.
+  std::vector<std::shared_ptr<Texture>> LoadPictures(const std::vector<std::string>& paths);
 
   bool FileExists(std::string_view path) const;
   // Deletes all that is in the folder, keys not yet committed included. The folder stays.

@@ -50,15 +50,29 @@ void PaintingStore::ForgetVisit() {
   _known.clear();
 }
 
+std::vector<TexturePtr> PaintingStore::Fetch(int auction, std::span<const int> paintings) {
+  std::vector<int> onDisk;
+  std::vector<std::string> paths;
+  for (const int painting : paintings) {
+    if (IsAtHand(auction, painting) || !_known[{auction, painting}].unsavedPng.empty()) continue;
+    onDisk.push_back(painting);
+    paths.push_back(PicturePath(auction, painting));
+  }
+  SaveLibrary& file = CareerFile();
+  std::vector<TexturePtr> pictures = file.LoadPictures(paths);
+  for (std::size_t i = 0; i < onDisk.size(); ++i) {
+    _known[{auction, onDisk[i]}] = {pictures[i],
+                                    file.Load(CaptionKey(auction, onDisk[i]), std::string())};
+  }
+  return pictures;
+}
+
 std::optional<KeptPainting> PaintingStore::Load(int auction, int painting) {
+  const std::vector<TexturePtr> held = Fetch(auction, {&painting, 1});
   Entry& entry = _known[{auction, painting}];
   TexturePtr picture = entry.hanging.lock();
   if (!picture && !entry.unsavedPng.empty()) {
     picture = Texture::Create(Bitmap::DecodePng(entry.unsavedPng, "A kept painting").value());
-  } else if (!picture) {
-    SaveLibrary& file = CareerFile();
-    picture = file.LoadPicture(PicturePath(auction, painting));
-    entry.caption = file.Load(CaptionKey(auction, painting), std::string());
   }
   if (!picture) return std::nullopt;
   entry.hanging = picture;

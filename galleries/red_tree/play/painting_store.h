@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/render/png_writer.h"
@@ -25,6 +26,8 @@ class PaintingStore {
   void FinishSaving();
   // None when its picture is missing or unreadable.
   std::optional<KeptPainting> Load(int auction, int painting);
+  // Reads these pictures together. While the answer is held, they are at hand.
+  std::vector<TexturePtr> Fetch(int auction, std::span<const int> paintings);
   // Whether someone still holds the picture, so that loading it costs nothing.
   bool IsAtHand(int auction, int painting) {
     return !_known[{auction, painting}].hanging.expired();

@@ -14,6 +14,7 @@
 namespace vlmr::RedTree {
 namespace {
 
+constexpr std::size_t kPicturesPerFrame = 5;
 constexpr float kUncoverSeconds = 0.3f;
 
 std::string CaptionFor(std::string_view word, std::string_view artist) {
@@ -86,16 +87,21 @@ void RedTreeGalleryManager::LoadGalleryPaintings() {
 }
 
 // The icons just taken down hold their pictures until the end of this frame. The others are
-// decoded, which takes a frame each.
+// decoded, a handful in each frame.
 Task<> RedTreeGalleryManager::HangPaintings(int auction, int count) {
   std::vector<int> stored;
   for (int i = 0; i < count; ++i) {
     _store.IsAtHand(auction, i) ? UncoverPainting(i, *_store.Load(auction, i))
                                 : stored.push_back(i);
   }
-  for (const int i : stored) {
+  for (std::span<const int> left = stored; !left.empty();) {
     co_await NextFrame();
-    if (const auto kept = _store.Load(auction, i)) UncoverPainting(i, *kept, kUncoverSeconds);
+    const std::span<const int> handful = left.first(std::min(left.size(), kPicturesPerFrame));
+    left = left.subspan(handful.size());
+    const std::vector<TexturePtr> held = _store.Fetch(auction, handful);
+    for (const int i : handful) {
+      if (const auto kept = _store.Load(auction, i)) UncoverPainting(i, *kept, kUncoverSeconds);
+    }
   }
 }
 

@@ -68,6 +68,7 @@ void GenerateBezierFoot(std::vector<Vec2>& points, Vec2 groundMin, Vec2 groundMa
       end - Normalized(points.at(1) - end) * settings.TrunkBezierStartTangentMultiplier;
   const int count = CeilToInt(Distance(start, end) / kMinPointDistance);
   std::vector<Vec2> foot;
+  foot.reserve(count);
   for (int i = 0; i < count; ++i) {
     foot.push_back(Bezier(start, rise, approach, end, static_cast<float>(i) / count));
   }

@@ -9,8 +9,8 @@ namespace vlmr::RedTree {
 namespace {
 
 float StepSeconds(const Skeleton& skeleton, int segmentStep, float usual, float longestReveal) {
-  const auto steps = static_cast<float>(1 + skeleton.Height() / segmentStep);
-  return std::min(usual, longestReveal / steps);
+  const int steps = 1 + skeleton.Height() / segmentStep;
+  return std::min(usual, longestReveal / static_cast<float>(steps));
 }
 
 }  // namespace
