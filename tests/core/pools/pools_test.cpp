@@ -23,6 +23,9 @@ struct TemplatePools : testing::Test {
   Template<> wall{"Wall", [this](SceneObject& object) -> SceneObject& {
                     Listen(object, "wall");
                     Listen(object.AddChild("Brick"), "brick");
+                    SceneObject& spare = object.AddChild("Spare");
+                    Listen(spare, "spare");
+                    spare.SetActive(false);
                     return object;
                   }};
 };
