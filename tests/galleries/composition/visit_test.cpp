@@ -148,6 +148,9 @@ TEST_F(CompositionGallery, OneTapCompletesAPageAndTheNextTurnsIt) {
   Open(3);
   PlayLevel();
   game.RunFor(0.2);
+  const auto& painting = *game.Object("StoryStage/Nail/Painting").Get<CompRGBPaintingView>();
+  EXPECT_EQ(painting.Lines().size(), 4u) << "its opening is made at once, not line by line";
+  EXPECT_FALSE(CompRGBGlobalData::IsSimulation());
   for (int taps = 0; taps < 4; ++taps) {
     ASSERT_TRUE(game.IsActive("Story"));
     EXPECT_EQ(game.Object("StoryStage/Text").Get<Text>()->GetText(),
