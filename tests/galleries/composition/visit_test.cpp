@@ -180,5 +180,21 @@ TEST_F(CompositionGallery, TheStudioOffersColoursOnceThereIsALine) {
   EXPECT_EQ(Manager().CurrentLevelIndex(), 16);
 }
 
+TEST_F(CompositionGallery, TheStudioWaitsForARunningMove) {
+  Open(15);
+  PlayLevel();
+  PassInterludesUntil([&] { return game.IsActive("StudioStage"); });
+  const auto& painting = *game.Object("StudioStage/Painting").Get<CompRGBPaintingView>();
+  game.TapAndWait("StudioStage/LineButton");
+  Time().SetScale(0.05f);
+  game.Tap("StudioStage/LineButton");
+  game.Tap("StudioStage/UndoButton");
+  game.Tap("StudioStage/IndicatorRight");
+  Time().SetScale(1);
+  game.RunFor(2);
+  EXPECT_EQ(painting.Controller()->PaintingModel().lines.size(), 2u);
+  EXPECT_EQ(painting.Controller()->MoveIndex(), 0);
+}
+
 }  // namespace
 }  // namespace vlmr::CompositionRedBlueYellow
