@@ -167,6 +167,13 @@ TEST_P(Screens, city_grid) {
   player.WalkOn(player.Level());
   ShowWall("city_grid_wall");
 
+  // The other camera states, each on the first level that has it, and the park.
+  for (const auto& [level, screen] :
+       {std::pair(7, "city_grid_follow"), std::pair(14, "city_grid_park"),
+        std::pair(16, "city_grid_third_person"), std::pair(21, "city_grid_first_person")}) {
+    player.Manager().GoToLevel(level);
+    Show(screen, 3);
+  }
   const int last = player.Manager().NrOfLevels() - 1;
   player.Manager().GoToLevel(last - 1);
   Show("city_grid_tilted", 3);
