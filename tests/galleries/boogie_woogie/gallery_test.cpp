@@ -148,6 +148,17 @@ TEST_F(BoogieWoogieGallery, HintsComeAfterTwoRestartsOrThreeUndosAndFollowTheSol
   EXPECT_TRUE(game.IsActive("HintButton"));
 }
 
+TEST_F(BoogieWoogieGallery, HintsStopAtTheTargetsThatTheBoardReallyHas) {
+  BwDetails level = HashLevel({});
+  level.nrOfTargets = 3;
+  level.entranceIndicesToSkip = {1, 2, 3, 4, 5, 6, 7};  // Room for one target only.
+  Open(level);
+  ASSERT_EQ(Model().TargetsEntrances.size(), 1u);
+  for (int i = 0; i < 3; ++i) Manager().ShowNextHint();
+  EXPECT_EQ(Board().Object().GetAllInChildren<CompRGBHintView>().size(), 1u);
+  EXPECT_EQ(game.Log().Count("No more hints left"), 2);
+}
+
 TEST_F(BoogieWoogieGallery, AnUndoOrAnotherLevelCallsOffTheChangeOfLevel) {
   Open(3);
   player.Solve();
