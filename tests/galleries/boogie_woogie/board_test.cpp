@@ -1,3 +1,4 @@
+#include "core/helpers/list_extensions.h"
 #include "shell/audio/music_player.h"
 #include "shell/save/global_game_settings.h"
 #include "tests/galleries/boogie_woogie/gallery_fixture.h"
@@ -173,6 +174,24 @@ TEST_F(BoogieWoogieBoard, AVictoryAtTheEndOfATunnelFlipsAndTheHeadGrowsBack) {
   EXPECT_TRUE(Board().CheckIfPuzzleSolved());
   EXPECT_EQ(Picture(Model()), Picture(expected));
   EXPECT_NEAR(game.Object("Path/Head").LocalScale().x, Model().GetCellSize().x, 1e-3);
+}
+
+TEST_F(BoogieWoogieBoard, AVictoryOnATurnStaysInItsListAndShowsAsTheVictory) {
+  const BwDetails level = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(30);
+  const auto turnReplaced = [](const BWPaintingModel& model) -> std::optional<Vec2i> {
+    for (const Vec2i& cell : model.VictoryCrossings) {
+      if (ListExtensions::Contains(model.CsCrossings, cell)) return cell;
+    }
+    return std::nullopt;
+  };
+  Open(level,
+       FirstSeed([&](int seed) { return turnReplaced(Generated(level, seed)).has_value(); }));
+  const Vec2i cell = turnReplaced(Model()).value();
+  EXPECT_EQ(Model().GetStaticState(cell), Road | UsedCrossing | Victory);
+  EXPECT_TRUE(dynamic_cast<VictoryObstacle*>(Board().View().Pieces().CrossingAt(cell)));
+  BWPaintingModel flipped = Model();
+  flipped.FlipCrossingsLogically();
+  EXPECT_EQ(flipped.GetStaticState(cell), Road | UsedCrossing | Victory);
 }
 
 TEST_F(BoogieWoogieBoard, ARestartInMidRunLeavesNothingBehind) {
