@@ -58,7 +58,7 @@ TEST_F(LevelGeneratorTest, EveryLevelHasAllItsTargetsAndItsSolutionFillsThem) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
-TEST_F(LevelGeneratorTest, HandPlacedCrossingsLieOnTheirLevelsLanes) {
+TEST_F(LevelGeneratorTest, HandPlacedCrossingsLieOnTheirLevelsLanesAndMarkNoOthers) {
   for (int level = 0; level < std::ssize(levels); ++level) {
     if (!levels[level].CrossingDataOverwrite) continue;
     EXPECT_NE(levels[level].SeedOverwrite, kNoSeedOverwrite) << level;
@@ -67,6 +67,9 @@ TEST_F(LevelGeneratorTest, HandPlacedCrossingsLieOnTheirLevelsLanes) {
       EXPECT_TRUE(model.IsRoad(model.GetCellFromIndex(index))) << level << ": " << index;
     }
     EXPECT_EQ(std::ssize(model.VictoryCrossings), levels[level].nrOfVictories) << level;
+    EXPECT_TRUE(std::ranges::none_of(model.StaticData(), [](const BWGridTile& tile) {
+      return IsState(tile.state, UnusedCrossing);
+    })) << level;
   }
 }
 
