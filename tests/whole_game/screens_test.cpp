@@ -202,6 +202,40 @@ TEST_P(Screens, red_tree) {
   Show("red_tree_auction", 3);
   player.SellAll();
   Show("red_tree_sold", 3);
+  game.Tap("DoubleAuctionButton");
+  game.Tap("NextAuctionButton");
+  game.RunUntil([&] { return player.Manager().TotalMoney() > 0; }, 5);
+  Show("red_tree_results", 0);
+  game.RunFor(2);
+  game.OpenWall();
+  game.TapAndWait("Auction1/Painting");
+  game.Tap(*player.Manager().wall->IconOf(0));
+  Show("red_tree_full_screen");
+}
+
+// The same tuning has to make a tree worth hanging of whatever the player draws.
+TEST_P(Screens, red_tree_strokes) {
+  game.Enter(GalleryType::RedTree);
+  RedTree::Player player(game);
+  std::vector<Vec2> loop{{0, -6}}, scribble;
+  for (int i = 0; i <= 40; ++i) {
+    const float angle = -1.57f + 6.3f * static_cast<float>(i) / 40;
+    loop.emplace_back(2.5f * std::cos(angle), 2.5f * std::sin(angle) - 1);
+  }
+  for (int i = 0; i < 60; ++i) {
+    scribble.emplace_back(3 * std::sin(1.7f * i) + 0.05f * i, 2 * std::cos(2.3f * i) - 2);
+  }
+  const std::pair<const char*, std::vector<Vec2>> strokes[] = {
+      {"line", {{-3, -6}, {2, 3}}},
+      {"loop", loop},
+      {"zigzag", {{-6, -5}, {-3, 2}, {0, -5}, {3, 2}, {6, -5}}},
+      {"scribble", scribble}};
+  for (const auto& [name, path] : strokes) {
+    player.Manager().ResetLevel();
+    player.Draw(path);
+    player.AwaitVerdict();
+    Show(fmt::format("red_tree_{}", name));
+  }
 }
 
 TEST_P(Screens, suprematism) {

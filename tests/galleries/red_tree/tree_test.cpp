@@ -116,6 +116,18 @@ TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
   }
 }
 
+TEST(Tree, StandsOnTheTrunkWhereverTheWindowOfPiecesBegins) {
+  const TreeSettings settings{.MinMaxSubBranchTrunkIndex = {0, 0.3f}};
+  const std::vector<Vec2> points{{0, 0}, {0, 0.1f}, {0, 0.2f}, {0, 0.3f}, {0, 0.4f}};
+  const Skeleton trunk = BuildTrunk(points, settings);
+  OffspringPlanter planter(trunk, {}, settings);
+  for (int seed = 0; seed < 20; ++seed) {
+    Random random(seed);
+    const Vec2 root(planter.PlantNext(random).Bones().branchPieces.at(0).pos);
+    EXPECT_THAT(points, testing::Contains(root)) << seed;
+  }
+}
+
 TEST(Trunk, GetsAFootDownToTheGroundUnlessItStartsThere) {
   const TreeSettings settings{.StartTrunkMinMaxAngle = {90, 90}};
   Random random;
