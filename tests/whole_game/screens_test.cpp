@@ -200,6 +200,8 @@ TEST_P(Screens, red_tree) {
   ShowWall("red_tree_wall");
   player.FillWall();
   Show("red_tree_auction", 3);
+  game.Tap(RedTree::Player::Tag(0));
+  Show("red_tree_payout", 1.7);
   player.SellAll();
   Show("red_tree_sold", 3);
   game.Tap("DoubleAuctionButton");
