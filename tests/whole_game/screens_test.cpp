@@ -231,7 +231,8 @@ TEST_P(Screens, red_tree_strokes) {
       {"line", {{-3, -6}, {2, 3}}},
       {"loop", loop},
       {"zigzag", {{-6, -5}, {-3, 2}, {0, -5}, {3, 2}, {6, -5}}},
-      {"scribble", scribble}};
+      {"scribble", scribble},
+      {"beyond", {{5, -4}, {14, 6}}}};
   for (const auto& [name, path] : strokes) {
     player.Manager().ResetLevel();
     player.Draw(path);
