@@ -33,7 +33,7 @@ TEST(SuprematismSettings, TheColoursDifferInLightness) {
   std::vector<float> steps{Lightness(settings.FrontColor), Lightness(palette::kCanvas)};
   for (const Color color : settings.Colors) steps.push_back(Lightness(color));
   std::ranges::sort(steps);
-  for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_GT(steps[i] - steps[i - 1], 6) << i;
+  for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_GT(steps[i] - steps[i - 1], 8) << i;
 }
 
 TEST(SuprematismSettings, RefusesWhatCouldNotFillEveryLevel) {
