@@ -37,6 +37,8 @@ std::string PaintedGroups() {
 
 void ExpectEveryShapeWithinReach(const GameDriver& game) {
   const Rect canvas = game.ScreenRect("Easel");
+  const Rect screen = Rect::FromMinMax({}, Service<Display>().Size());
+  EXPECT_TRUE(screen.Contains(canvas.Min()) && screen.Contains(canvas.Max()));
   for (const auto& shape : Player::Shapes()) {
     const SceneObject& object = shape->Object();
     EXPECT_EQ(game.ObjectAt(Camera::Main()->WorldToScreen(object.Position())), &object);
@@ -49,8 +51,12 @@ void ExpectEveryShapeWithinReach(const GameDriver& game) {
 class SuprematismSeeds : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Tens, SuprematismSeeds, testing::Range(0, 60, 10));
 
+// Each ten seeds in a window of another shape, from 21:9 to upright.
+constexpr Vec2i kWindows[] = {{1280, 720}, {1024, 768},  {2560, 1080},
+                              {720, 1280}, {1920, 1080}, {900, 900}};
+
 TEST_P(SuprematismSeeds, EveryLevelMatchesTheTableAndCanBeTapped) {
-  MuseumDriver game({.frameTime = 0.3f});
+  MuseumDriver game({.size = kWindows[GetParam() / 10], .frameTime = 0.3f});
   game.Enter(GalleryType::Suprematism);
   for (int seed = GetParam(); seed < GetParam() + 10; ++seed) {
     for (int level = 0; level < std::ssize(kTable); ++level) {

@@ -154,6 +154,14 @@ TEST_F(SuprematismPlay, AResetTakesItsSeedFromTheClock) {
 }
 
 TEST_F(SuprematismPlay, SavesNothingButHonoursAFileThatIsThere) {
+  // Whatever the shell asks, the gallery answers without failing.
+  IGame& gallery = *GameManager::Instance()->ActiveMiniGame();
+  EXPECT_EQ(gallery.GetGalleryType(), GalleryType::Suprematism);
+  EXPECT_TRUE(gallery.GetGalleryPaintingList().empty());
+  EXPECT_EQ(gallery.GetMaxUncoveredPaintingIndex(), 0);
+  EXPECT_EQ(gallery.GetUnlockedLevelIndex(), -1);
+  EXPECT_EQ(gallery.NrOfLevels(), 0);
+
   Start(4);
   game.Relaunch();
   game.Enter(GalleryType::Suprematism);
