@@ -31,7 +31,7 @@ class FakeGallery final : public Component, public IGame {
   std::span<PaintingData> GetGalleryPaintingList() override { return {}; }
   int GetMaxUncoveredPaintingIndex() const override { return level; }
   int GetUnlockedLevelIndex() const override { return level; }
-  int NrOfLevels() const override { return 10; }
+  int NrOfLevels() const override { return nrOfLevels; }
   int GameSeed() const override { return 0; }
   void SetGameSeed(int) override {}
   bool IsStillLoading() const override { return stillLoading; }
@@ -39,6 +39,7 @@ class FakeGallery final : public Component, public IGame {
   void OnCreate() override { GameManager::Instance()->SetActiveMiniGame(*this); }
 
   int level = -1;
+  int nrOfLevels = 10;
   bool stillLoading = false;
   bool failing = false;
 

@@ -33,6 +33,7 @@ TEST(MusicPlayer, ResumesFurtherOnAndWrapsAtTheEnd) {
   GameDriver game;
   auto& player = CreateObject("Music").Add<MusicPlayer>();
   const SoundInstance music = MusicPlayer::GalleryMusicInst();
+  EXPECT_GE(music.Length(), 60'000) << "it runs a minute before it repeats";
   player.ShowMenu();
   EXPECT_EQ(music.Position(), 0);
 

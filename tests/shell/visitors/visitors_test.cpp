@@ -8,7 +8,7 @@
 #include "shell/menus/painting_local_data.h"
 #include "shell/visitors/visitor_behaviour.h"
 #include "shell/visitors/visitor_spawner.h"
-#include "tests/support/game_driver.h"
+#include "tests/shell/fake_gallery.h"
 
 namespace vlmr {
 namespace {
@@ -85,6 +85,28 @@ TEST_F(VisitorsTest, TheyStayPutWithoutSpeedOrPaintingsAndAnEmptyBandIsNoTrouble
     game.RunFor(30);
     EXPECT_EQ(visitor.LocalPosition(), Vec3(start.x, 40, 40));
     EXPECT_EQ(visitor.LocalScale().y, spawner.ScaleMinMax.x);
+  }
+}
+
+TEST_F(VisitorsTest, TheyTakeOnColourAsTheGalleryIsUncovered) {
+  struct Case {
+    int unlocked, levels;
+    float progress;
+  };
+  for (const auto& [unlocked, levels, progress] :
+       {Case{-1, 10, 0}, {4, 8, 0.5f}, {30, 10, 1}, {3, 0, 0}}) {
+    game.Relaunch();
+    UISpawnVisitors& spawner = BuildWall(3);
+    auto& gallery = CreateObject("Gallery").Add<FakeGallery>(GalleryType::TheStyle);
+    gallery.level = unlocked;
+    gallery.nrOfLevels = levels;
+    spawner.SpawnCharacters();
+    game.RunFor(1);
+    const Vec2 range = Asset<Vector2Variable>("VisitorSaturation", Vec2()).Value();
+    const Renderer& visitor = *game.Object("Visitor").Get<Renderer>();
+    EXPECT_FLOAT_EQ(visitor.SharedMaterial()->GetFloat("_Saturation"),
+                    Lerp(range.x, range.y, progress))
+        << unlocked << " of " << levels;
   }
 }
 
