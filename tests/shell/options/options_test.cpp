@@ -126,6 +126,14 @@ TEST_F(Options, TheResolutionListWorksInAWindowAndOnTheFullScreen) {
   choose("Option1");
   EXPECT_EQ(Service<Display>().Size(), Vec2i(1280, 720));
   EXPECT_TRUE(Service<Display>().IsFullScreen());
+
+  // A menu that is made in a window still answers.
+  game.TapAndWait("WindowToggle");
+  game.Relaunch();
+  game.OpenOptions();
+  choose("Option0");
+  EXPECT_EQ(Service<Display>().Size(), Vec2i(1024, 768));
+  EXPECT_FALSE(Service<Display>().IsFullScreen());
 }
 
 TEST_F(Options, ATimeIsAPositiveNumberAndOnlyTwoOfThemRearm) {
