@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 #include "core/helpers/hv_random.h"
 #include "engine/audio/sound_probe.h"
 #include "engine/localisation/localization.h"
+#include "engine/render/art_library.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scheduler.h"
 #include "shell/save/global_game_settings.h"
@@ -123,7 +126,10 @@ TEST_F(KioskTest, ItRestartsEveryTimeAndHoardsNothing) {
   EXPECT_EQ(late.routines, early.routines);
   EXPECT_EQ(late.sounds, early.sounds);
   EXPECT_LE(late.textures, early.textures + 1) << "a late glyph may open one more page";
-  EXPECT_LE(late.megabytes, early.megabytes + 24);
+  // The software renderer keeps such a page in the heap.
+  const double page = ArtLibrary::kPageSize.x * ArtLibrary::kPageSize.y * 4 / kMegabyte;
+  EXPECT_LE(late.megabytes,
+            early.megabytes + 24 + page * std::max(0, late.textures - early.textures));
 }
 
 }  // namespace
