@@ -6,14 +6,10 @@
 namespace vlmr {
 
 // The buttons that close whatever can lie over a gallery, the frontmost first.
-inline constexpr const char* kWaysOut[] = {"Popup/NoButton",
-                                           "Popup/YesButton",
-                                           "Popup/SubmitButton",
-                                           "InfoPanel/CloseButton",
-                                           "LanguagePanel/CloseButton",
-                                           "OptionsPanel/CloseButton",
-                                           "Tutorials/Bubble",
-                                           "HideMenuButton"};
+inline constexpr const char* kWaysOut[] = {
+    "DropDownList/Backdrop",    "Popup/NoButton",        "Popup/YesButton",
+    "Popup/SubmitButton",       "InfoPanel/CloseButton", "LanguagePanel/CloseButton",
+    "OptionsPanel/CloseButton", "Tutorials/Bubble",      "HideMenuButton"};
 
 // By pointer.
 void CloseEverything(MuseumDriver& game);
