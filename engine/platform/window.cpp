@@ -37,6 +37,13 @@ Vec2i FitOnDesktop(Vec2i size, int monitor) {
 }  // namespace
 
 Window::Video::Video(bool headless) {
+  if (!headless && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    if (!SDL_getenv("DISPLAY")) {
+      throw MissingPlatform("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+    // Asked without an address, Wayland would print a complaint of its own.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
