@@ -1,7 +1,10 @@
 #include "engine/scene/world.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/animation/tweens.h"
+#include "engine/scene/task.h"
 #include "engine/scene/template.h"
 #include "tests/support/game_driver.h"
 
@@ -123,6 +126,89 @@ TEST(World, AFailingStepIsLoggedAndTheFrameGoesOn) {
   EXPECT_EQ(journal.back(), "good update");
   EXPECT_FALSE(TheWorld().LoadScene("Nowhere"));
   EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("on bad"), HasSubstr("Nowhere")));
+}
+
+// Notes every per-frame step, with the frame time that it sees.
+class Stepper : public Component {
+ public:
+  explicit Stepper(Journal& journal) : _journal(journal) {}
+
+  void OnCreate() override {
+    StartRoutine(AfterUpdates());
+    StartRoutine(AfterFixedSteps());
+    StartRoutine(AtEndsOfFrames());
+    TweenLocalX(Object(), 1, 10).OnUpdate([this] { Note("tween"); });
+  }
+  void FixedUpdate() override { Note("fixed"); }
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+  void OnEndOfFrame() override { Note("end"); }
+
+ private:
+  void Note(std::string_view step) {
+    _journal.push_back(fmt::format("{} {}", step, Time().Delta()));
+  }
+  Task<> AfterUpdates() {
+    for (;;) {
+      co_await NextFrame();
+      Note("routine");
+    }
+  }
+  Task<> AfterFixedSteps() {
+    for (;;) {
+      co_await NextFixedStep();
+      Note("after fixed");
+    }
+  }
+  Task<> AtEndsOfFrames() {
+    for (;;) {
+      co_await EndOfFrame();
+      Note("routine end");
+    }
+  }
+
+  Journal& _journal;
+};
+
+TEST(World, AFrameRunsItsStepsInTheAgreedOrder) {
+  Journal journal;
+  GameDriver game({.frameTime = 0.05f});
+  CreateObject("stepper").Add<Stepper>(journal);
+  game.RunFrames();
+  journal.clear();
+  // This frame ends at 0.1 s, which holds the fixed steps that end at 0.06, 0.08 and 0.1 s.
+  game.RunFrames();
+  EXPECT_THAT(journal,
+              ElementsAre("fixed 0.02", "after fixed 0.02", "fixed 0.02", "after fixed 0.02",
+                          "fixed 0.02", "after fixed 0.02", "update 0.05", "routine 0.05",
+                          "tween 0.05", "late 0.05", "end 0.05", "routine end 0.05"));
+}
+
+TEST(World, FindsObjectsByTypeNameAndTagInHierarchyOrder) {
+  struct Mark : Component {};
+  GameDriver game;
+  SceneObject& first = CreateObject("first");
+  SceneObject& hidden = first.AddChild("twin");
+  hidden.SetTag("Exit");
+  hidden.Add<Mark>();
+  hidden.SetActive(false);
+  SceneObject& second = CreateObject("second");
+  SceneObject& twin = second.AddChild("twin");
+  twin.SetTag("Exit");
+  twin.Add<Mark>();
+  second.Add<Mark>();
+  second.AddChild("front").SetSiblingIndex(0);
+
+  EXPECT_EQ(TheWorld().FindByTag("Exit"), &twin);
+  EXPECT_EQ(TheWorld().FindByTag("Exit", Inactive::Include), &hidden);
+  EXPECT_EQ(TheWorld().FindByName("twin"), &twin);
+  EXPECT_EQ(TheWorld().FindByName("first/twin"), nullptr);
+  EXPECT_EQ(TheWorld().FindByName("first/twin", Inactive::Include), &hidden);
+  EXPECT_EQ(&TheWorld().Find<Mark>()->Object(), &second);
+  EXPECT_EQ(&TheWorld().Find<Mark>(Inactive::Include)->Object(), &hidden);
+  EXPECT_EQ(TheWorld().FindAll<Mark>().size(), 2u);
+  EXPECT_EQ(second.Child(0).Name(), "front");
+  EXPECT_EQ(second.Child(1).Name(), "twin");
 }
 
 TEST(SceneObject, PlacementFollowsTheParentsAndCanBeKept) {
