@@ -5,6 +5,7 @@
 #include "engine/input/collider.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/input/input_module.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -114,6 +115,28 @@ TEST_P(PointerTest, LosingTheFocusEndsThePressWithoutAClick) {
   game.RunFrames();
   game.Release();
   EXPECT_EQ(log.Take(), "A:up A:exit");
+}
+
+TEST_P(PointerTest, TheModuleEnabledLastIsAtWorkAndWithoutOneNothingIsSent) {
+  struct Deaf : InputModule {
+    void Process(EventSystem& /*events*/) override {}
+  };
+  log.Watch(a, {Down, Up, Click});
+  auto& standard = CreateObject("Standard").Add<StandardInputModule>();
+  auto& deaf = CreateObject("Deaf").Add<Deaf>();
+  game.Tap(a);
+  EXPECT_EQ(log.Take(), "");
+
+  deaf.SetEnabled(false);
+  game.Tap(a);
+  EXPECT_EQ(log.Take(), "A:down A:up A:click");
+
+  game.Press(a);
+  standard.SetEnabled(false);
+  game.RunFrames();
+  standard.SetEnabled(true);
+  game.Release();
+  EXPECT_EQ(log.Take(), "A:down A:up");
 }
 
 TEST_P(PointerTest, AHandlerMayDestroyItsObjectOrFail) {
