@@ -27,7 +27,19 @@ std::unique_ptr<SoundOutput> Audio::NewOfflineOutput(std::vector<float>& samples
   return OpenOfflineOutput(_bank, *_offlineFont, samples);
 }
 
+void Audio::SetSuspended(bool suspended) {
+  if (_suspendedSince.has_value() == suspended) return;
+  const double now = Time().RealSinceStart();
+  if (suspended) {
+    _suspendedSince = now;
+  } else {
+    _lastFrameEnd += now - *std::exchange(_suspendedSince, std::nullopt);
+  }
+  if (_output) _output->SetSuspended(suspended);
+}
+
 void Audio::EndFrame() {
+  if (_suspendedSince) return;
   // Not the frame time, which is capped: music goes on through a slow frame.
   const double now = Time().RealSinceStart();
   const double seconds = now - std::exchange(_lastFrameEnd, now);

@@ -2,6 +2,8 @@
 // frame and hands the result to the output. A headless game has no output.
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/sound_output.h"
 #include "engine/audio/sound_stage.h"
 #include "engine/base/handle.h"
@@ -21,6 +23,9 @@ class Audio : public Trackable {
   void SetOutput(std::unique_ptr<SoundOutput> output) { _output = std::move(output); }
   // The first call reads the sound font.
   std::unique_ptr<SoundOutput> NewOfflineOutput(std::vector<float>& samples);
+  // While suspended nothing is heard and the sound's time stands still, so that every instance
+  // goes on from where it was. A minimised game is.
+  void SetSuspended(bool suspended);
 
  private:
   void EndFrame();
@@ -29,6 +34,7 @@ class Audio : public Trackable {
   SoundStage _stage{_bank};
   Mix _mix;
   double _lastFrameEnd;
+  std::optional<double> _suspendedSince;  // Real seconds since the start.
   std::unique_ptr<SoundFont> _offlineFont;
   std::unique_ptr<SoundOutput> _output;
 };

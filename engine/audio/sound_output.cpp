@@ -48,7 +48,11 @@ class DeviceOutput final : public SoundOutput {
     if (_device == 0) return false;
     _loader = std::jthread([this, &bank, path = std::move(fontPath)](const std::stop_token& stop) {
       _mixer.emplace(bank, _font.emplace(path));
-      SDL_PauseAudioDevice(_device, 0);
+      {
+        const std::lock_guard lock(_mutex);
+        _mixerMade = true;
+        PauseOrPlay();
+      }
       LoadInstruments(bank, stop);
     });
     return true;
@@ -57,6 +61,12 @@ class DeviceOutput final : public SoundOutput {
   void Submit(const Mix& mix, double) override {
     const std::lock_guard lock(_mutex);
     _mix = mix;
+  }
+
+  void SetSuspended(bool suspended) override {
+    const std::lock_guard lock(_mutex);
+    _suspended = suspended;
+    PauseOrPlay();
   }
 
  private:
@@ -82,6 +92,10 @@ class DeviceOutput final : public SoundOutput {
     }
   }
 
+  // Under the mutex. The device plays once the mixer is made, and sleeps while suspended. Feed
+  // only tries the mutex, so holding it while the device waits for Feed to end cannot deadlock.
+  void PauseOrPlay() { SDL_PauseAudioDevice(_device, _mixerMade && !_suspended ? 0 : 1); }
+
   InstrumentSet Wanted() {
     const std::lock_guard lock(_mutex);
     return InstrumentsOf(_mix);
@@ -89,8 +103,10 @@ class DeviceOutput final : public SoundOutput {
 
   bool _initialized = false;
   SDL_AudioDeviceID _device = 0;
-  std::mutex _mutex;
+  std::mutex _mutex;  // Guards the next three.
   Mix _mix;
+  bool _mixerMade = false;
+  bool _suspended = false;
   std::optional<SoundFont> _font;  // The loader makes these two before it starts the device.
   std::optional<Mixer> _mixer;
   std::jthread _loader;

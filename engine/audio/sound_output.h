@@ -14,6 +14,8 @@ class SoundOutput {
   virtual ~SoundOutput() = default;
   // Called once a frame with what should be heard from now on, and that frame's length.
   virtual void Submit(const Mix& mix, double seconds) = 0;
+  // While suspended nothing is heard and the mix stands still, to go on where it was.
+  virtual void SetSuspended(bool /*suspended*/) {}
 };
 
 // Returns at once, while another thread loads the instruments. Without a device it warns and

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/base/log.h"
 #include "engine/input/event_system.h"
 #include "engine/platform/display.h"
@@ -42,7 +44,8 @@ void Application::Run() {
   while (!_window.IsCloseRequested() && !_engine.IsQuitRequested()) {
     _window.PumpEvents();
     _engine.SetPaused(_window.IsInBackground());
-    if (_window.IsMinimised()) {
+    SetMinimised(_window.IsMinimised());
+    if (_minimised) {
       _window.WaitForEvent();
       continue;
     }
@@ -58,6 +61,12 @@ void Application::Run() {
   LogInfo("Frames a second: {:.1f}", (frames - 1) / (_engine.Time().RealSinceStart() - firstFrame));
   _engine.Get<Display>().RememberWindowSize();
   _engine.Quit();
+}
+
+// A minimised game runs no frames, and its sound sleeps too, so that it costs next to nothing.
+void Application::SetMinimised(bool minimised) {
+  if (std::exchange(_minimised, minimised) == minimised) return;
+  if (Audio* audio = _engine.Find<Audio>()) audio->SetSuspended(minimised);
 }
 
 // Drivers may ignore vertical sync, so the loop always keeps a pace of its own. Under vertical sync

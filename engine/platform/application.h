@@ -23,9 +23,11 @@ class Application {
 
  private:
   double FrameInterval();
+  void SetMinimised(bool minimised);
 
   Engine _engine;
   Window& _window;  // Older than every service that draws, so its context outlives them.
+  bool _minimised = false;
 };
 
 }  // namespace vlmr

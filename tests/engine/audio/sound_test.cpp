@@ -86,6 +86,19 @@ TEST_F(Sound, PositionFollowsRealTimeAndOutlastsAPause) {
   EXPECT_EQ(music.Position(), 0);
 }
 
+TEST_F(Sound, ASuspendedGameIsSilentAndGoesOnWhereItWas) {
+  SoundRecorder recorder;
+  const SoundInstance music = Started("event:/Late");
+  RunFor(2);
+  Service<Audio>().SetSuspended(true);
+  RunFor(4);
+  EXPECT_EQ(music.Position(), 2000);
+  Service<Audio>().SetSuspended(false);
+  RunFor(1);
+  EXPECT_EQ(music.Position(), 3000);
+  EXPECT_NEAR(recorder.Take().Seconds(), 3, 0.05);
+}
+
 TEST_F(Sound, StoppingABusFadesWhatIsInsideIt) {
   const SoundInstance drone = Started("event:/Drone");
   const SoundInstance ping = Started("event:/Ping");
