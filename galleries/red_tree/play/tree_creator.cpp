@@ -57,6 +57,7 @@ Task<> TreeCreator::FinishTree() {
   DrawOffspringTrees();
   SetGlobalParameter("TrunkEnd", 1);
   co_await WaitUntil([this] { return !_painter->IsDrawing(); });
+  _painter->Stand();
   onTreeFullyGrown.Emit();
 }
 

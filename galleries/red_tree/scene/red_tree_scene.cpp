@@ -16,11 +16,12 @@ namespace {
 // The trunk's foot ends a little below the edge of the canvas, so that no gap can show.
 constexpr float kFootOverhang = 0.1f;
 
-TreeCreator& AddTreeCreator(SceneObject& paint, Random& random) {
+TreeCreator& AddTreeCreator(SceneObject& paint, Camera& camera, Random& random) {
   const auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
   const MaterialPtr bark = Material::Create();
   bark->texture = Texture::Load("red_tree/bark", Wrap::Repeat);
   auto& painter = paint.AddChild("Branches").Add<TreePainter>(settings, bark);
+  painter.picture = paint.AddChild("TreePicture").Add<TreePicture>(painter.Object(), camera);
   auto& creator = CreateObject("TreeCreator").Add<TreeCreator>(settings, painter, random);
   const Vec3 corner{kCanvasSize / 2.0f, 0};
   creator.paintingMinTransform = paint.AddChild("PaintingMin", -corner - Vec3(0, kFootOverhang, 0));
@@ -36,7 +37,7 @@ Easel& AddEasel(Camera& camera) {
   SceneObject& paint = easel.canvas->Object();
   easel.treeBackground = AddTreeBackground(paint);
   easel.input = root.Add<StrokeInput>(paint.AddChild("LineCreator").Add<LineCreator>());
-  easel.treeCreator = AddTreeCreator(paint, easel.random);
+  easel.treeCreator = AddTreeCreator(paint, camera, easel.random);
   easel.hud = AddStudioHud(camera);
   easel.judgingStage =
       AddJudgingStage(easel.hud->sidePanel->Object(), Stretched({0, 0, 0, kButtonHeight + 16}));

@@ -17,7 +17,7 @@ Camera& AddGrabCamera(SceneObject& parent) {
   object.SetLocalPosition({0, 0, -10});
   auto& camera = object.Add<Camera>();
   camera.lens.orthographicSize = kCanvasSize.y / 2;
-  camera.layers = MaskOf(kTreeLayer);
+  camera.layers = MaskOf(kTreeLayer) | MaskOf(kWoodLayer);
   camera.background = palette::kCanvas;
   return camera;
 }

@@ -35,7 +35,12 @@ void TreePainter::DrawTrunkOffspring(const Skeleton& tree, Color color) {
       tree.branchPieces.at(0).pos.z);
 }
 
+void TreePainter::Stand() {
+  if (picture) picture->Stand();
+}
+
 void TreePainter::Reset() {
+  if (picture) picture->Fell();
   StopAllRoutines();
   HVTransformExtensions::DestroyAllChildren(Object());
   _branchesToGenerate = 0;

@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/task.h"
 #include "galleries/red_tree/rules/skeleton.h"
+#include "galleries/red_tree/view/tree_picture.h"
 
 namespace vlmr::RedTree {
 
@@ -18,8 +19,12 @@ class TreePainter final : public Component {
   void DrawTrunkGroundAndLine(const Skeleton& trunk);
   void DrawTrunkOffspring(const Skeleton& tree, Color color);
   bool IsDrawing() const { return _branchesToGenerate > 0; }
+  // The tree is whole and stays as it is until Reset, so the screen may show it as a picture.
+  void Stand();
   // Stops, and takes all branches away.
   void Reset();
+
+  Handle<TreePicture> picture;
 
  private:
   // What all branches of one tree have in common.

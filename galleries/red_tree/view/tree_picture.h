@@ -1,0 +1,52 @@
+// A standing tree as the screen shows it: one picture of all its wood, taken once, in place of the
+// thousands of segments that would be batched anew every frame. Captures, such as the photograph
+// for the wall, still draw the wood itself. Whenever the wood's place on the screen changes (the
+// window is resized, the painting slides away) the screen shows the wood again, and the picture is
+// taken anew once that place has stayed the same for a frame.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace vlmr::RedTree {
+
+class TreePicture final : public Component {
+ public:
+  // The camera draws the screen, orthographically. It no longer sees kWoodLayer.
+  TreePicture(SceneObject& wood, Camera& screenCamera) : _wood(wood), _screenCamera(screenCamera) {}
+
+  // The renderers below the wood's object are whole and stay as they are until Fell.
+  void Stand();
+  // They may change again, so the screen shows them, and the picture is let go.
+  void Fell();
+
+  void OnCreate() override;
+
+ private:
+  // Where the wood lies on the screen.
+  struct Placement {
+    Mat4 worldToClip;
+    Rect pixels;
+    Mat4 woodToWorld;
+
+    bool operator==(const Placement&) const = default;
+  };
+
+  // Once everything has moved for the frame, and before it is drawn.
+  void BeforeDrawing();
+  std::optional<Placement> PlacementNow() const;
+  void TakePicture();
+  void ShowPicture(bool show);
+
+  Handle<SceneObject> _wood;
+  Handle<Camera> _screenCamera;
+  Handle<Camera> _pictureCamera;  // Inactive; it sees only the wood.
+  Handle<SpriteRenderer> _picture;
+  std::optional<Placement> _lastFrame, _pictured;
+  bool _standing = false;
+  bool _showsPicture = false;
+};
+
+}  // namespace vlmr::RedTree
