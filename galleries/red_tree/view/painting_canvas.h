@@ -9,7 +9,7 @@ namespace vlmr::RedTree {
 
 inline constexpr Vec2 kCanvasSize{18, 13.5f};  // World units.
 inline constexpr int kTreeLayer = 8;           // What a snapshot shows, with the next.
-inline constexpr int kWoodLayer = 9;           // A standing tree, pictured for the screen.
+inline constexpr int kWoodLayer = 9;           // The tree, which the screen may show as a picture.
 inline constexpr int kWoodPictureLayer = 10;   // That picture, which only the screen shows.
 inline constexpr std::string_view kDrawingAreaTag = "TreeDrawingArea";
 

@@ -1,23 +1,34 @@
 #include "galleries/red_tree/view/tree_picture.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "galleries/red_tree/view/painting_canvas.h"
 
 namespace vlmr::RedTree {
 namespace {
 
-// Around the wood's bounds, for the rim of fading colour that smooths its edges.
-constexpr float kRimPixels = 2;
+// Beyond what is pictured, for the rim of fading colour that smooths the edges of each shape: a
+// shape out of view is left out, rim and all.
+constexpr int kRimPixels = 2;
+// A band costs about as much as drawing its share of the wood once, and a little more.
+constexpr int kBands = 8;
 
-void SetLayerBelow(const SceneObject& object, int layer) {
-  for (SceneObject* child : object.Children()) {
-    child->SetLayer(layer);
-    SetLayerBelow(*child, layer);
-  }
+// The rows from the first one up.
+Bitmap RowsOf(const Bitmap& whole, int first, int count) {
+  Bitmap rows({whole.Width(), count});
+  const auto width = static_cast<std::size_t>(whole.Width());
+  const auto from = whole.Pixels().subspan(first * width, count * width);
+  std::copy(from.begin(), from.end(), rows.Pixels().begin());
+  return rows;
 }
 
-// The whole pixels of the view that the wood covers.
-Rect PixelsOf(const SceneObject& wood, const Camera& camera) {
+float ToPatchGrid(float pixels) {
+  constexpr float kGrid = Texture::kPatchGrid;
+  return std::ceil(pixels / kGrid) * kGrid;
+}
+
+// The whole pixels of the view that the wood covers, in a size that patches can fill.
+Rect AreaOf(const SceneObject& wood, const Camera& camera) {
   const Rect view = camera.PixelRect();
   Vec2 low = view.Max(), high = view.Min();
   for (const Renderer* renderer : wood.GetAllInChildren<Renderer>()) {
@@ -29,8 +40,10 @@ Rect PixelsOf(const SceneObject& wood, const Camera& camera) {
       high = glm::max(high, pixel);
     }
   }
-  return Rect::FromMinMax(glm::floor(low - kRimPixels), glm::ceil(high + kRimPixels))
-      .Intersection(view);
+  const auto rim = static_cast<float>(kRimPixels);
+  const Rect area =
+      Rect::FromMinMax(glm::floor(low - rim), glm::ceil(high + rim)).Intersection(view);
+  return {area.x, area.y, ToPatchGrid(area.width), ToPatchGrid(area.height)};
 }
 
 }  // namespace
@@ -40,12 +53,13 @@ void TreePicture::Stand() { _standing = true; }
 void TreePicture::Fell() {
   _standing = false;
   _pictured.reset();
+  _taking.reset();
   ShowPicture(false);
   _picture->SetSprite({});
 }
 
 void TreePicture::OnCreate() {
-  _screenCamera->layers &= ~MaskOf(kWoodLayer);
+  _wood->SetLayer(kWoodLayer);
   Object().SetLayer(kWoodPictureLayer);
   _picture = Object().Add<SpriteRenderer>();
   _picture->SetSortingOrder(kBranches);
@@ -62,10 +76,7 @@ void TreePicture::BeforeDrawing() {
   const bool still = now == _lastFrame;
   _lastFrame = now;
   if (!_standing || !now || !IsActiveAndEnabled()) return ShowPicture(false);
-  if (still && now != _pictured) {
-    TakePicture();
-    _pictured = now;
-  }
+  if (still && now != _pictured) TakeBand(*now);
   ShowPicture(now == _pictured);
 }
 
@@ -77,34 +88,59 @@ std::optional<TreePicture::Placement> TreePicture::PlacementNow() const {
                    _wood->LocalToWorld()};
 }
 
-// On the screen's own pixel grid, so that each pixel of the picture covers one of the screen.
-void TreePicture::TakePicture() {
-  ShowPicture(true);  // Its camera sees the wood on the wood's own layer only.
-  const Camera& screen = *_screenCamera;
-  const Rect area = PixelsOf(*_wood, screen);
-  if (area.width < 1 || area.height < 1) return _picture->SetSprite({});
-
-  const float worldPerPixel = 2 * screen.lens.orthographicSize / screen.PixelRect().height;
-  Camera& camera = *_pictureCamera;
-  camera.lens = screen.lens;
-  camera.lens.orthographicSize = area.height / 2 * worldPerPixel;
-  camera.Object().SetPosition(screen.ScreenToWorld({area.Center(), 0}));
-  camera.Object().SetRotation(screen.Object().Rotation());
-  _picture->SetSprite(Sprite::FromBitmap(camera.Capture(Vec2i(area.Size()), Transparency::Keep)));
-
-  const float depth = screen.WorldToViewport(_wood->Position()).z;
-  Object().SetPosition(screen.ScreenToWorld({area.Center(), depth}));
-  Object().SetRotation(screen.Object().Rotation());
-  const Vec3 parentScale = Object().Parent() ? Object().Parent()->WorldScale() : Vec3(1);
-  _picture->SetSize(area.Size() * worldPerPixel / Vec2(parentScale));
+// From the bottom up, into a texture that keeps no pixels of its own.
+void TreePicture::TakeBand(const Placement& placement) {
+  if (!_taking || _taking->placement != placement) {
+    const Rect area = AreaOf(*_wood, *_screenCamera);
+    const bool seen = area.width > 0 && area.height > 0;
+    _taking =
+        Progress{placement, area, seen ? std::make_shared<Texture>(Vec2i(area.Size())) : nullptr};
+  }
+  Progress& picture = *_taking;
+  const float height = ToPatchGrid(picture.area.height / kBands);
+  const float bottom = height * static_cast<float>(picture.bands++);
+  if (picture.texture) {
+    const float rows = std::min(height, picture.area.height - bottom);
+    const Rect band{picture.area.x, picture.area.y + bottom - kRimPixels, picture.area.width,
+                    rows + 2 * kRimPixels};
+    picture.texture->Patch({0, static_cast<int>(bottom)},
+                           RowsOf(Capture(band), kRimPixels, static_cast<int>(rows)));
+  }
+  if (bottom + height < picture.area.height) return;
+  Hang(picture);
+  _pictured = placement;
+  _taking.reset();
 }
 
-// The wood's layer hides it from the screen alone.
+// On the screen's own pixel grid, so that each pixel of the picture covers one of the screen.
+Bitmap TreePicture::Capture(const Rect& pixels) const {
+  const Camera& screen = *_screenCamera;
+  Camera& camera = *_pictureCamera;
+  camera.lens = screen.lens;
+  camera.lens.orthographicSize *= pixels.height / screen.PixelRect().height;
+  camera.Object().SetPosition(screen.ScreenToWorld({pixels.Center(), 0}));
+  camera.Object().SetRotation(screen.Object().Rotation());
+  return camera.Capture(Vec2i(pixels.Size()), Transparency::Keep);
+}
+
+void TreePicture::Hang(const Progress& picture) {
+  _picture->SetSprite(Sprite::FromTexture(picture.texture));
+  if (!picture.texture) return;
+  const Camera& screen = *_screenCamera;
+  const float depth = screen.WorldToViewport(_wood->Position()).z;
+  Object().SetPosition(screen.ScreenToWorld({picture.area.Center(), depth}));
+  Object().SetRotation(screen.Object().Rotation());
+  const Vec2 parentScale(Object().Parent() ? Object().Parent()->WorldScale() : Vec3(1));
+  const float worldPerPixel = screen.ViewSize(depth).y / screen.PixelRect().height;
+  _picture->SetSize(picture.area.Size() * worldPerPixel / parentScale);
+}
+
 void TreePicture::ShowPicture(bool show) {
   _picture->SetEnabled(show && _picture->GetSprite());
-  if (show == _showsPicture) return;
-  _showsPicture = show;
-  if (_wood) SetLayerBelow(*_wood, show ? kWoodLayer : kTreeLayer);
+  if (Camera* screen = _screenCamera.Get()) {
+    screen->layers =
+        show ? screen->layers & ~MaskOf(kWoodLayer) : screen->layers | MaskOf(kWoodLayer);
+  }
 }
 
 }  // namespace vlmr::RedTree

@@ -1,8 +1,9 @@
-// A standing tree as the screen shows it: one picture of all its wood, taken once, in place of the
-// thousands of segments that would be batched anew every frame. Captures, such as the photograph
-// for the wall, still draw the wood itself. Whenever the wood's place on the screen changes (the
-// window is resized, the painting slides away) the screen shows the wood again, and the picture is
-// taken anew once that place has stayed the same for a frame.
+// A standing tree as the screen shows it: one picture of all its wood, in place of the thousands of
+// segments that would be batched anew every frame. Captures, such as the photograph for the wall,
+// still draw the wood itself. Whenever the wood's place on the screen changes (the window is
+// resized, the painting slides away) the screen shows the wood again, and the picture is taken anew
+// once that place has stayed the same for a frame: a band of it a frame, so that no frame bears the
+// cost of the whole.
 #pragma once
 
 #include <optional>
@@ -14,7 +15,8 @@ namespace vlmr::RedTree {
 
 class TreePicture final : public Component {
  public:
-  // The camera draws the screen, orthographically. It no longer sees kWoodLayer.
+  // The wood's object goes on kWoodLayer, with all that is added below it. The camera draws the
+  // screen, orthographically; while the picture shows, it no longer sees that layer.
   TreePicture(SceneObject& wood, Camera& screenCamera) : _wood(wood), _screenCamera(screenCamera) {}
 
   // The renderers below the wood's object are whole and stay as they are until Fell.
@@ -33,11 +35,20 @@ class TreePicture final : public Component {
 
     bool operator==(const Placement&) const = default;
   };
+  // A picture on its way: its pixels on the screen, and the bands taken so far.
+  struct Progress {
+    Placement placement;
+    Rect area;
+    TexturePtr texture;
+    int bands = 0;
+  };
 
   // Once everything has moved for the frame, and before it is drawn.
   void BeforeDrawing();
   std::optional<Placement> PlacementNow() const;
-  void TakePicture();
+  void TakeBand(const Placement& placement);
+  Bitmap Capture(const Rect& pixels) const;
+  void Hang(const Progress& picture);
   void ShowPicture(bool show);
 
   Handle<SceneObject> _wood;
@@ -45,8 +56,8 @@ class TreePicture final : public Component {
   Handle<Camera> _pictureCamera;  // Inactive; it sees only the wood.
   Handle<SpriteRenderer> _picture;
   std::optional<Placement> _lastFrame, _pictured;
+  std::optional<Progress> _taking;
   bool _standing = false;
-  bool _showsPicture = false;
 };
 
 }  // namespace vlmr::RedTree

@@ -55,7 +55,7 @@ class TreePictureTest : public RedTreeTest {
     EXPECT_GT(wood.triangles, 5000) << when;
     EXPECT_LT(picture.triangles, 1000) << when;
     // A pixel on the very edge of a twig may fall the other way.
-    EXPECT_LE(Differences(picture.pixels, wood.pixels), 10) << when;
+    EXPECT_LE(Differences(picture.pixels, wood.pixels), 4) << when;
   }
 };
 
@@ -67,13 +67,14 @@ TEST_F(TreePictureTest, TheStandingTreeIsOnePictureThatLooksLikeItsWood) {
 TEST_F(TreePictureTest, AMovedOrResizedPaintingShowsItsWoodUntilItRestsAndThenANewPicture) {
   GrowTree();
   game.Object("PaintingRoot").SetPosition({0.37f, -0.21f, 0});
-  game.RunFrames();
+  game.RunFrames(2);
   EXPECT_GT(Screen().triangles, 5000);
-  game.RunFrames();
+  game.RunFor(0.5);
   ExpectPictureOfWood("moved");
-  // Each size takes two frames.
   for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(720, 1280), Vec2i(2560, 1080)}) {
     game.Resize(size);
+    EXPECT_GT(Screen().triangles, 5000);
+    game.RunFor(0.5);
     ExpectPictureOfWood(fmt::format("{} x {}", size.x, size.y));
   }
 }
