@@ -44,6 +44,9 @@ Window::Video::Video(bool headless) {
     // Asked without an address, Wayland would print a complaint of its own.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
+  // OpenGL ES by way of EGL, as off screen: by way of GLX, SDL would first make a context of its
+  // own only to read the extensions, which costs a good part of the start.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
