@@ -9,22 +9,32 @@ namespace {
 // Pixels around a packed picture that repeat its edge, so that filtering never reaches a neighbour.
 constexpr int kGutter = Texture::kPatchGrid;
 
-Bitmap ReadArt(std::string_view name) {
-  const std::string file = fmt::format("art/{}.png", name);
-  const std::optional<std::string> bytes = ReadDataText(file);
+constexpr Color kMissing{1, 0, 1, 1};
+
+std::string ArtFile(std::string_view name) { return fmt::format("art/{}.png", name); }
+
+Bitmap Decoded(const std::optional<std::string>& bytes, const std::string& file) {
   std::optional<Bitmap> bitmap = bytes ? Bitmap::DecodePng(*bytes, file) : std::nullopt;
-  return bitmap ? std::move(*bitmap) : Bitmap({64, 64}, {1, 0, 1, 1});
+  return bitmap ? std::move(*bitmap) : Bitmap({64, 64}, kMissing);
 }
 
-bool IsPackable(const Bitmap& pixels) {
-  return std::max(pixels.Width(), pixels.Height()) <= ArtLibrary::kMaxPackedSide;
+Bitmap ReadArt(std::string_view name) {
+  const std::string file = ArtFile(name);
+  return Decoded(ReadDataText(file), file);
 }
+
+bool IsPackable(Vec2i size) { return std::max(size.x, size.y) <= ArtLibrary::kMaxPackedSide; }
+bool IsPackable(const Bitmap& pixels) { return IsPackable(pixels.Size()); }
 
 int RoundUp(int value, int step) { return (value + step - 1) / step * step; }
 
+Vec2i PaddedSize(Vec2i size) {
+  return {RoundUp(size.x + 2 * kGutter, Texture::kPatchGrid),
+          RoundUp(size.y + 2 * kGutter, Texture::kPatchGrid)};
+}
+
 Bitmap WithGutter(const Bitmap& pixels) {
-  Bitmap padded({RoundUp(pixels.Width() + 2 * kGutter, Texture::kPatchGrid),
-                 RoundUp(pixels.Height() + 2 * kGutter, Texture::kPatchGrid)});
+  Bitmap padded(PaddedSize(pixels.Size()));
   Pixel* out = padded.Pixels().data();
   for (int y = 0; y < padded.Height(); ++y) {
     const Pixel* row =
@@ -42,7 +52,21 @@ Sprite ArtLibrary::LoadSprite(std::string_view name) {
   std::weak_ptr<Texture>& alone = _textures[static_cast<int>(Wrap::Clamp)][std::string(name)];
   if (TexturePtr texture = alone.lock()) return Sprite::FromTexture(std::move(texture));
 
-  Bitmap pixels = ReadArt(name);
+  const std::string file = ArtFile(name);
+  std::optional<std::string> bytes = ReadDataText(file);
+  const std::optional<Vec2i> size = bytes ? Bitmap::PngSize(*bytes) : std::nullopt;
+  if (size && IsPackable(*size)) {
+    // Decoded side by side with the building of the scene. A picture that turns out broken
+    // keeps the size that it claimed.
+    const Place place = MakeRoom(*size);
+    place.page->Patch(place.corner, [bytes = std::move(*bytes), file, size = *size] {
+      std::optional<Bitmap> pixels = Bitmap::DecodePng(bytes, file);
+      return WithGutter(pixels ? *pixels : Bitmap(size, kMissing));
+    });
+    return _packed[std::string(name)] = SpriteAt(place, *size);
+  }
+
+  Bitmap pixels = Decoded(bytes, file);
   if (IsPackable(pixels)) return _packed[std::string(name)] = Pack(pixels);
   Sprite sprite = Sprite::FromBitmap(std::move(pixels));
   alone = sprite.texture;
@@ -58,16 +82,23 @@ TexturePtr ArtLibrary::LoadTexture(std::string_view name, Wrap wrap) {
 
 Sprite ArtLibrary::Pack(const Bitmap& pixels) {
   if (pixels.IsEmpty() || !IsPackable(pixels)) return Sprite::FromBitmap(pixels);
-  Bitmap padded = WithGutter(pixels);
-  Shelf& shelf = ShelfFor(padded.Size());
-  const Vec2i corner = shelf.next;
-  shelf.next.x += padded.Width();
-  shelf.page->Patch(corner, std::move(padded));
+  const Place place = MakeRoom(pixels.Size());
+  place.page->Patch(place.corner, WithGutter(pixels));
+  return SpriteAt(place, pixels.Size());
+}
 
-  const Vec2 min = Vec2(corner + kGutter) / Vec2(kPageSize);
-  const Vec2 size = Vec2(pixels.Size()) / Vec2(kPageSize);
-  return {
-      .texture = shelf.page, .region = {min.x, min.y, size.x, size.y}, .pixelSize = pixels.Size()};
+ArtLibrary::Place ArtLibrary::MakeRoom(Vec2i size) {
+  const Vec2i padded = PaddedSize(size);
+  Shelf& shelf = ShelfFor(padded);
+  const Vec2i corner = shelf.next;
+  shelf.next.x += padded.x;
+  return {shelf.page, corner};
+}
+
+Sprite ArtLibrary::SpriteAt(const Place& place, Vec2i size) {
+  const Vec2 min = Vec2(place.corner + kGutter) / Vec2(kPageSize);
+  const Vec2 share = Vec2(size) / Vec2(kPageSize);
+  return {.texture = place.page, .region = {min.x, min.y, share.x, share.y}, .pixelSize = size};
 }
 
 // Only the newest page is filled: what is loaded together is likely to be drawn together.

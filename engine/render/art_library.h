@@ -35,6 +35,14 @@ class ArtLibrary {
     int height = 0;
   };
 
+  // Where a picture goes, with its gutter.
+  struct Place {
+    TexturePtr page;
+    Vec2i corner;
+  };
+
+  Place MakeRoom(Vec2i size);
+  static Sprite SpriteAt(const Place& place, Vec2i size);
   Shelf& ShelfFor(Vec2i size);
 
   std::map<std::string, Sprite, std::less<>> _packed;

@@ -52,6 +52,12 @@ std::optional<Bitmap> Bitmap::DecodePng(std::string_view bytes, std::string_view
   return bitmap;
 }
 
+std::optional<Vec2i> Bitmap::PngSize(std::string_view bytes) {
+  PngImage png;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+  return Vec2i(png.width, png.height);
+}
+
 std::string Bitmap::EncodePng() const { return PngWriter(*this).Finish(); }
 
 // Without an early end, which lets the compiler take many pixels at a time.

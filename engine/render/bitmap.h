@@ -40,6 +40,8 @@ class Bitmap {
 
   // Anything but a whole PNG of a sane size logs a warning with the name and answers nothing.
   static std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view name);
+  // What a PNG's header claims, without a word when it is none.
+  static std::optional<Vec2i> PngSize(std::string_view bytes);
   // The file's bytes; none for an empty bitmap. An opaque picture is stored without alpha.
   std::string EncodePng() const;
 

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
+#include <future>
 
 #include "engine/render/art_library.h"
 #include "engine/scene/engine.h"
@@ -54,13 +55,32 @@ Bitmap Halved(const Bitmap& whole) {
 }
 
 // The pixels are premultiplied.
-void Upload(Vec2i corner, const Bitmap& pixels, int levels, int level = 0) {
+void UploadLevel(Vec2i corner, const Bitmap& pixels, int level) {
   glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, pixels.Width(),
                   pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+}
+
+void Upload(Vec2i corner, const Bitmap& pixels, int levels, int level = 0) {
+  UploadLevel(corner, pixels, level);
   if (level + 1 < levels) Upload(corner, Halved(pixels), levels, level + 1);
 }
 
+// A patch of a page as the device takes it: premultiplied, with each of the page's levels.
+std::vector<Bitmap> PageLevels(Bitmap pixels) {
+  std::vector<Bitmap> levels;
+  levels.reserve(kPageLevels);
+  levels.push_back(Premultiplied(std::move(pixels)));
+  while (std::ssize(levels) < kPageLevels) levels.push_back(Halved(levels.back()));
+  return levels;
+}
+
 }  // namespace
+
+// The levels are made when they are first asked for, or on another thread.
+struct Texture::PendingPatch {
+  Vec2i corner;
+  std::future<std::vector<Bitmap>> levels;
+};
 
 TexturePtr Texture::Create(Bitmap pixels, Wrap wrap) {
   return std::make_shared<Texture>(std::move(pixels), wrap);
@@ -85,7 +105,13 @@ Texture::~Texture() {
 }
 
 void Texture::Patch(Vec2i corner, Bitmap pixels) {
-  _patches.push_back({corner, std::move(pixels)});
+  _patches.push_back({corner, std::async(std::launch::deferred, PageLevels, std::move(pixels))});
+}
+
+// Where no thread can be had, the pixels are made on this one, when they are needed.
+void Texture::Patch(Vec2i corner, std::function<Bitmap()> make) {
+  _patches.push_back({corner, std::async(std::launch::async | std::launch::deferred,
+                                         [make = std::move(make)] { return PageLevels(make()); })});
 }
 
 void Texture::Bind(const Trackable& device) {
@@ -96,7 +122,10 @@ void Texture::Bind(const Trackable& device) {
     Allocate();
   }
   for (PendingPatch& patch : _patches) {
-    Upload(patch.corner, Premultiplied(std::move(patch.pixels)), kPageLevels);
+    const std::vector<Bitmap> levels = patch.levels.get();
+    for (int level = 0; level < std::ssize(levels); ++level) {
+      UploadLevel(patch.corner, levels[level], level);
+    }
   }
   _patches.clear();
 }

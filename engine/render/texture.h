@@ -4,6 +4,7 @@
 //   material->SetTexture("_Noise", Texture::Create(std::move(bitmap), Wrap::Repeat));
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,15 +41,15 @@ class Texture {
   // The patch's corner and size are multiples of kPatchGrid.
   static constexpr int kPatchGrid = 4;
   void Patch(Vec2i corner, Bitmap pixels);
+  // The pixels are made side by side with the game, by a function that touches nothing else. The
+  // first Bind after waits for them.
+  void Patch(Vec2i corner, std::function<Bitmap()> make);
 
   // For the device: makes it current in the active texture unit.
   void Bind(const Trackable& device);
 
  private:
-  struct PendingPatch {
-    Vec2i corner;
-    Bitmap pixels;
-  };
+  struct PendingPatch;
 
   void Allocate();
 

@@ -1,6 +1,11 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/folders.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "tests/engine/render/stage.h"
+#include "tests/support/temp_folder.h"
 
 namespace vlmr {
 namespace {
@@ -66,6 +71,29 @@ TEST_F(GraphicsTest, MissingArtAndShadersAreReportedOnceAndStillDraw) {
   EXPECT_EQ(Area({1, 0, 1}), 400);
   EXPECT_EQ(Area(kRed), 400);
   EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("no/art"), HasSubstr("no_shader")));
+}
+
+// Art is decoded on other threads, after its place in a page is given by the size in its header.
+TEST_F(GraphicsTest, ArtFromFilesDrawsAndABrokenPictureKeepsTheSizeItClaims) {
+  const TempFolder folder;
+  const auto name = [&](const std::string& file) {
+    return std::filesystem::relative(folder / file, DataFolder() + "/art").string();
+  };
+  std::ofstream(folder / "blue.png") << Bitmap({20, 20}, kBlue).EncodePng();
+  Bitmap noise({30, 10});
+  for (int i = 0; i < 300; ++i) {
+    const auto byte = [i](int factor) { return static_cast<std::uint8_t>(i * factor % 251); };
+    noise.Set(i % 30, i / 30, Pixel{byte(37), byte(101), byte(13), 255});
+  }
+  std::ofstream(folder / "broken.png") << noise.EncodePng().substr(0, 100);
+
+  Square(kWhite, {25, 50, 0}).SetSprite(Sprite::Load(name("blue")));
+  const Sprite broken = Sprite::Load(name("broken"));
+  Square(kWhite, {75, 50, 0}).SetSprite(broken);
+  EXPECT_EQ(broken.pixelSize, Vec2(30, 10));
+  EXPECT_EQ(Area(kBlue), 400);
+  EXPECT_EQ(Area({1, 0, 1}), 400);
+  EXPECT_THAT(game.Log().Warnings(), ElementsAre(HasSubstr("broken.png")));
 }
 
 TEST_F(GraphicsTest, AnInactiveCameraCapturesInTheShapeAskedFor) {
