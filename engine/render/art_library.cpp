@@ -113,6 +113,14 @@ ArtLibrary::Shelf& ArtLibrary::ShelfFor(Vec2i size) {
   const bool roomAbove = top + height <= kPageSize.y;
   if (best && (best->height <= height * 3 / 2 || !roomAbove)) return *best;
   if (roomAbove) return _shelves.emplace_back(Shelf{_shelves.back().page, {0, top}, height});
+  // The top shelf may grow into the rows above it, rather than leave them empty for a new page.
+  if (!_shelves.empty()) {
+    Shelf& last = _shelves.back();
+    if (last.next.x + size.x <= kPageSize.x && last.next.y + height <= kPageSize.y) {
+      last.height = height;
+      return last;
+    }
+  }
 
   _shelves = {Shelf{std::make_shared<Texture>(kPageSize), {0, 0}, height}};
   return _shelves.back();

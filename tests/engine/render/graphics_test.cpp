@@ -147,5 +147,21 @@ TEST_F(GraphicsTest, PackedSpritesStayWholeAcrossPages) {
   }
 }
 
+// The rows below hold shelves of 640, 416, 256 and 160 pixels, and the last one is too tall for the
+// rows above them.
+TEST_F(GraphicsTest, APictureTallerThanEveryShelfLetsTheTopOneGrowBeforeItTakesANewPage) {
+  std::vector<std::pair<Color, Sprite>> packed;
+  for (const int height : {630, 400, 240, 150, 640}) {
+    const Color color = Color::FromHsv({height / 640.0f * 0.8f, 1, 1});
+    packed.emplace_back(color, Sprite::Pack(Bitmap({10, height}, color)));
+  }
+  SpriteRenderer& square = Square(kWhite);
+  for (const auto& [color, sprite] : packed) {
+    EXPECT_EQ(sprite.texture, packed.front().second.texture);
+    square.SetSprite(sprite);
+    EXPECT_EQ(Area(color), 400) << color.ToHex();
+  }
+}
+
 }  // namespace
 }  // namespace vlmr
