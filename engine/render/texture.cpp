@@ -79,7 +79,8 @@ std::vector<Bitmap> PageLevels(Bitmap pixels) {
 // The levels are made when they are first asked for, or on another thread.
 struct Texture::PendingPatch {
   Vec2i corner;
-  std::future<std::vector<Bitmap>> levels;
+  std::shared_future<std::vector<Bitmap>> levels;
+  bool sideBySide = false;
 };
 
 TexturePtr Texture::Create(Bitmap pixels, Wrap wrap) {
@@ -108,10 +109,22 @@ void Texture::Patch(Vec2i corner, Bitmap pixels) {
   _patches.push_back({corner, std::async(std::launch::deferred, PageLevels, std::move(pixels))});
 }
 
-// Where no thread can be had, the pixels are made on this one, when they are needed.
+// Each starts once the one so many places before it is done, so that only a few threads work at
+// a time: every thread that allocates at once takes a memory pool of its own, which stays. Where no
+// thread can be had, the pixels are made on this one, when they are needed.
 void Texture::Patch(Vec2i corner, std::function<Bitmap()> make) {
-  _patches.push_back({corner, std::async(std::launch::async | std::launch::deferred,
-                                         [make = std::move(make)] { return PageLevels(make()); })});
+  constexpr int kAtOnce = 4;
+  std::shared_future<std::vector<Bitmap>> before;
+  int found = 0;
+  for (auto patch = _patches.rbegin(); patch != _patches.rend() && !before.valid(); ++patch) {
+    if (patch->sideBySide && ++found == kAtOnce) before = patch->levels;
+  }
+  const auto work = [make = std::move(make), before] {
+    if (before.valid()) before.wait();
+    return PageLevels(make());
+  };
+  _patches.push_back(
+      {corner, std::async(std::launch::async | std::launch::deferred, std::move(work)), true});
 }
 
 void Texture::Bind(const Trackable& device) {
@@ -122,7 +135,7 @@ void Texture::Bind(const Trackable& device) {
     Allocate();
   }
   for (PendingPatch& patch : _patches) {
-    const std::vector<Bitmap> levels = patch.levels.get();
+    const std::vector<Bitmap>& levels = patch.levels.get();
     for (int level = 0; level < std::ssize(levels); ++level) {
       UploadLevel(patch.corner, levels[level], level);
     }
