@@ -1,5 +1,8 @@
 #include "engine/render/art_library.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/log.h"
 #include "engine/storage/data_file.h"
 
@@ -87,12 +90,17 @@ Sprite ArtLibrary::Pack(const Bitmap& pixels) {
   return SpriteAt(place, pixels.Size());
 }
 
+// Only the newest page is filled: what is loaded together is likely to be drawn together.
 ArtLibrary::Place ArtLibrary::MakeRoom(Vec2i size) {
   const Vec2i padded = PaddedSize(size);
-  Shelf& shelf = ShelfFor(padded);
-  const Vec2i corner = shelf.next;
-  shelf.next.x += padded.x;
-  return {shelf.page, corner};
+  std::optional<Vec2i> corner = _page ? FreeCorner(padded) : std::nullopt;
+  if (!corner) {
+    _page = std::make_shared<Texture>(kPageSize);
+    _outline = {Run{}};
+    corner = Vec2i{};
+  }
+  Fill(*corner, padded);
+  return {_page, *corner};
 }
 
 Sprite ArtLibrary::SpriteAt(const Place& place, Vec2i size) {
@@ -101,29 +109,34 @@ Sprite ArtLibrary::SpriteAt(const Place& place, Vec2i size) {
   return {.texture = place.page, .region = {min.x, min.y, share.x, share.y}, .pixelSize = size};
 }
 
-// Only the newest page is filled: what is loaded together is likely to be drawn together.
-ArtLibrary::Shelf& ArtLibrary::ShelfFor(Vec2i size) {
-  const int height = RoundUp(size.y, 16);
-  Shelf* best = nullptr;
-  for (Shelf& shelf : _shelves) {
-    const bool fits = shelf.height >= height && shelf.next.x + size.x <= kPageSize.x;
-    if (fits && (!best || shelf.height < best->height)) best = &shelf;
-  }
-  const int top = _shelves.empty() ? kPageSize.y : _shelves.back().next.y + _shelves.back().height;
-  const bool roomAbove = top + height <= kPageSize.y;
-  if (best && (best->height <= height * 3 / 2 || !roomAbove)) return *best;
-  if (roomAbove) return _shelves.emplace_back(Shelf{_shelves.back().page, {0, top}, height});
-  // The top shelf may grow into the rows above it, rather than leave them empty for a new page.
-  if (!_shelves.empty()) {
-    Shelf& last = _shelves.back();
-    if (last.next.x + size.x <= kPageSize.x && last.next.y + height <= kPageSize.y) {
-      last.height = height;
-      return last;
+// The lowest place that the outline leaves, and of those the one furthest left. Pictures of any mix
+// of sizes fill most of a page so, in whatever order they come.
+std::optional<Vec2i> ArtLibrary::FreeCorner(Vec2i size) const {
+  std::optional<Vec2i> best;
+  for (auto run = _outline.begin(); run != _outline.end(); ++run) {
+    const int right = run->x + size.x;
+    if (right > kPageSize.x) break;
+    int bottom = 0;
+    for (auto under = run; under != _outline.end() && under->x < right; ++under) {
+      bottom = std::max(bottom, under->top);
     }
+    if (bottom + size.y <= kPageSize.y && (!best || bottom < best->y)) best = {run->x, bottom};
   }
+  return best;
+}
 
-  _shelves = {Shelf{std::make_shared<Texture>(kPageSize), {0, 0}, height}};
-  return _shelves.back();
+void ArtLibrary::Fill(Vec2i corner, Vec2i size) {
+  const int right = corner.x + size.x;
+  const auto startsBefore = [](const Run& run, int x) { return run.x < x; };
+  auto rest = std::lower_bound(_outline.begin(), _outline.end(), right, startsBefore);
+  // Right of the picture, the outline stays where it was.
+  if (right < kPageSize.x && (rest == _outline.end() || rest->x > right)) {
+    rest = _outline.insert(rest, {right, std::prev(rest)->top});
+  }
+  const auto covered = std::lower_bound(_outline.begin(), rest, corner.x, startsBefore);
+  _outline.insert(_outline.erase(covered, rest), {corner.x, corner.y + size.y});
+  const auto level = [](const Run& a, const Run& b) { return a.top == b.top; };
+  _outline.erase(std::unique(_outline.begin(), _outline.end(), level), _outline.end());
 }
 
 }  // namespace vlmr

@@ -28,11 +28,10 @@ class ArtLibrary {
   int LiveTextures() const { return static_cast<int>(_census.use_count()) - 1; }
 
  private:
-  // A row of a page, filled from the left.
-  struct Shelf {
-    TexturePtr page;
-    Vec2i next;
-    int height = 0;
+  // A stretch of the page's filled outline: from x to where the next one begins, filled up to top.
+  struct Run {
+    int x = 0;
+    int top = 0;
   };
 
   // Where a picture goes, with its gutter.
@@ -43,11 +42,13 @@ class ArtLibrary {
 
   Place MakeRoom(Vec2i size);
   static Sprite SpriteAt(const Place& place, Vec2i size);
-  Shelf& ShelfFor(Vec2i size);
+  std::optional<Vec2i> FreeCorner(Vec2i size) const;
+  void Fill(Vec2i corner, Vec2i size);
 
   std::map<std::string, Sprite, std::less<>> _packed;
   std::map<std::string, std::weak_ptr<Texture>, std::less<>> _textures[2];  // By wrap.
-  std::vector<Shelf> _shelves;
+  TexturePtr _page;
+  std::vector<Run> _outline;  // Of _page, from the left.
   std::shared_ptr<int> _census = std::make_shared<int>();
 };
 

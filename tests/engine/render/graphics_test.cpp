@@ -133,10 +133,20 @@ TEST_F(GraphicsTest, ATextureGoesWithItsLastOwner) {
   EXPECT_EQ(Service<Graphics>().LiveTextures(), before);
 }
 
+// Each shorter than the last by more than a third, then one taller than all: a page that is filled
+// row by row runs out of height with most of its width still free.
+TEST_F(GraphicsTest, PicturesOfMixedHeightsShareAPageWhileItHasRoom) {
+  const Sprite first = Sprite::Pack(Bitmap({640, 600}));
+  for (const int height : {380, 240, 150, 90, 56, 640}) {
+    EXPECT_EQ(Sprite::Pack(Bitmap({640, height})).texture, first.texture) << height;
+  }
+}
+
 TEST_F(GraphicsTest, PackedSpritesStayWholeAcrossPages) {
+  constexpr int kPictures = 60;
   std::vector<std::pair<Color, Sprite>> packed;
-  for (int i = 0; i < 40; ++i) {
-    const Color color = Color::FromHsv({i / 40.0f, 1, 1});
+  for (int i = 0; i < kPictures; ++i) {
+    const Color color = Color::FromHsv({static_cast<float>(i) / kPictures, 1, 1});
     packed.emplace_back(color, Sprite::Pack(Bitmap({601 - i * 7, 37 + i * 131 % 600}, color)));
   }
   ASSERT_NE(packed.front().second.texture, packed.back().second.texture);
@@ -147,9 +157,9 @@ TEST_F(GraphicsTest, PackedSpritesStayWholeAcrossPages) {
   }
 }
 
-// The rows below hold shelves of 640, 416, 256 and 160 pixels, and the last one is too tall for the
-// rows above them.
-TEST_F(GraphicsTest, APictureTallerThanEveryShelfLetsTheTopOneGrowBeforeItTakesANewPage) {
+// Narrow pictures, each shorter than the last, then one taller than all: they stand side by side on
+// one page, and each draws whole.
+TEST_F(GraphicsTest, ATallPictureAfterShortOnesSharesTheirPageAndDrawsWhole) {
   std::vector<std::pair<Color, Sprite>> packed;
   for (const int height : {630, 400, 240, 150, 640}) {
     const Color color = Color::FromHsv({height / 640.0f * 0.8f, 1, 1});
