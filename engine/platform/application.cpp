@@ -1,5 +1,7 @@
 #include "engine/platform/application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -10,6 +12,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/world.h"
 
 namespace vlmr {
 
@@ -21,6 +24,8 @@ Application::Application(EngineConfig config, std::string title, Vec2i windowSiz
   display.SetVerticalSyncCount(1);
   _engine.Get<Graphics>();
   _engine.Get<EventSystem>();
+  // It loads at the end of a frame, and its pictures reach the driver in the next.
+  _engine.Objects().sceneLoaded.Connect(_sceneWatch, [this] { _framesUntilTrim = 2; });
 }
 
 void Application::Start() {
@@ -33,6 +38,7 @@ void Application::RunFrame() {
   RunGuarded("Display::resized", [this] { _engine.Get<Display>().Refresh(); });
   _engine.RunFrame();
   if (_engine.Get<Graphics>().IsRasterising()) _window.Present();
+  if (_framesUntilTrim > 0 && --_framesUntilTrim == 0) malloc_trim(0);
 }
 
 void Application::Run() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "engine/scene/engine.h"
 
@@ -28,6 +29,10 @@ class Application {
   Engine _engine;
   Window& _window;  // Older than every service that draws, so its context outlives them.
   bool _minimised = false;
+  // What a scene load and the new scene's first frame free stays with the process, scattered
+  // through the heap, until it is trimmed once that frame is shown.
+  int _framesUntilTrim = 0;
+  Trackable _sceneWatch;
 };
 
 }  // namespace vlmr
