@@ -5,6 +5,7 @@
 
 #include "engine/ui/image.h"
 #include "galleries/composition/play/progression_manager.h"
+#include "galleries/composition/view/painting_view.h"
 #include "tests/galleries/composition/composition_player.h"
 
 namespace vlmr::CompositionRedBlueYellow {
@@ -15,6 +16,13 @@ struct CompositionGallery : testing::Test, CompositionPlayer {
   void Open(int level) {
     Manager().GoToLevel(level);
     ReachLevel();
+  }
+  // The free painting that follows level 15, by way of that level.
+  const CompRGBPaintingView& EnterStudio() {
+    Open(15);
+    PlayLevel();
+    PassInterludesUntil([&] { return game.IsActive("StudioStage"); });
+    return *game.Object("StudioStage/Painting").Get<CompRGBPaintingView>();
   }
   static int Score(int level) { return Manager().GetGalleryPaintingList()[level].Score; }
   static PaintingLocalData& Icon(int level) {

@@ -163,10 +163,7 @@ TEST_F(CompositionGallery, OneTapCompletesAPageAndTheNextTurnsIt) {
 }
 
 TEST_F(CompositionGallery, TheStudioOffersColoursOnceThereIsALine) {
-  Open(15);
-  PlayLevel();
-  PassInterludesUntil([&] { return game.IsActive("StudioStage"); });
-  const auto& painting = *game.Object("StudioStage/Painting").Get<CompRGBPaintingView>();
+  const CompRGBPaintingView& painting = EnterStudio();
   game.TapAndWait("StudioStage/LineButton");
   game.TapAndWait("StudioStage/IndicatorBlue");
   game.TapAndWait("StudioStage/ColorButton");
@@ -181,10 +178,7 @@ TEST_F(CompositionGallery, TheStudioOffersColoursOnceThereIsALine) {
 }
 
 TEST_F(CompositionGallery, TheStudioWaitsForARunningMove) {
-  Open(15);
-  PlayLevel();
-  PassInterludesUntil([&] { return game.IsActive("StudioStage"); });
-  const auto& painting = *game.Object("StudioStage/Painting").Get<CompRGBPaintingView>();
+  const CompRGBPaintingView& painting = EnterStudio();
   game.TapAndWait("StudioStage/LineButton");
   Time().SetScale(0.05f);
   game.Tap("StudioStage/LineButton");
