@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/mirror_window.h"
 #include "engine/platform/sdl_events.h"
+#include "engine/platform/window_manager.h"
 
 namespace vlmr {
 namespace {
@@ -191,6 +192,8 @@ void Window::SetMode(Resolution resolution, bool fullScreen) {
   const SDL_DisplayMode mode{0, size.x, size.y, resolution.refreshRate, nullptr};
   const bool exclusive = !likeDesktop && SDL_SetWindowDisplayMode(window, &mode) == 0 &&
                          SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) == 0;
+  // Without a window manager, the window above already covers the screen, and has no frame.
+  if (!exclusive && !HasWindowManager(window)) return;
   if (!exclusive && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     LogWarning("[Window::SetMode] No full screen: {}", SDL_GetError());
   }
