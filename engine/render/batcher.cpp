@@ -126,15 +126,35 @@ void Batcher::AddTriangles(const Surface& surface, std::span<const DeviceVertex>
   for (const std::uint32_t index : indices) _data.indices.push_back(first + index);
 }
 
+void Batcher::AddQuads(const Surface& surface, std::span<const DeviceVertex> corners) {
+  if (corners.empty()) return;
+  if (Crosses(corners)) {
+    for (std::size_t i = 0; i < corners.size(); i += 4) AddPolygon(surface, corners.subspan(i, 4));
+    return;
+  }
+  const auto first = static_cast<std::uint32_t>(_data.vertices.size());
+  BatchFor(surface).indexCount += static_cast<std::uint32_t>(corners.size() / 4 * 6);
+  _data.vertices.insert(_data.vertices.end(), corners.begin(), corners.end());
+  for (std::uint32_t quad = first; quad < _data.vertices.size(); quad += 4) {
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) _data.indices.push_back(quad + corner);
+  }
+}
+
 bool Batcher::IsSlanted(const Vec4& from, const Vec4& to) const {
   if (from.w < kLeastW || to.w < kLeastW) return false;
   const Vec2 run = (Vec2(to) * from.w - Vec2(from) * to.w) * _halfSize;
   return std::min(std::abs(run.x), std::abs(run.y)) > kUprightTolerance * from.w * to.w;
 }
 
-// The rim lies wholly outside the shape, so shapes that touch show no seam.
-void Batcher::AddRim(Surface surface, const DeviceVertex& from, const DeviceVertex& to,
+void Batcher::AddRim(const Surface& surface, const DeviceVertex& from, const DeviceVertex& to,
                      const Vec4& inside) {
+  const std::array<DeviceVertex, 4> rim = Rim(surface, from, to, inside);
+  if (!IsHidden(rim)) AddPolygon(RimSurface(surface), rim);
+}
+
+// The rim lies wholly outside the shape, so shapes that touch show no seam.
+std::array<DeviceVertex, 4> Batcher::Rim(const Surface& surface, const DeviceVertex& from,
+                                         const DeviceVertex& to, const Vec4& inside) const {
   const Vec2 along = Normalized(ToPixels(to.position) - ToPixels(from.position));
   const float side = Winding(from.position, to.position, inside) > 0 ? 1 : -1;
   const Vec2 out = Vec2(-along.y, along.x) * side;
@@ -146,9 +166,12 @@ void Batcher::AddRim(Surface surface, const DeviceVertex& from, const DeviceVert
     vertex.color.a = 0;
     return vertex;
   };
-  const DeviceVertex rim[] = {from, to, faded(to, out + flare), faded(from, out - flare)};
+  return {from, to, faded(to, out + flare), faded(from, out - flare)};
+}
+
+Surface Batcher::RimSurface(Surface surface) {
   surface.opaque = surface.large = false;
-  if (!IsHidden(rim)) AddPolygon(surface, rim);
+  return surface;
 }
 
 Batch& Batcher::BatchFor(const Surface& surface) {

@@ -2,6 +2,7 @@
 // edges with a pixel of fading colour, and starts a new batch only when it must.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -41,11 +42,20 @@ class Batcher {
   void AddPolygon(const Surface& surface, std::span<const DeviceVertex> corners);
   void AddTriangles(const Surface& surface, std::span<const DeviceVertex> vertices,
                     std::span<const std::uint32_t> indices);
+  // The same as AddPolygon on every four corners in turn.
+  void AddQuads(const Surface& surface, std::span<const DeviceVertex> corners);
   // Whether an edge needs a rim: one that follows the pixel grid is sharper without.
   bool IsSlanted(const Vec4& from, const Vec4& to) const;
   // On the side of the edge that is away from the point `inside`.
-  void AddRim(Surface surface, const DeviceVertex& from, const DeviceVertex& to,
+  void AddRim(const Surface& surface, const DeviceVertex& from, const DeviceVertex& to,
               const Vec4& inside);
+  // The corners that AddRim draws, from `from` to `to` and out again.
+  std::array<DeviceVertex, 4> Rim(const Surface& surface, const DeviceVertex& from,
+                                  const DeviceVertex& to, const Vec4& inside) const;
+  // What a rim of the surface is drawn as: it fades, so it always blends.
+  static Surface RimSurface(Surface surface);
+  Vec2 ViewSize() const { return _halfSize * 2.0f; }
+  bool IsClipping() const { return !_clipPlanes.empty(); }
 
  private:
   Batch& BatchFor(const Surface& surface);
