@@ -11,6 +11,7 @@
 
 namespace vlmr {
 
+class DrawnMesh;
 class Material;
 class Mesh;
 
@@ -44,7 +45,9 @@ class DrawList {
   virtual void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) = 0;
   // Sharp at any size, and in the same batch as sprites when it was made by Sprite::Pack.
   virtual void AddGlyph(const Sprite& sprite, const Quad& corners, DistanceField field) = 0;
-  virtual void AddMesh(const Mesh& mesh, int subMesh = 0) = 0;
+  // With a record that the caller keeps from frame to frame, what was made of the mesh before is
+  // used again while nothing it was made from has changed.
+  virtual void AddMesh(const Mesh& mesh, int subMesh = 0, DrawnMesh* drawn = nullptr) = 0;
   // A ribbon: the left and the right vertex of each of its cross-sections in turn.
   virtual void AddStrip(std::span<const Vertex> pairs) = 0;
   // The part `uv` of the sprite, stretched over the rectangle.

@@ -187,56 +187,93 @@ void FrameBuilder::AddShape(const Source& source, std::span<const DeviceVertex> 
   }
 }
 
-void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh) {
+void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh, DrawnMesh* drawn) {
+  // What is clipped is made afresh, as its clip can move without a sign here.
+  const bool keep = drawn && !_batcher.IsClipping();
+  DrawnMesh& made = keep ? *drawn : _drawn;
+  const DrawnMesh::Setting setting = MeshSetting();
+  if (!keep || !made.IsOf(setting, mesh, subMesh)) {
+    made.Forget(false);
+    if (!MakeMesh(mesh, subMesh, made)) {
+      // Until it shows again, a record that is kept gives its memory back.
+      if (keep) made.Forget(true);
+      return;
+    }
+    if (keep) made.Remember(setting, mesh, subMesh);
+  }
+  _batcher.AddTriangles(made.surface, made.vertices, made.indices);
+  if (!made.indices.empty()) _batcher.AddQuads(Batcher::RimSurface(made.surface), made.rims);
+}
+
+DrawnMesh::Setting FrameBuilder::MeshSetting() const {
+  DrawnMesh::Setting setting{.localToClip = _localToClip,
+                             .mirrored = _mirrored,
+                             .viewSize = _batcher.ViewSize(),
+                             .tint = _tint,
+                             .material = _material};
+  if (_material) {
+    setting.shaded = !_material->Shader().empty();
+    setting.texture = _material->texture.get();
+    setting.textureOpaque = setting.texture && setting.texture->IsOpaque();
+    setting.textureOffset = _material->textureOffset;
+    setting.cull = _material->cull;
+    setting.writesDepth = _material->writesDepth;
+  }
+  return setting;
+}
+
+// False when none of it can show.
+bool FrameBuilder::MakeMesh(const Mesh& mesh, int subMesh, DrawnMesh& made) {
   const Bounds bounds = mesh.LocalBounds();
   DeviceVertex box[8];
   for (int i = 0; i < 8; ++i) {
     box[i].position = ToClip(bounds.min + bounds.Size() * Vec3(i & 1, i >> 1 & 1, i >> 2));
   }
-  if (_tint.a <= 0 || _batcher.IsHidden(box)) return;
+  if (_tint.a <= 0 || _batcher.IsHidden(box)) return false;
 
   const Source source = SourceOf({});
   const std::size_t count = mesh.Vertices().size();
   const Pixel plain = Tinted(kWhite);
-  _converted.resize(count);
+  std::vector<DeviceVertex>& converted = made.vertices;
+  converted.resize(count);
   const Vec2 uvOffset = _material ? _material->textureOffset : Vec2();
   for (std::size_t i = 0; i < count; ++i) {
-    _converted[i] = Convert(source, mesh.Vertices()[i], ValueOr(mesh.uvs, i, Vec2()) + uvOffset,
-                            i < mesh.colors.size() ? Tinted(mesh.colors[i]) : plain);
+    converted[i] = Convert(source, mesh.Vertices()[i], ValueOr(mesh.uvs, i, Vec2()) + uvOffset,
+                           i < mesh.colors.size() ? Tinted(mesh.colors[i]) : plain);
   }
 
   const std::vector<int>& triangles = mesh.Triangles(subMesh);
-  _indices.clear();
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
     if (std::max({a, b, c}) >= count) continue;
-    if (IsBackFace(_converted[a].position, _converted[b].position, _converted[c].position))
-      continue;
-    for (const std::uint32_t index : {a, b, c}) _indices.push_back(index);
+    if (IsBackFace(converted[a].position, converted[b].position, converted[c].position)) continue;
+    for (const std::uint32_t index : {a, b, c}) made.indices.push_back(index);
   }
-  const Surface surface = SurfaceOf(source, _converted, box);
-  _batcher.AddTriangles(surface, _converted, _indices);
-  if (!_indices.empty()) AddMeshRims(mesh, subMesh, surface);
+  made.surface = SurfaceOf(source, converted, box);
+  if (!made.indices.empty()) AddMeshRims(mesh, subMesh, made);
+  return true;
 }
 
 // Rims go where the mesh ends, where it folds out of sight, and where its colour jumps.
-void FrameBuilder::AddMeshRims(const Mesh& mesh, int subMesh, const Surface& surface) {
+void FrameBuilder::AddMeshRims(const Mesh& mesh, int subMesh, DrawnMesh& made) {
+  const std::vector<DeviceVertex>& converted = made.vertices;
   for (const OutlineEdge& edge : mesh.Outline(subMesh)) {
-    DeviceVertex from = _converted[edge.from], to = _converted[edge.to];
+    DeviceVertex from = converted[edge.from], to = converted[edge.to];
     if (!_batcher.IsSlanted(from.position, to.position)) continue;
-    const Vec4& inner = _converted[edge.inner].position;
+    const Vec4& inner = converted[edge.inner].position;
     const bool hidden = IsBackFace(from.position, to.position, inner);
     if (edge.twin >= 0) {
-      const Pixel twinColor = _converted[edge.twin].color;
+      const Pixel twinColor = converted[edge.twin].color;
       const bool folds = Winding(from.position, to.position, inner) *
-                             Winding(from.position, to.position, _converted[edge.beyond].position) >
+                             Winding(from.position, to.position, converted[edge.beyond].position) >
                          0;
       if (!folds && (hidden || twinColor == from.color)) continue;
       if (hidden) from.color = to.color = twinColor;
     } else if (hidden) {
       continue;
     }
-    _batcher.AddRim(surface, from, to, inner);
+    const std::array<DeviceVertex, 4> rim = _batcher.Rim(made.surface, from, to, inner);
+    if (!_batcher.IsHidden(rim)) made.rims.insert(made.rims.end(), rim.begin(), rim.end());
   }
 }
 

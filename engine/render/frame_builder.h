@@ -5,6 +5,7 @@
 #include "engine/render/batcher.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
+#include "engine/render/drawn_mesh.h"
 
 namespace vlmr {
 
@@ -21,7 +22,7 @@ class FrameBuilder final : public DrawList {
   void SetTransform(const Mat4& localToWorld) override;
   void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) override;
   void AddGlyph(const Sprite& sprite, const Quad& corners, DistanceField field) override;
-  void AddMesh(const Mesh& mesh, int subMesh) override;
+  void AddMesh(const Mesh& mesh, int subMesh, DrawnMesh* drawn) override;
   void AddStrip(std::span<const Vertex> pairs) override;
   float PixelSizeAt(Vec3 worldPoint) const override;
   Vec3 ViewDirectionAt(Vec3 worldPoint) const override;
@@ -45,7 +46,9 @@ class FrameBuilder final : public DrawList {
   void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& uv, Color color,
                 EdgeMask edges) override;
   void AddShape(const Source& source, std::span<const DeviceVertex> corners, EdgeMask edges);
-  void AddMeshRims(const Mesh& mesh, int subMesh, const Surface& surface);
+  DrawnMesh::Setting MeshSetting() const;
+  bool MakeMesh(const Mesh& mesh, int subMesh, DrawnMesh& made);
+  void AddMeshRims(const Mesh& mesh, int subMesh, DrawnMesh& made);
 
   Source SourceOf(const Sprite& sprite) const;
   Surface SurfaceOf(const Source& source, std::span<const DeviceVertex> vertices,
@@ -76,7 +79,7 @@ class FrameBuilder final : public DrawList {
 
   // Kept only for their capacity.
   std::vector<DeviceVertex> _converted;
-  std::vector<std::uint32_t> _indices;
+  DrawnMesh _drawn;  // Of meshes that nobody keeps a record of, and of those that are clipped.
 };
 
 }  // namespace vlmr

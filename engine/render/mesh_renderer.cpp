@@ -14,9 +14,10 @@ void MeshRenderer::Draw(DrawList& list) {
   if (!_mesh) return;
   // Sub-meshes beyond the last material are left out.
   const int count = Clamp(MaterialCount(), 1, _mesh->SubMeshCount());
+  _drawn.resize(count);
   for (int i = 0; i < count; ++i) {
     list.SetMaterial(SharedMaterial(i).get());
-    list.AddMesh(*_mesh, i);
+    list.AddMesh(*_mesh, i, &_drawn[i]);
   }
 }
 

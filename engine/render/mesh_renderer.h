@@ -1,6 +1,7 @@
 // Draws a mesh: each sub-mesh with the material of the same index.
 #pragma once
 
+#include "engine/render/drawn_mesh.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -18,6 +19,7 @@ class MeshRenderer : public Renderer {
 
  private:
   MeshPtr _mesh;
+  std::vector<DrawnMesh> _drawn;  // One for each sub-mesh drawn.
 };
 
 }  // namespace vlmr

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/engine/render/stage.h"
@@ -78,6 +80,29 @@ TEST_F(ShapesTest, VertexColoursShowAndBadIndicesAreSkipped) {
   mesh->colors.assign(4, kGreen);
   Place({50, 50, 0}).Add<MeshRenderer>(mesh);
   EXPECT_EQ(Area(kGreen), 400);
+}
+
+// What was made of a mesh is kept between frames, so each of these must show all the same.
+TEST_F(ShapesTest, AMeshShowsEveryChangeToItOrToHowItIsSeen) {
+  const MeshPtr mesh = SquareMesh(10);
+  mesh->colors.assign(4, kRed);
+  SceneObject& object = Place({50, 50, 0});
+  auto& renderer = object.Add<MeshRenderer>(mesh);
+  EXPECT_EQ(Area(kRed), 400);
+  EXPECT_EQ(Area(kRed), 400) << "drawn again";
+
+  object.SetLocalPosition({30, 50, 0});
+  EXPECT_THAT(Center(), Shows(kWhite)) << "the renderer moved";
+  camera.Object().SetPosition({30, 50, -100});
+  EXPECT_THAT(Center(), Shows(kRed)) << "the camera moved";
+  std::ranges::fill(mesh->colors, kGreen);
+  EXPECT_EQ(Area(kGreen), 400) << "its colours changed where they lie";
+  mesh->SetVertices(SquareMesh(5)->Vertices());
+  EXPECT_EQ(Area(kGreen), 100) << "its vertices changed";
+  renderer.SetColor({0.5f, 0.5f, 0.5f});
+  EXPECT_THAT(Center(), Shows({0, 0.5f, 0})) << "the renderer's colour changed";
+  renderer.OwnMaterial().SetColor(kClear);
+  EXPECT_EQ(Area(kWhite), 10000) << "the material's colour changed";
 }
 
 TEST_F(ShapesTest, OnlySlantedOuterEdgesAreSmoothed) {
