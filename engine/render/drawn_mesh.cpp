@@ -14,15 +14,6 @@ bool SameBytes(const std::vector<T>& kept, const std::vector<T>& now) {
          (kept.empty() || std::memcmp(kept.data(), now.data(), kept.size() * sizeof(T)) == 0);
 }
 
-template <typename T>
-void ReleaseOrClear(std::vector<T>& values, bool release) {
-  if (release) {
-    std::vector<T>().swap(values);
-  } else {
-    values.clear();
-  }
-}
-
 }  // namespace
 
 bool DrawnMesh::IsOf(const Setting& setting, const Mesh& mesh, int subMesh) const {
@@ -39,15 +30,11 @@ void DrawnMesh::Remember(const Setting& setting, const Mesh& mesh, int subMesh) 
   _colors = mesh.colors;
 }
 
-void DrawnMesh::Forget(bool release) {
+void DrawnMesh::Forget() {
   _setting.reset();
-  ReleaseOrClear(vertices, release);
-  ReleaseOrClear(indices, release);
-  ReleaseOrClear(rims, release);
-  ReleaseOrClear(_positions, release);
-  ReleaseOrClear(_triangles, release);
-  ReleaseOrClear(_uvs, release);
-  ReleaseOrClear(_colors, release);
+  vertices.clear();
+  indices.clear();
+  rims.clear();
 }
 
 }  // namespace vlmr

@@ -36,8 +36,8 @@ class DrawnMesh {
   // Whether it was made from this setting and from a mesh with the same contents as this one.
   bool IsOf(const Setting& setting, const Mesh& mesh, int subMesh) const;
   void Remember(const Setting& setting, const Mesh& mesh, int subMesh);
-  // Empties it, and gives its memory back when `release` says so.
-  void Forget(bool release);
+  // Empties it, keeping its memory.
+  void Forget();
 
   Surface surface;
   std::vector<DeviceVertex> vertices;

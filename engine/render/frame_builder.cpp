@@ -193,12 +193,10 @@ void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh, DrawnMesh* drawn) {
   DrawnMesh& made = keep ? *drawn : _drawn;
   const DrawnMesh::Setting setting = MeshSetting();
   if (!keep || !made.IsOf(setting, mesh, subMesh)) {
-    made.Forget(false);
-    if (!MakeMesh(mesh, subMesh, made)) {
-      // Until it shows again, a record that is kept gives its memory back.
-      if (keep) made.Forget(true);
-      return;
-    }
+    // A record keeps its memory while its mesh is out of sight, so that coming back into view
+    // costs no allocation.
+    made.Forget();
+    if (!MakeMesh(mesh, subMesh, made)) return;
     if (keep) made.Remember(setting, mesh, subMesh);
   }
   _batcher.AddTriangles(made.surface, made.vertices, made.indices);
