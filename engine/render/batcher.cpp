@@ -19,8 +19,8 @@ float Side(Vec3 plane, const DeviceVertex& vertex) {
 }
 
 DeviceVertex Between(const DeviceVertex& a, const DeviceVertex& b, float t) {
-  return {Lerp(a.position, b.position, t), Lerp(a.textureUv, b.textureUv, t), a.tone,
-          Lerp(a.uv, b.uv, t), Pixel::From(Lerp(a.color.ToColor(), b.color.ToColor(), t))};
+  return {Lerp<Vec4>(a.position, b.position, t), Lerp<Vec2>(a.textureUv, b.textureUv, t), a.tone,
+          Lerp<Vec2>(a.uv, b.uv, t), Pixel::From(Lerp(a.color.ToColor(), b.color.ToColor(), t))};
 }
 
 bool ShadeAlike(const Material* a, const Material* b) {
@@ -48,6 +48,7 @@ float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
 void Batcher::BeginPass(const Pass& pass) {
   _data.passes.emplace_back(pass).firstBatch = _data.batches.size();
   _halfSize = pass.viewport.Size() / 2.0f;
+  _lastSurface.reset();
   ClearClip();
 }
 
@@ -84,8 +85,9 @@ bool Batcher::IsHidden(std::span<const DeviceVertex> corners) const {
 bool Batcher::IsLarge(std::span<const DeviceVertex> corners) const {
   Vec2 min(1), max(-1);
   for (const DeviceVertex& corner : corners) {
-    if (corner.position.w < kLeastW) return true;
-    const Vec2 point = Vec2(corner.position) * (1 / corner.position.w);
+    const Vec4 position = corner.position;
+    if (position.w < kLeastW) return true;
+    const Vec2 point = Vec2(position) * (1 / position.w);
     min = {std::min(min.x, point.x), std::min(min.y, point.y)};
     max = {std::max(max.x, point.x), std::max(max.y, point.y)};
   }
@@ -98,14 +100,15 @@ void Batcher::AddPolygon(const Surface& surface, std::span<const DeviceVertex> c
   if (Crosses(corners)) corners = Clipped(corners);
   if (corners.size() < 3) return;
   const auto count = static_cast<std::uint32_t>(corners.size());
-  const auto first = static_cast<std::uint32_t>(_data.vertices.size());
+  const auto first = static_cast<std::uint32_t>(_data.vertices.Size());
   BatchFor(surface).indexCount += 3 * (count - 2);
-  _data.vertices.insert(_data.vertices.end(), corners.begin(), corners.end());
-  Prefetch<4 * sizeof(DeviceVertex)>(_data.vertices.data() + first, kWriteAhead);
-  for (std::uint32_t i = 2; i < count; ++i) {
-    _data.indices.push_back(first);
-    _data.indices.push_back(first + i - 1);
-    _data.indices.push_back(first + i);
+  _data.vertices.Append(corners);
+  Prefetch<4 * sizeof(DeviceVertex)>(_data.vertices.Data() + first, kWriteAhead);
+  std::uint32_t* index = _data.indices.Extend(3 * (count - 2)).data();
+  for (std::uint32_t i = 2; i < count; ++i, index += 3) {
+    index[0] = first;
+    index[1] = first + i - 1;
+    index[2] = first + i;
   }
 }
 
@@ -120,10 +123,11 @@ void Batcher::AddTriangles(const Surface& surface, std::span<const DeviceVertex>
     }
     return;
   }
-  const auto first = static_cast<std::uint32_t>(_data.vertices.size());
+  const auto first = static_cast<std::uint32_t>(_data.vertices.Size());
   BatchFor(surface).indexCount += static_cast<std::uint32_t>(indices.size());
-  _data.vertices.insert(_data.vertices.end(), vertices.begin(), vertices.end());
-  for (const std::uint32_t index : indices) _data.indices.push_back(first + index);
+  _data.vertices.Append(vertices);
+  std::ranges::transform(indices, _data.indices.Extend(indices.size()).begin(),
+                         [first](std::uint32_t index) { return first + index; });
 }
 
 void Batcher::AddQuads(const Surface& surface, std::span<const DeviceVertex> corners) {
@@ -132,11 +136,12 @@ void Batcher::AddQuads(const Surface& surface, std::span<const DeviceVertex> cor
     for (std::size_t i = 0; i < corners.size(); i += 4) AddPolygon(surface, corners.subspan(i, 4));
     return;
   }
-  const auto first = static_cast<std::uint32_t>(_data.vertices.size());
+  const auto first = static_cast<std::uint32_t>(_data.vertices.Size());
   BatchFor(surface).indexCount += static_cast<std::uint32_t>(corners.size() / 4 * 6);
-  _data.vertices.insert(_data.vertices.end(), corners.begin(), corners.end());
-  for (std::uint32_t quad = first; quad < _data.vertices.size(); quad += 4) {
-    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) _data.indices.push_back(quad + corner);
+  _data.vertices.Append(corners);
+  std::uint32_t* index = _data.indices.Extend(corners.size() / 4 * 6).data();
+  for (std::uint32_t quad = first; quad < _data.vertices.Size(); quad += 4) {
+    for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) *index++ = quad + corner;
   }
 }
 
@@ -162,7 +167,8 @@ std::array<DeviceVertex, 4> Batcher::Rim(const Surface& surface, const DeviceVer
   // colour.
   const Vec2 flare = along * (surface.opaque ? kRimFlare : 0);
   const auto faded = [this](DeviceVertex vertex, Vec2 pixels) {
-    vertex.position += Vec4(pixels / _halfSize * vertex.position.w, 0, 0);
+    const Vec4 position = vertex.position;
+    vertex.position = position + Vec4(pixels / _halfSize * position.w, 0, 0);
     vertex.color.a = 0;
     return vertex;
   };
@@ -175,12 +181,14 @@ Surface Batcher::RimSurface(Surface surface) {
 }
 
 Batch& Batcher::BatchFor(const Surface& surface) {
+  if (surface == _lastSurface) return _data.batches.back();
+  _lastSurface = surface;
   const bool passHasBatch = _data.batches.size() > _data.passes.back().firstBatch;
   if (!passHasBatch || !Accepts(_data.batches.back(), surface)) {
     _data.batches.push_back({.custom = surface.custom,
                              .blends = !(surface.opaque && surface.large),
                              .writesDepth = surface.writesDepth,
-                             .firstIndex = static_cast<std::uint32_t>(_data.indices.size())});
+                             .firstIndex = static_cast<std::uint32_t>(_data.indices.Size())});
   }
   Batch& batch = _data.batches.back();
   if (surface.texture) batch.texture = surface.texture;

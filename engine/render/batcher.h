@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Surface {
   bool writesDepth = false;
   // Large enough that a draw call of its own is cheaper than needless texturing or blending.
   bool large = false;
+
+  bool operator==(const Surface&) const = default;
 };
 
 // Positive when the three run clockwise on screen. It holds behind the viewer too.
@@ -65,6 +68,8 @@ class Batcher {
   DrawData& _data;
   Vec2 _halfSize;
   std::vector<Vec3> _clipPlanes;  // Over (x, y, w); inside is positive.
+  // What went into the last batch last, which that batch takes again without a question.
+  std::optional<Surface> _lastSurface;
   std::vector<DeviceVertex> _clipped;
   std::vector<DeviceVertex> _clipping;
 };

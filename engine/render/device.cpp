@@ -32,8 +32,8 @@ void Clear(GLbitfield buffers, Color color, bool wholeTarget) {
 }
 
 template <typename T>
-void Fill(GLenum buffer, const std::vector<T>& values) {
-  glBufferData(buffer, values.size() * sizeof(T), values.data(), GL_STREAM_DRAW);
+void Fill(GLenum buffer, std::span<const T> values) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), GL_STREAM_DRAW);
 }
 
 void Unpremultiply(Bitmap& bitmap) {
@@ -126,8 +126,8 @@ Bitmap Device::DrawToBitmap(const DrawData& data) {
 void Device::Finish() const { glFinish(); }
 
 void Device::Draw(const DrawData& data, unsigned framebuffer) {
-  Fill(GL_ARRAY_BUFFER, data.vertices);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, data.indices);
+  Fill<DeviceVertex>(GL_ARRAY_BUFFER, data.vertices);
+  Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, data.indices);
   _builtIn.SetFloat("_Time", static_cast<float>(std::fmod(Time().Now(), kShaderTimePeriod)));
   _builtIn.SetVector("_ScreenSize", Vec4(data.size, 0, 0));
 

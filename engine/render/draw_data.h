@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
+#include "engine/base/append_buffer.h"
 #include "engine/render/camera.h"
 
 namespace vlmr {
@@ -12,15 +14,35 @@ namespace vlmr {
 class Material;
 class Texture;
 
+// A vector that copies as plain bytes. Those of glm, which set themselves to zero when they are
+// made, copy one float at a time, and vertices are copied by the thousand in every frame.
+template <typename Vector>
+struct Plain {
+  static constexpr int kSize = Vector::length();
+
+  Plain() = default;
+  Plain(const Vector& vector) {  // NOLINT: implicit, to be written as the vector that it holds
+    for (int i = 0; i < kSize; ++i) values[i] = vector[i];
+  }
+  operator Vector() const {  // NOLINT: implicit, to be read as the vector that it holds
+    Vector vector;
+    for (int i = 0; i < kSize; ++i) vector[i] = values[i];
+    return vector;
+  }
+
+  float values[kSize] = {};
+};
+
 struct DeviceVertex {
-  Vec4 position;
-  Vec2 textureUv;
+  Plain<Vec4> position;
+  Plain<Vec2> textureUv;
   // A texel becomes texel * x + y, clamped. That lets one shader draw pictures (1, 0), plain colour
   // (0, 1) and distance fields (a steep slope) in one batch.
-  Vec2 tone;
-  Vec2 uv;  // As the renderer gave it.
+  Plain<Vec2> tone;
+  Plain<Vec2> uv;  // As the renderer gave it.
   Pixel color;
 };
+static_assert(std::is_trivially_copyable_v<DeviceVertex>);
 
 // One draw call.
 struct Batch {
@@ -45,8 +67,8 @@ struct Pass {
 
 struct DrawData {
   Vec2i size;
-  std::vector<DeviceVertex> vertices;
-  std::vector<std::uint32_t> indices;
+  AppendBuffer<DeviceVertex> vertices;
+  AppendBuffer<std::uint32_t> indices;
   std::vector<Batch> batches;
   std::vector<Pass> passes;
 };

@@ -50,14 +50,21 @@ void DrawQueue::VisitAll(std::span<SceneObject* const> objects, const Inherited&
 
 void DrawQueue::Visit(const SceneObject& object, Inherited inherited) {
   if (!object.IsActiveSelf()) return;
-  for (const auto& component : object.Components()) {
-    const Role role = RoleOf(*component);
-    if (role == Role::Group && !EnterGroup(static_cast<DrawGroup&>(*component), inherited)) return;
-    if (role == Role::Modifier && !Modify(*component, inherited.item)) return;
+  // The roles of the first few components, which is all that most objects have.
+  std::array<Role, 8> roles;
+  const std::span<const std::unique_ptr<Component>> components = object.Components();
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const Role role = RoleOf(*components[i]);
+    if (i < roles.size()) roles[i] = role;
+    if (role == Role::Group && !EnterGroup(static_cast<DrawGroup&>(*components[i]), inherited)) {
+      return;
+    }
+    if (role == Role::Modifier && !Modify(*components[i], inherited.item)) return;
   }
-  for (const auto& component : object.Components()) {
-    if (component->IsActiveAndEnabled() && RoleOf(*component) == Role::Renderer) {
-      Add(static_cast<Renderer&>(*component), inherited);
+  for (std::size_t i = 0; i < components.size(); ++i) {
+    const Role role = i < roles.size() ? roles[i] : RoleOf(*components[i]);
+    if (role == Role::Renderer && components[i]->IsActiveAndEnabled()) {
+      Add(static_cast<Renderer&>(*components[i]), inherited);
     }
   }
   if (object.ChildCount() > 0) VisitAll(object.Children(), inherited);

@@ -48,8 +48,8 @@ void FrameBuilder::BuildCapture(const Camera& camera, Vec2i size, Transparency t
 
 void FrameBuilder::Begin(Vec2i size) {
   _data.size = size;
-  _data.vertices.clear();
-  _data.indices.clear();
+  _data.vertices.Clear();
+  _data.indices.Clear();
   _data.batches.clear();
   _data.passes.clear();
   _queue.Collect();
@@ -107,6 +107,7 @@ void FrameBuilder::SetClip(int clip) {
 void FrameBuilder::SetMaterial(const Material* material) {
   _material = material;
   _tint = material ? _rendererColor * material->GetColor() : _rendererColor;
+  _white = Pixel::From(_tint);
 }
 
 void FrameBuilder::SetColor(Color color) {
@@ -156,7 +157,7 @@ void FrameBuilder::AddGlyph(const Sprite& sprite, const Quad& corners, DistanceF
   // Coverage rises from 0 to 1 across one screen pixel, or across the whole field if that is less.
   const float slope = std::max(2 * field.spread * zoom, 1.0f);
   const float offset = std::min(0.5f - slope / 2 + field.weight * zoom, 0.0f);
-  for (DeviceVertex& corner : quad) corner.tone = {slope, offset};
+  for (DeviceVertex& corner : quad) corner.tone = Vec2(slope, offset);
   AddShape(source, quad, 0);
 }
 

@@ -54,7 +54,7 @@ class FrameBuilder final : public DrawList {
   Surface SurfaceOf(const Source& source, std::span<const DeviceVertex> vertices,
                     std::span<const DeviceVertex> hull) const;
   Vec4 ToClip(Vec3 local) const;
-  Pixel Tinted(Color color) const { return Pixel::From(color * _tint); }
+  Pixel Tinted(Color color) const { return color == kWhite ? _white : Pixel::From(color * _tint); }
   DeviceVertex Convert(const Source& source, Vec3 position, Vec2 uv, Pixel color) const;
   std::span<DeviceVertex> Convert(const Source& source, std::span<const Vertex> vertices);
   bool IsBackFace(const Vec4& a, const Vec4& b, const Vec4& c) const;
@@ -75,6 +75,7 @@ class FrameBuilder final : public DrawList {
   float _inheritedAlpha = 1;
   Color _rendererColor;
   Color _tint;
+  Pixel _white;  // The tint, as white becomes with it.
   const Material* _material = nullptr;
 
   // Kept only for their capacity.

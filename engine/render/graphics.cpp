@@ -26,7 +26,7 @@ void Graphics::Measure(Build build) {
   const auto postPasses = std::count_if(data.passes.begin(), data.passes.end(),
                                         [](const Pass& pass) { return !pass.post.IsNeutral(); });
   _stats = {static_cast<int>(data.batches.size() + postPasses),
-            static_cast<int>(data.indices.size() / 3), time.Steady() - start};
+            static_cast<int>(data.indices.Size() / 3), time.Steady() - start};
 }
 
 Bitmap Graphics::Screenshot() {

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "engine/base/append_buffer.h"
 #include "engine/base/clock.h"
 #include "engine/base/color.h"
 #include "engine/base/random.h"
@@ -9,6 +10,23 @@
 
 namespace vlmr {
 namespace {
+
+TEST(AppendBuffer, KeepsWhatItHoldsAsItGrowsAndItsRoomWhenCleared) {
+  AppendBuffer<int> buffer;
+  for (int i = 0; i < 100; ++i) std::ranges::fill(buffer.Extend(3), i);
+  const int more[] = {-1, -2};
+  buffer.Append(more);
+  ASSERT_EQ(buffer.Size(), 302u);
+  const std::span<const int> held = buffer;
+  EXPECT_EQ(held[0], 0);
+  EXPECT_EQ(held[299], 99);
+  EXPECT_THAT(held.last(2), testing::ElementsAre(-1, -2));
+
+  const int* room = buffer.Data();
+  buffer.Clear();
+  buffer.Extend(302);
+  EXPECT_EQ(buffer.Data(), room);
+}
 
 TEST(Random, KeepsTheSequenceThatSavesRelyOn) {
   Random raw(42);

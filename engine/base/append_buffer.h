@@ -1,0 +1,56 @@
+// A growing array of plain values that is filled again every frame, such as the vertices of a
+// picture. Appending costs a few instructions: the room is not set before it is written, and the
+// memory is kept when the buffer is cleared.
+//
+//   buffer.Clear();
+//   std::ranges::copy(corners, buffer.Extend(4).begin());
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <type_traits>
+
+namespace vlmr {
+
+template <typename T>
+  requires std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>
+class AppendBuffer {
+ public:
+  AppendBuffer() = default;
+  AppendBuffer(const AppendBuffer&) = delete;
+  AppendBuffer& operator=(const AppendBuffer&) = delete;
+
+  // Room for so many values at the end, to be written before they are read.
+  std::span<T> Extend(std::size_t count) {
+    if (_size + count > _capacity) [[unlikely]]
+      Reserve(std::max(2 * _capacity, _size + count));
+    T* room = _values.get() + _size;
+    _size += count;
+    return {room, count};
+  }
+  void Append(std::span<const T> values) {
+    if (!values.empty())
+      std::memcpy(Extend(values.size()).data(), values.data(), values.size_bytes());
+  }
+  void Clear() { _size = 0; }
+
+  std::size_t Size() const { return _size; }
+  const T* Data() const { return _values.get(); }
+  operator std::span<const T>() const { return {Data(), _size}; }  // NOLINT: a view of it
+
+ private:
+  void Reserve(std::size_t capacity) {
+    auto values = std::make_unique_for_overwrite<T[]>(capacity);
+    if (_size > 0) std::memcpy(values.get(), _values.get(), _size * sizeof(T));
+    _values = std::move(values);
+    _capacity = capacity;
+  }
+
+  std::unique_ptr<T[]> _values;
+  std::size_t _size = 0;
+  std::size_t _capacity = 0;
+};
+
+}  // namespace vlmr
