@@ -6,6 +6,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/base/roster.h"
+#include "engine/base/small_pool.h"
 
 namespace vlmr {
 
@@ -14,7 +15,7 @@ class SceneObject;
 template <typename T>
 class Task;
 
-class Component : public Trackable {
+class Component : public Trackable, public Pooled {
  public:
   Component() = default;
   Component(const Component&) = delete;

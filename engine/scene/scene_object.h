@@ -11,6 +11,7 @@
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
 #include "engine/base/prefetch.h"
+#include "engine/base/small_pool.h"
 #include "engine/scene/component.h"
 
 namespace vlmr {
@@ -25,7 +26,7 @@ enum class Inactive { Skip, Include };
 // Which placement an object keeps when it gets a new parent.
 enum class Keep { Local, World };
 
-class SceneObject final : public Trackable {
+class SceneObject final : public Trackable, public Pooled {
  public:
   // Use CreateObject or AddChild.
   explicit SceneObject(std::string name) : _name(std::move(name)) {}

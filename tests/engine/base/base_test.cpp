@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 #include "engine/base/append_buffer.h"
 #include "engine/base/clock.h"
 #include "engine/base/color.h"
 #include "engine/base/random.h"
 #include "engine/base/signal.h"
+#include "engine/base/small_pool.h"
 
 namespace vlmr {
 namespace {
@@ -26,6 +30,46 @@ TEST(AppendBuffer, KeepsWhatItHoldsAsItGrowsAndItsRoomWhenCleared) {
   buffer.Clear();
   buffer.Extend(302);
   EXPECT_EQ(buffer.Data(), room);
+}
+
+TEST(SmallPool, HandsOutAlignedBlocksThatNeverOverlapAndReusesFreedOnes) {
+  struct Block {
+    std::size_t size;
+    unsigned char* bytes;
+  };
+  std::vector<Block> blocks;
+  const auto allocate = [&](std::size_t size) {
+    auto* bytes = static_cast<unsigned char*>(SmallPool::Allocate(size));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % 16, 0u) << size;
+    std::fill_n(bytes, size, static_cast<unsigned char>(blocks.size()));
+    blocks.push_back({size, bytes});
+  };
+  const auto intact = [&] {
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const auto mark = static_cast<unsigned char>(i);
+      if (!std::all_of(blocks[i].bytes, blocks[i].bytes + blocks[i].size,
+                       [mark](unsigned char byte) { return byte == mark; }))
+        return false;
+    }
+    return true;
+  };
+  // Sizes from none to beyond the largest pooled one, enough of them to need several chunks.
+  for (std::size_t i = 0; i < 3000; ++i) allocate(i * 7 % 1100);
+  EXPECT_TRUE(intact());
+
+  const Block freed = blocks[40];
+  SmallPool::Free(freed.bytes, freed.size);
+  blocks.erase(blocks.begin() + 40);
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    std::fill_n(blocks[i].bytes, blocks[i].size, static_cast<unsigned char>(i));
+  }
+  const std::size_t reserved = SmallPool::Reserved();
+  allocate(freed.size);
+  // Where the heap is checked, every block comes from it.
+  if (reserved > 0) EXPECT_EQ(blocks.back().bytes, freed.bytes);
+  EXPECT_EQ(SmallPool::Reserved(), reserved);
+  EXPECT_TRUE(intact());
+  for (const Block& block : blocks) SmallPool::Free(block.bytes, block.size);
 }
 
 TEST(Random, KeepsTheSequenceThatSavesRelyOn) {

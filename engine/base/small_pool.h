@@ -1,0 +1,42 @@
+// Memory for the small objects that walks visit every frame, such as scene objects and components.
+// Blocks of one size sit side by side, in the order in which they were first handed out, away from
+// other kinds of data: a walk over thousands of them reads memory nearly straight through and
+// fetches little that it does not use.
+//
+//   class Thing : public Pooled { ... };  // new Thing and delete thing use the pool.
+//
+// For the game's thread only. Freed blocks serve the next request of their size; the pool never
+// gives memory back. Large blocks, and all of them in builds that check memory, come from the
+// general heap.
+#pragma once
+
+#include <cstddef>
+#include <new>
+
+namespace vlmr {
+
+class SmallPool {
+ public:
+  // At least 16 bytes aligned.
+  static void* Allocate(std::size_t size);
+  // The size must be the one asked for.
+  static void Free(void* block, std::size_t size);
+
+  // Bytes taken from the heap so far, in use or not.
+  static std::size_t Reserved();
+};
+
+// A base whose objects, and those of the classes derived from it, come from the pool when made
+// with new. Those aligned beyond 16 bytes come from the general heap.
+struct Pooled {
+  static void* operator new(std::size_t size) { return SmallPool::Allocate(size); }
+  static void* operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* block, std::size_t size) { SmallPool::Free(block, size); }
+  static void operator delete(void* block, std::size_t /*size*/, std::align_val_t alignment) {
+    ::operator delete(block, alignment);
+  }
+};
+
+}  // namespace vlmr
