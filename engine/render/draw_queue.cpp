@@ -1,5 +1,7 @@
 #include "engine/render/draw_queue.h"
 
+#include <bit>
+
 #include "engine/render/draw_group.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -48,26 +50,42 @@ void DrawQueue::VisitAll(std::span<SceneObject* const> objects, const Inherited&
   }
 }
 
-void DrawQueue::Visit(const SceneObject& object, Inherited inherited) {
+void DrawQueue::Visit(const SceneObject& object, const Inherited& outer) {
   if (!object.IsActiveSelf()) return;
-  // The roles of the first few components, which is all that most objects have.
-  std::array<Role, 8> roles;
+  // The groups and modifiers of an object apply to all its renderers, so these come last. Most
+  // objects have neither, and pass on what they inherit as it is.
+  const Inherited* inherited = &outer;
+  Inherited own;
+  const auto changing = [&]() -> Inherited& {
+    if (inherited == &outer) inherited = &(own = outer);
+    return own;
+  };
   const std::span<const std::unique_ptr<Component>> components = object.Components();
+  std::uint64_t renderers = 0;  // One bit for each of the first 64 components.
   for (std::size_t i = 0; i < components.size(); ++i) {
-    const Role role = RoleOf(*components[i]);
-    if (i < roles.size()) roles[i] = role;
-    if (role == Role::Group && !EnterGroup(static_cast<DrawGroup&>(*components[i]), inherited)) {
-      return;
+    switch (RoleOf(*components[i])) {
+      case Role::None: break;
+      case Role::Renderer:
+        if (i < 64) renderers |= std::uint64_t{1} << i;
+        break;
+      case Role::Group:
+        if (!EnterGroup(static_cast<DrawGroup&>(*components[i]), changing())) return;
+        break;
+      case Role::Modifier:
+        if (!Modify(*components[i], changing().item)) return;
+        break;
     }
-    if (role == Role::Modifier && !Modify(*components[i], inherited.item)) return;
   }
-  for (std::size_t i = 0; i < components.size(); ++i) {
-    const Role role = i < roles.size() ? roles[i] : RoleOf(*components[i]);
-    if (role == Role::Renderer && components[i]->IsActiveAndEnabled()) {
-      Add(static_cast<Renderer&>(*components[i]), inherited);
+  for (; renderers != 0; renderers &= renderers - 1) {
+    Component& renderer = *components[std::countr_zero(renderers)];
+    if (renderer.IsActiveAndEnabled()) Add(static_cast<Renderer&>(renderer), *inherited);
+  }
+  for (std::size_t i = 64; i < components.size(); ++i) {
+    if (RoleOf(*components[i]) == Role::Renderer && components[i]->IsActiveAndEnabled()) {
+      Add(static_cast<Renderer&>(*components[i]), *inherited);
     }
   }
-  if (object.ChildCount() > 0) VisitAll(object.Children(), inherited);
+  if (object.ChildCount() > 0) VisitAll(object.Children(), *inherited);
 }
 
 bool DrawQueue::EnterGroup(const DrawGroup& group, Inherited& inherited) {

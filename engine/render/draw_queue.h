@@ -74,7 +74,7 @@ class DrawQueue {
 
   static void Foresee(const DrawItem& item);
   void VisitAll(std::span<SceneObject* const> objects, const Inherited& inherited);
-  void Visit(const SceneObject& object, Inherited inherited);
+  void Visit(const SceneObject& object, const Inherited& outer);
   // Both answer false when nothing on or below the object shows.
   bool EnterGroup(const DrawGroup& group, Inherited& inherited);
   bool Modify(const Component& modifier, DrawItem& item);
