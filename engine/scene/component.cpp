@@ -39,12 +39,15 @@ void Component::Synchronize() {
 
   const bool running = _enabled && isLive();
   if (std::exchange(_running, running) == running) return;
-  _firstFrameSeat.Leave();
-  if (running && !_started) world._awaitingFirstFrame.Join(*this, _firstFrameSeat);
-  for (int step = 0; step < kFrameStepCount; ++step) {
-    _frameSeats[step].Leave();
-    if (running && (_frameSteps >> step & 1))
-      world._frameSteps[step].Join(*this, _frameSeats[step]);
+  if (running && !_seats) _seats = std::make_unique<Seats>();
+  if (_seats) {
+    _seats->firstFrame.Leave();
+    if (running && !_started) world._awaitingFirstFrame.Join(*this, _seats->firstFrame);
+    for (int step = 0; step < kFrameStepCount; ++step) {
+      _seats->frame[step].Leave();
+      if (running && (_frameSteps >> step & 1))
+        world._frameSteps[step].Join(*this, _seats->frame[step]);
+    }
   }
   RunStep(running ? &Component::OnEnable : &Component::OnDisable);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/handle.h"
 #include "engine/base/roster.h"
@@ -83,9 +84,14 @@ class Component : public Trackable, public Pooled {
   void Synchronize();
   void RunStep(void (Component::*step)());
 
+  // Its places in the world's lists of steps, kept apart from what the steps read.
+  struct Seats : Pooled {
+    Roster<Component>::Seat firstFrame;
+    Roster<Component>::Seat frame[kFrameStepCount];
+  };
+
   SceneObject* _object = nullptr;
-  Roster<Component>::Seat _firstFrameSeat;
-  Roster<Component>::Seat _frameSeats[kFrameStepCount];
+  std::unique_ptr<Seats> _seats;  // From the first time that it runs.
   std::uint8_t _frameSteps = 0;
   bool _enabled = true;
   bool _created = false;

@@ -84,7 +84,7 @@ SceneObject& World::Create(std::string name, SceneObject* parent) {
 void World::RunFirstFrameSteps() {
   while (_awaitingFirstFrame.Size() > 0) {
     _awaitingFirstFrame.ForEach([](Component& component) {
-      component._firstFrameSeat.Leave();
+      component._seats->firstFrame.Leave();
       component._started = true;
       component.RunStep(&Component::OnFirstFrame);
     });
