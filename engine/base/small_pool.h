@@ -39,4 +39,19 @@ struct Pooled {
   }
 };
 
+// For the short arrays that such objects hold.
+template <typename T>
+struct PoolAllocator {
+  static_assert(alignof(T) <= 16);
+  using value_type = T;
+
+  PoolAllocator() = default;
+  template <typename U>
+  PoolAllocator(const PoolAllocator<U>& /*other*/) {}  // NOLINT: as the standard allocator does
+
+  T* allocate(std::size_t count) { return static_cast<T*>(SmallPool::Allocate(count * sizeof(T))); }
+  void deallocate(T* values, std::size_t count) { SmallPool::Free(values, count * sizeof(T)); }
+  bool operator==(const PoolAllocator& /*other*/) const { return true; }
+};
+
 }  // namespace vlmr

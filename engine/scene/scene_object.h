@@ -181,7 +181,7 @@ class SceneObject final : public Trackable, public Pooled {
   Vec3 _scale{1, 1, 1};
   SceneObject* _parent = nullptr;
   std::vector<SceneObject*> _children;
-  std::vector<std::unique_ptr<Component>> _components;
+  std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> _components;
 
   Vec3 _euler;
   bool _persistent = false;
