@@ -1,7 +1,11 @@
 #include "engine/base/small_pool.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <new>
 #include <utility>
 
 namespace vlmr {
@@ -18,6 +22,9 @@ constexpr bool kHeapIsChecked = false;
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+// Chunks are cut from regions of the size of a large page, which the system is asked to use: a walk
+// over thousands of objects then needs few address translations.
+constexpr std::size_t kRegionBytes = 2 * 1024 * 1024;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -33,6 +40,8 @@ struct SizeClass {
 // Trivially destroyed, so that it outlives whatever is freed during the program's exit.
 struct Pool {
   std::array<SizeClass, kLargest / kStep> classes;
+  std::byte* region = nullptr;  // The rest of the newest region.
+  std::byte* regionEnd = nullptr;
   std::size_t reserved = 0;
 };
 
@@ -42,6 +51,31 @@ Pool& ThePool() {
 }
 
 std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+
+// A region aligned to its size, so that it can be one large page.
+std::byte* NewRegion() {
+  void* mapped =
+      mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  auto* start = static_cast<std::byte*>(mapped);
+  const std::size_t head =
+      (kRegionBytes - reinterpret_cast<std::uintptr_t>(start) % kRegionBytes) % kRegionBytes;
+  if (head > 0) munmap(start, head);
+  munmap(start + head + kRegionBytes, kRegionBytes - head);
+#ifdef MADV_HUGEPAGE
+  madvise(start + head, kRegionBytes, MADV_HUGEPAGE);
+#endif
+  return start + head;
+}
+
+std::byte* NewChunk(Pool& pool) {
+  if (pool.region == pool.regionEnd) {
+    pool.region = NewRegion();
+    pool.regionEnd = pool.region + kRegionBytes;
+    pool.reserved += kRegionBytes;
+  }
+  return std::exchange(pool.region, pool.region + kChunkBytes);
+}
 
 }  // namespace
 
@@ -55,9 +89,8 @@ void* SmallPool::Allocate(std::size_t size) {
   }
   const std::size_t blockBytes = (ClassOf(size) + 1) * kStep;
   if (static_cast<std::size_t>(sized.end - sized.unused) < blockBytes) {
-    sized.unused = static_cast<std::byte*>(::operator new(kChunkBytes));
+    sized.unused = NewChunk(pool);
     sized.end = sized.unused + kChunkBytes;
-    pool.reserved += kChunkBytes;
   }
   return std::exchange(sized.unused, sized.unused + blockBytes);
 }
