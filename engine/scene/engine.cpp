@@ -8,18 +8,13 @@
 #include "engine/scene/world.h"
 
 namespace vlmr {
-namespace {
-
-Engine* current = nullptr;
-
-}  // namespace
 
 Engine::Engine(EngineConfig config)
     : _config(std::move(config)),
       _clock(_config.time ? *_config.time : _systemTime),
       _world(std::make_unique<World>(_config.scenes)) {
-  if (current) throw std::logic_error("An Engine exists already");
-  current = this;
+  if (_current) throw std::logic_error("An Engine exists already");
+  _current = this;
   SetLogEnabled(true);
   Provide<Scheduler>();
   Provide<Random>(static_cast<int>(static_cast<std::int64_t>(_clock.UnixMilliseconds())));
@@ -36,15 +31,10 @@ Engine::~Engine() {
     _slots[youngest.slot] = nullptr;
   }
   _world.reset();
-  current = nullptr;
+  _current = nullptr;
 }
 
-Engine& Engine::Current() {
-  if (!current) throw std::logic_error("There is no Engine");
-  return *current;
-}
-
-bool Engine::Exists() { return current != nullptr; }
+void Engine::ThrowNoEngine() { throw std::logic_error("There is no Engine"); }
 
 void Engine::Start() {
   if (!_config.scenes.empty()) _world->SwitchScene(0);

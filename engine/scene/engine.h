@@ -62,8 +62,12 @@ class Engine {
   // Destroys the objects, then the services, the youngest first.
   ~Engine();
 
-  static Engine& Current();
-  static bool Exists();
+  static Engine& Current() {
+    if (!_current) [[unlikely]]
+      ThrowNoEngine();
+    return *_current;
+  }
+  static bool Exists() { return _current != nullptr; }
 
   // Loads the first scene, if there is one.
   void Start();
@@ -101,6 +105,9 @@ class Engine {
   }
 
  private:
+  [[noreturn]] static void ThrowNoEngine();
+
+  static inline Engine* _current = nullptr;
   struct OwnedService {
     std::size_t slot;
     std::shared_ptr<void> service;
