@@ -34,6 +34,11 @@ class AppendBuffer {
     if (!values.empty())
       std::memcpy(Extend(values.size()).data(), values.data(), values.size_bytes());
   }
+  // A count known when compiling.
+  template <std::size_t kCount>
+  void Append(std::span<const T, kCount> values) {
+    std::memcpy(Extend(kCount).data(), values.data(), kCount * sizeof(T));
+  }
   void Clear() { _size = 0; }
 
   std::size_t Size() const { return _size; }

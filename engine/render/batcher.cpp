@@ -66,11 +66,7 @@ void Batcher::AddClip(std::span<const Vec4, 4> outline) {
   }
 }
 
-bool Batcher::IsHidden(std::span<const DeviceVertex> corners) const {
-  // Most things show their first corner.
-  const Vec4& first = corners.front().position;
-  if (_clipPlanes.empty() && std::max(std::abs(first.x), std::abs(first.y)) < first.w) return false;
-
+bool Batcher::IsWhollyOutside(std::span<const DeviceVertex> corners) const {
   unsigned beyond = 0b1111;
   for (const DeviceVertex& corner : corners) {
     const Vec4& p = corner.position;
@@ -102,8 +98,14 @@ void Batcher::AddPolygon(const Surface& surface, std::span<const DeviceVertex> c
   const auto count = static_cast<std::uint32_t>(corners.size());
   const auto first = static_cast<std::uint32_t>(_data.vertices.Size());
   BatchFor(surface).indexCount += 3 * (count - 2);
-  _data.vertices.Append(corners);
   Prefetch<4 * sizeof(DeviceVertex)>(_data.vertices.Data() + first, kWriteAhead);
+  if (count == 4) {  // As most are.
+    _data.vertices.Append(corners.first<4>());
+    const std::uint32_t quad[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+    _data.indices.Append(std::span<const std::uint32_t, 6>(quad));
+    return;
+  }
+  _data.vertices.Append(corners);
   std::uint32_t* index = _data.indices.Extend(3 * (count - 2)).data();
   for (std::uint32_t i = 2; i < count; ++i, index += 3) {
     index[0] = first;
@@ -180,8 +182,7 @@ Surface Batcher::RimSurface(Surface surface) {
   return surface;
 }
 
-Batch& Batcher::BatchFor(const Surface& surface) {
-  if (surface == _lastSurface) return _data.batches.back();
+Batch& Batcher::NewBatchFor(const Surface& surface) {
   _lastSurface = surface;
   const bool passHasBatch = _data.batches.size() > _data.passes.back().firstBatch;
   if (!passHasBatch || !Accepts(_data.batches.back(), surface)) {

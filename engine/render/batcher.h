@@ -39,7 +39,13 @@ class Batcher {
 
   Vec2 ToPixels(const Vec4& position) const { return Vec2(position) * _halfSize / position.w; }
   // Whether what lies between these points is out of view or clipped away altogether.
-  bool IsHidden(std::span<const DeviceVertex> corners) const;
+  bool IsHidden(std::span<const DeviceVertex> corners) const {
+    // Most things show their first corner.
+    const Vec4& first = corners.front().position;
+    if (_clipPlanes.empty() && std::max(std::abs(first.x), std::abs(first.y)) < first.w)
+      return false;
+    return IsWhollyOutside(corners);
+  }
   bool IsLarge(std::span<const DeviceVertex> corners) const;
 
   void AddPolygon(const Surface& surface, std::span<const DeviceVertex> corners);
@@ -61,7 +67,11 @@ class Batcher {
   bool IsClipping() const { return !_clipPlanes.empty(); }
 
  private:
-  Batch& BatchFor(const Surface& surface);
+  Batch& BatchFor(const Surface& surface) {
+    return _lastSurface == surface ? _data.batches.back() : NewBatchFor(surface);
+  }
+  Batch& NewBatchFor(const Surface& surface);
+  bool IsWhollyOutside(std::span<const DeviceVertex> corners) const;
   bool Crosses(std::span<const DeviceVertex> corners) const;
   std::span<const DeviceVertex> Clipped(std::span<const DeviceVertex> corners);
 

@@ -4,6 +4,11 @@
 //   if (picture) image.SetSprite(Sprite::FromBitmap(std::move(*picture)));
 #pragma once
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,12 +24,25 @@ namespace vlmr {
 struct Pixel {
   std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
+  // Rounded by way of halves: a call of lround for each channel would show in the frame time.
   static Pixel From(Color color) {
-    // Rounded by way of halves: a call of lround for each channel would show in the frame time.
+#if defined(__SSE2__)
+    // All four channels at once, as every vertex of a frame needs this.
+    const __m128 clamped =
+        _mm_min_ps(_mm_max_ps(_mm_setr_ps(color.r, color.g, color.b, color.a), _mm_setzero_ps()),
+                   _mm_set1_ps(1));
+    const __m128i doubled = _mm_cvttps_epi32(_mm_mul_ps(clamped, _mm_set1_ps(510)));
+    const __m128i rounded = _mm_srli_epi32(_mm_add_epi32(doubled, _mm_set1_epi32(1)), 1);
+    const __m128i words = _mm_packs_epi32(rounded, rounded);
+    const auto bytes =
+        static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    return std::bit_cast<Pixel>(bytes);
+#else
     const auto byte = [](float v) {
       return static_cast<std::uint8_t>((static_cast<int>(Clamp01(v) * 510) + 1) / 2);
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+#endif
   }
   Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
   bool operator==(const Pixel&) const = default;

@@ -55,10 +55,8 @@ Rect Span(Vec2 across, Vec2 up) { return Rect::FromMinMax({across.x, up.x}, {acr
 
 }  // namespace
 
-void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, SpriteMode mode,
+void DrawList::AddSlices(const Sprite& sprite, const Rect& rect, SpriteMode mode,
                          float unitsPerPixel, bool fillCenter, Color color) {
-  if (mode == SpriteMode::Simple || !sprite) return AddRect(sprite, rect, {0, 0, 1, 1}, color);
-
   const bool tiled = mode == SpriteMode::Tiled;
   const SpriteBorder& border = sprite.border;
   const Slicing columns(rect.x, rect.width, sprite.pixelSize.x, {border.left, border.right},

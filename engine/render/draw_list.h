@@ -57,7 +57,10 @@ class DrawList {
   }
   // unitsPerPixel is the drawn size of one of the sprite's pixels in borders and tiles.
   void AddSprite(const Sprite& sprite, const Rect& rect, SpriteMode mode = SpriteMode::Simple,
-                 float unitsPerPixel = 1, bool fillCenter = true, Color color = kWhite);
+                 float unitsPerPixel = 1, bool fillCenter = true, Color color = kWhite) {
+    if (mode == SpriteMode::Simple || !sprite) return AddRect(sprite, rect, {0, 0, 1, 1}, color);
+    AddSlices(sprite, rect, mode, unitsPerPixel, fillCenter, color);
+  }
 
   // The world length that covers one pixel there, and the direction in which it is seen.
   virtual float PixelSizeAt(Vec3 worldPoint) const = 0;
@@ -71,6 +74,11 @@ class DrawList {
 
   virtual void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& uv, Color color,
                         EdgeMask edges) = 0;
+
+ private:
+  // A sliced or tiled sprite.
+  void AddSlices(const Sprite& sprite, const Rect& rect, SpriteMode mode, float unitsPerPixel,
+                 bool fillCenter, Color color);
 };
 
 }  // namespace vlmr

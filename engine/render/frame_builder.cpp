@@ -90,8 +90,7 @@ bool FrameBuilder::IsInPass(const DrawItem& item) const {
   return _camera->Sees(group->Object().Layer());
 }
 
-void FrameBuilder::SetClip(int clip) {
-  if (clip == _clip) return;
+void FrameBuilder::ChangeClip(int clip) {
   _clip = clip;
   _batcher.ClearClip();
   for (; clip >= 0; clip = _queue.Clip(clip).parent) {
@@ -122,7 +121,15 @@ void FrameBuilder::SetTransform(const Mat4& localToWorld) {
     return view[0] * v.x + view[1] * v.y + view[2] * v.z;
   };
   _localToClip = {seen(m[0]), seen(m[1]), seen(m[2]), seen(m[3]) + view[3]};
-  _mirrored = Dot(glm::cross(Vec3(m[0]), Vec3(m[1])), Vec3(m[2])) < 0;
+  _axes = {m[0], m[1], m[2]};
+  _mirrored.reset();
+}
+
+bool FrameBuilder::Mirrored() const {
+  if (!_mirrored) {
+    _mirrored = Dot(glm::cross(Vec3(_axes[0]), Vec3(_axes[1])), Vec3(_axes[2])) < 0;
+  }
+  return *_mirrored;
 }
 
 void FrameBuilder::AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) {
@@ -206,7 +213,7 @@ void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh, DrawnMesh* drawn) {
 
 DrawnMesh::Setting FrameBuilder::MeshSetting() const {
   DrawnMesh::Setting setting{.localToClip = _localToClip,
-                             .mirrored = _mirrored,
+                             .mirrored = Mirrored(),
                              .viewSize = _batcher.ViewSize(),
                              .tint = _tint,
                              .material = _material};
@@ -331,7 +338,7 @@ std::span<DeviceVertex> FrameBuilder::Convert(const Source& source,
 }
 
 bool FrameBuilder::IsBackFace(const Vec4& a, const Vec4& b, const Vec4& c) const {
-  return _material && _material->cull == Cull::Back && (Winding(a, b, c) > 0) == _mirrored;
+  return _material && _material->cull == Cull::Back && (Winding(a, b, c) > 0) == Mirrored();
 }
 
 }  // namespace vlmr

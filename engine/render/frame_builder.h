@@ -2,6 +2,9 @@
 // see.
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/batcher.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_queue.h"
@@ -41,7 +44,10 @@ class FrameBuilder final : public DrawList {
   // Without a camera, the overlays. Whatever comes before the group `first` is left out.
   void AddPass(const Pass& pass, const Camera* camera, const DrawGroup* first = nullptr);
   bool IsInPass(const DrawItem& item) const;
-  void SetClip(int clip);
+  void SetClip(int clip) {
+    if (clip != _clip) ChangeClip(clip);
+  }
+  void ChangeClip(int clip);
 
   void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& uv, Color color,
                 EdgeMask edges) override;
@@ -58,6 +64,8 @@ class FrameBuilder final : public DrawList {
   DeviceVertex Convert(const Source& source, Vec3 position, Vec2 uv, Pixel color) const;
   std::span<DeviceVertex> Convert(const Source& source, std::span<const Vertex> vertices);
   bool IsBackFace(const Vec4& a, const Vec4& b, const Vec4& c) const;
+  // Whether the transform turns the object inside out.
+  bool Mirrored() const;
 
   DrawData _data;
   DrawQueue _queue;
@@ -71,7 +79,8 @@ class FrameBuilder final : public DrawList {
 
   // Of the renderer.
   Mat4 _localToClip;
-  bool _mirrored = false;
+  std::array<Vec4, 3> _axes;              // Of the object in the world, for Mirrored.
+  mutable std::optional<bool> _mirrored;  // Worked out when first asked.
   float _inheritedAlpha = 1;
   Color _rendererColor;
   Color _tint;

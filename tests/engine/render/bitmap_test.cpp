@@ -18,6 +18,18 @@ Bitmap Noise(bool opaque) {
   return bitmap;
 }
 
+TEST(BitmapTest, AColourBecomesTheNearestBytesInTheirRange) {
+  // Half a step is rounded up.
+  const auto expected = [](float v) {
+    return static_cast<std::uint8_t>((static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 510) + 1) / 2);
+  };
+  for (int step = -10; step <= 530; ++step) {
+    const float v = static_cast<float>(step) / 510;
+    const Pixel pixel = Pixel::From({v, 1 - v, v * 3, -v});
+    ASSERT_EQ(pixel, (Pixel{expected(v), expected(1 - v), expected(v * 3), expected(-v)})) << v;
+  }
+}
+
 TEST(BitmapTest, APngComesBackUnchanged) {
   for (const bool opaque : {true, false}) {
     EXPECT_EQ(Bitmap::DecodePng(Noise(opaque).EncodePng(), "noise"), Noise(opaque));
