@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -21,12 +22,14 @@ struct Plain {
   static constexpr int kSize = Vector::length();
 
   Plain() = default;
+  // Whole, so that a copy of many of them can read what was just written without a stall.
   Plain(const Vector& vector) {  // NOLINT: implicit, to be written as the vector that it holds
-    for (int i = 0; i < kSize; ++i) values[i] = vector[i];
+    static_assert(sizeof(Vector) == sizeof(values));
+    std::memcpy(values, &vector, sizeof(values));
   }
   operator Vector() const {  // NOLINT: implicit, to be read as the vector that it holds
     Vector vector;
-    for (int i = 0; i < kSize; ++i) vector[i] = values[i];
+    std::memcpy(&vector, values, sizeof(values));
     return vector;
   }
 
