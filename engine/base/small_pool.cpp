@@ -22,6 +22,7 @@ constexpr bool kHeapIsChecked = false;
 constexpr std::size_t kStep = 16;
 constexpr std::size_t kLargest = 1024;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kCacheLine = 64;
 // Chunks are cut from regions of the size of a large page, which the system is asked to use: a walk
 // over thousands of objects then needs few address translations.
 constexpr std::size_t kRegionBytes = 2 * 1024 * 1024;
@@ -77,6 +78,13 @@ std::byte* NewChunk(Pool& pool) {
   return std::exchange(pool.region, pool.region + kChunkBytes);
 }
 
+// Chunks start on a multiple of their size, so a block that is a multiple of the alignment is
+// aligned.
+bool IsPooled(std::size_t size, std::align_val_t alignment) {
+  const auto bytes = static_cast<std::size_t>(alignment);
+  return !kHeapIsChecked && size <= kLargest && bytes <= kCacheLine && size % bytes == 0;
+}
+
 }  // namespace
 
 void* SmallPool::Allocate(std::size_t size) {
@@ -100,6 +108,15 @@ void SmallPool::Free(void* block, std::size_t size) {
   if (kHeapIsChecked || size > kLargest) return ::operator delete(block);
   SizeClass& sized = ThePool().classes[ClassOf(size)];
   sized.free = new (block) FreeBlock{sized.free};
+}
+
+void* SmallPool::Allocate(std::size_t size, std::align_val_t alignment) {
+  return IsPooled(size, alignment) ? Allocate(size) : ::operator new(size, alignment);
+}
+
+void SmallPool::Free(void* block, std::size_t size, std::align_val_t alignment) {
+  if (IsPooled(size, alignment)) return Free(block, size);
+  ::operator delete(block, alignment);
 }
 
 std::size_t SmallPool::Reserved() { return ThePool().reserved; }

@@ -21,21 +21,24 @@ class SmallPool {
   static void* Allocate(std::size_t size);
   // The size must be the one asked for.
   static void Free(void* block, std::size_t size);
+  // A size that is a multiple of the alignment, up to that of a cache line, comes from the pool.
+  static void* Allocate(std::size_t size, std::align_val_t alignment);
+  static void Free(void* block, std::size_t size, std::align_val_t alignment);
 
   // Bytes taken from the heap so far, in use or not.
   static std::size_t Reserved();
 };
 
 // A base whose objects, and those of the classes derived from it, come from the pool when made
-// with new. Those aligned beyond 16 bytes come from the general heap.
+// with new.
 struct Pooled {
   static void* operator new(std::size_t size) { return SmallPool::Allocate(size); }
   static void* operator new(std::size_t size, std::align_val_t alignment) {
-    return ::operator new(size, alignment);
+    return SmallPool::Allocate(size, alignment);
   }
   static void operator delete(void* block, std::size_t size) { SmallPool::Free(block, size); }
-  static void operator delete(void* block, std::size_t /*size*/, std::align_val_t alignment) {
-    ::operator delete(block, alignment);
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) {
+    SmallPool::Free(block, size, alignment);
   }
 };
 

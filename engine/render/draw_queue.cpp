@@ -34,7 +34,7 @@ void DrawQueue::Collect() {
 
 void DrawQueue::Foresee(const DrawItem& item) {
   Prefetch<sizeof(SpriteRenderer)>(item.renderer);
-  Prefetch<sizeof(Trackable) + sizeof(Mat4) + sizeof(void*)>(item.object);
+  item.object->PrefetchMatrix();
 }
 
 void DrawQueue::VisitAll(std::span<SceneObject* const> objects, const Inherited& inherited) {

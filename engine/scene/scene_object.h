@@ -26,7 +26,7 @@ enum class Inactive { Skip, Include };
 // Which placement an object keeps when it gets a new parent.
 enum class Keep { Local, World };
 
-class SceneObject final : public Trackable, public Pooled {
+class alignas(64) SceneObject final : public Trackable, public Pooled {
  public:
   // Use CreateObject or AddChild.
   explicit SceneObject(std::string name) : _name(std::move(name)) {}
@@ -141,8 +141,10 @@ class SceneObject final : public Trackable, public Pooled {
     return all;
   }
 
-  // For walks over many objects: asks for all that moving and drawing this one will read.
-  void Prefetch() const { vlmr::Prefetch<kHotBytes>(this); }
+  // For walks over many objects: ask for what moving, collecting or drawing this one will read.
+  void PrefetchPlace() const { vlmr::Prefetch<kCacheLine>(this); }
+  void Prefetch() const { vlmr::Prefetch<3 * kCacheLine>(this); }
+  void PrefetchMatrix() const { vlmr::Prefetch<kCacheLine>(&_localToWorld); }
 
  private:
   friend class Component;
@@ -168,20 +170,23 @@ class SceneObject final : public Trackable, public Pooled {
   void MarkMatrixStale();
   void RefreshMatrix() const;
 
-  // What every frame reads comes first, and stays within this many bytes.
-  static constexpr std::size_t kHotBytes = 192;
-  mutable Mat4 _localToWorld;
-  int _layer = 0;
+  // What every frame reads fills the first three cache lines: moving an object reads and writes the
+  // first, and drawing it reads the third.
+  static constexpr std::size_t kCacheLine = 64;
   mutable bool _matrixStale = true;
   bool _eulerKnown = true;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   Vec3 _position;
-  Quat _rotation;
-  Vec3 _scale{1, 1, 1};
-  SceneObject* _parent = nullptr;
   std::vector<SceneObject*> _children;
+
+  int _layer = 0;
+  Vec3 _scale{1, 1, 1};
+  Quat _rotation;
+  SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<Component>, PoolAllocator<std::unique_ptr<Component>>> _components;
+
+  mutable Mat4 _localToWorld;
 
   Vec3 _euler;
   bool _persistent = false;

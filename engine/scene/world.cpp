@@ -102,7 +102,7 @@ void World::RunFrameStep(Component::FrameStep step) {
                               // that it points to.
                               Prefetch<sizeof(Component) + 32>(upcoming(16));
                               if (const Component* component = upcoming(8))
-                                component->Object().Prefetch();
+                                component->Object().PrefetchPlace();
                             });
 }
 
