@@ -50,42 +50,42 @@ void DrawQueue::VisitAll(std::span<SceneObject* const> objects, const Inherited&
   }
 }
 
-void DrawQueue::Visit(const SceneObject& object, const Inherited& outer) {
+void DrawQueue::Visit(const SceneObject& object, const Inherited& inherited) {
   if (!object.IsActiveSelf()) return;
-  // The groups and modifiers of an object apply to all its renderers, so these come last. Most
-  // objects have neither, and pass on what they inherit as it is.
-  const Inherited* inherited = &outer;
-  Inherited own;
-  const auto changing = [&]() -> Inherited& {
-    if (inherited == &outer) inherited = &(own = outer);
-    return own;
-  };
   const std::span<const std::unique_ptr<Component>> components = object.Components();
-  std::uint64_t renderers = 0;  // One bit for each of the first 64 components.
+  if (components.size() > kMostComponents) [[unlikely]]
+    return VisitChanging(object, inherited);
+  std::uint32_t renderers = 0;  // One bit for each component.
+  bool changes = false;
   for (std::size_t i = 0; i < components.size(); ++i) {
-    switch (RoleOf(*components[i])) {
-      case Role::None: break;
-      case Role::Renderer:
-        if (i < 64) renderers |= std::uint64_t{1} << i;
-        break;
-      case Role::Group:
-        if (!EnterGroup(static_cast<DrawGroup&>(*components[i]), changing())) return;
-        break;
-      case Role::Modifier:
-        if (!Modify(*components[i], changing().item)) return;
-        break;
-    }
+    const Role role = RoleOf(*components[i]);
+    renderers |= std::uint32_t{role == Role::Renderer} << i;
+    changes |= role == Role::Group || role == Role::Modifier;
   }
+  // Most objects pass on what they inherit as it is.
+  if (changes) [[unlikely]]
+    return VisitChanging(object, inherited);
   for (; renderers != 0; renderers &= renderers - 1) {
     Component& renderer = *components[std::countr_zero(renderers)];
-    if (renderer.IsActiveAndEnabled()) Add(static_cast<Renderer&>(renderer), *inherited);
+    if (renderer.IsActiveAndEnabled()) Add(static_cast<Renderer&>(renderer), inherited);
   }
-  for (std::size_t i = 64; i < components.size(); ++i) {
-    if (RoleOf(*components[i]) == Role::Renderer && components[i]->IsActiveAndEnabled()) {
-      Add(static_cast<Renderer&>(*components[i]), *inherited);
+  if (object.ChildCount() > 0) VisitAll(object.Children(), inherited);
+}
+
+// The groups and modifiers of an object apply to all its renderers, so these come last.
+void DrawQueue::VisitChanging(const SceneObject& object, Inherited inherited) {
+  const std::span<const std::unique_ptr<Component>> components = object.Components();
+  for (const auto& component : components) {
+    const Role role = RoleOf(*component);
+    if (role == Role::Group && !EnterGroup(static_cast<DrawGroup&>(*component), inherited)) return;
+    if (role == Role::Modifier && !Modify(*component, inherited.item)) return;
+  }
+  for (const auto& component : components) {
+    if (RoleOf(*component) == Role::Renderer && component->IsActiveAndEnabled()) {
+      Add(static_cast<Renderer&>(*component), inherited);
     }
   }
-  if (object.ChildCount() > 0) VisitAll(object.Children(), *inherited);
+  if (object.ChildCount() > 0) VisitAll(object.Children(), inherited);
 }
 
 bool DrawQueue::EnterGroup(const DrawGroup& group, Inherited& inherited) {

@@ -54,6 +54,8 @@ class DrawQueue {
  private:
   // Both walks ask for their memory this many steps early.
   static constexpr std::size_t kLookAhead = 4;
+  // More on one object take the longer way.
+  static constexpr std::size_t kMostComponents = 32;
 
   struct Place {
     std::uint64_t rank = 0;  // The sorting order, then the depth.
@@ -74,7 +76,8 @@ class DrawQueue {
 
   static void Foresee(const DrawItem& item);
   void VisitAll(std::span<SceneObject* const> objects, const Inherited& inherited);
-  void Visit(const SceneObject& object, const Inherited& outer);
+  void Visit(const SceneObject& object, const Inherited& inherited);
+  void VisitChanging(const SceneObject& object, Inherited inherited);
   // Both answer false when nothing on or below the object shows.
   bool EnterGroup(const DrawGroup& group, Inherited& inherited);
   bool Modify(const Component& modifier, DrawItem& item);
