@@ -66,7 +66,11 @@ void SyncFolder(const std::filesystem::path& folder) {
 void MakeFolder(const std::filesystem::path& folder) {
   if (folder.empty() || PathExists(folder)) return;
   MakeFolder(folder.parent_path());
-  Checked(mkdir(folder.c_str(), 0755));
+  // Another process may have made it since it was looked for.
+  if (mkdir(folder.c_str(), 0755) != 0) {
+    if (errno == EEXIST) return;
+    Fail(errno);
+  }
   if (folder.has_parent_path()) SyncFolder(folder.parent_path());
 }
 
