@@ -25,7 +25,7 @@ class SmallPool {
   static void* Allocate(std::size_t size, std::align_val_t alignment);
   static void Free(void* block, std::size_t size, std::align_val_t alignment);
 
-  // Bytes taken from the heap so far, in use or not.
+  // Bytes taken from the system so far, in use or not; none where the heap is checked.
   static std::size_t Reserved();
 };
 
