@@ -13,9 +13,6 @@ constexpr int kCanvasOrder = -10;
 // The share of the canvas's side that a painting takes; a lone shape wants more air around it.
 constexpr float kFill = 0.85f;
 constexpr float kLoneFill = 0.52f;
-constexpr float kGroupAspect = 1.45f;
-constexpr float kMostStretch = 2.6f;
-constexpr float kLeastTilt = 24;     // Degrees from both upright and level.
 constexpr float kFingertip = 0.66f;  // World units; as wide as a button on the screen.
 
 constexpr float kDrift = 0.4f;  // World units; no more than the canvas's margin.
@@ -39,20 +36,6 @@ Bounds BoundsWithin(const SceneObject& object) {
     }
   }
   return bounds.value_or(Bounds{Vec3(0), Vec3(1)});
-}
-
-// Draws a squat group out along the axis that its shapes turn about, which makes bars of them.
-void Stretch(SceneObject& group) {
-  const Vec3 size = BoundsWithin(group).Size();
-  group.SetLocalScale({std::clamp(kGroupAspect * size.y / size.x, 1.0f, kMostStretch), 1, 1});
-}
-
-// Turns a group onto a diagonal. Of two groups, the steeper one stays the steeper.
-void Tilt(SceneObject& group) {
-  const Vec3 side = group.Rotation() * Vec3(1, 0, 0);
-  const float angle = std::atan2(side.y, side.x) * kRadToDeg;
-  const float lean = std::fmod(angle + 360, 90.0f);
-  group.SetLocalEuler({0, 0, angle + kLeastTilt * (1 - lean / 45)});
 }
 
 // Along the shape's longer side, upwards, in the world.
@@ -103,10 +86,6 @@ void Easel::OnCreate() {
 }
 
 void Easel::Present(OstrelinPainting& painting) const {
-  for (const auto& group : painting.GroupRoots()) {
-    Stretch(*group);
-    Tilt(*group);
-  }
   const Bounds bounds = BoundsWithin(painting.Object());
   const float fill = painting.Shapes.size() == 1 ? kLoneFill : kFill;
   const float scale = fill * kSide / std::max(bounds.Size().x, bounds.Size().y);

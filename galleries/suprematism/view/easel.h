@@ -1,5 +1,6 @@
-// The white canvas on the wall. Wherever a level's shapes fell, it shows them in its middle, on a
-// diagonal and large enough for a finger. One painting drifts off as the next one glides in.
+// The white canvas on the wall. Wherever a level's shapes fell, it shows them in its middle and
+// large enough for a finger, as their rectangle lies: it only scales and moves the whole painting.
+// One painting drifts off as the next one glides in.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -14,7 +15,7 @@ class Easel final : public Component {
 
   void OnCreate() override;
 
-  // Composes the groups, and moves and scales the painting's object. Call it once for each level.
+  // Moves and scales the painting's object. Call it once for each level.
   void Present(OstrelinPainting& painting) const;
   // Leaves copies of the shapes behind, which fade.
   void SeeOff(const OstrelinPainting& painting) const;

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/data_file.h"
 #include "tests/galleries/suprematism/suprematism_player.h"
 #include "tests/support/museum_driver.h"
 
@@ -67,8 +68,61 @@ TEST_P(SuprematismSeeds, EveryLevelMatchesTheTableAndCanBeTapped) {
       EXPECT_EQ(PaintedGroups(), kTable[level]);
       EXPECT_EQ(Player::Shapes().size(), Player::Manager().Details().NrOfShapes);
       ExpectEveryShapeWithinReach(game);
-      const Vec3 side = Player::Shapes().front()->Object().Rotation() * Vec3(1, 0, 0);
-      EXPECT_GT(std::min(std::abs(side.x), std::abs(side.y)), 0.35f) << "not on a diagonal";
+    }
+  }
+}
+
+// The painting's one group, as its generator lays it out from the level's seed.
+Suprematism::GroupLayout LayOut(int gameSeed, int level, int nrOfShapes) {
+  const auto settings = TryLoadData<SuprematismSettings>(SuprematismSettings::kFile).value();
+  Random random(level + gameSeed);
+  return LayOutTrapezoids(random, settings.Generators.at(0), {.NrOfShapesToGenerate = nrOfShapes});
+}
+
+// From either half of the painting, flat, steep and near the diagonal, lone and full.
+constexpr struct {
+  int gameSeed, level;
+} kPlacements[] = {{43, 14}, {59, 6}, {25, 4}, {7, 3}, {13, 12}, {40, 15}, {54, 0}, {37, 11}};
+
+TEST(SuprematismLevels, AGroupLiesOnItsRectangleInAFrameThatOnlyScalesAndMoves) {
+  MuseumDriver game;
+  game.Enter(GalleryType::Suprematism);
+  for (const auto& [gameSeed, level] : kPlacements) {
+    SCOPED_TRACE(testing::Message() << "seed " << gameSeed << ", level " << level);
+    Player::Manager().SetGameSeed(gameSeed);
+    Player::Manager().GoToLevel(level);
+    Player(game).WaitForPainting();
+    const Suprematism::GroupLayout layout =
+        LayOut(gameSeed, level, Player::Manager().Details().NrOfShapes);
+    ASSERT_EQ(layout.shapes.size(), Player::Shapes().size()) << "the first rectangle held too few";
+
+    const SceneObject& painting = Player::Manager().Painting().Object();
+    const Vec3 scale = painting.WorldScale();
+    EXPECT_NEAR(scale.x, scale.y, 1e-4f);
+    EXPECT_NEAR(std::abs(painting.Rotation().w), 1, 1e-5f);
+
+    const auto& roots = Player::Manager().Painting().GroupRoots();
+    ASSERT_EQ(roots.size(), 1u);
+    const Vec2 corner = layout.frame.P1;
+    const float angle = layout.frame.Angle();
+    EXPECT_NEAR(Distance(roots[0]->LocalPosition(), Vec3(corner, 0)), 0, 1e-4f);
+    EXPECT_NEAR(roots[0]->LocalEuler().z, angle * kRadToDeg, 1e-2f);
+    EXPECT_EQ(roots[0]->LocalScale(), Vec3(1));
+
+    // Each shape at its part of the rectangle, turned by the rectangle and by its own turn.
+    for (int index = 0; index < std::ssize(layout.shapes); ++index) {
+      const Suprematism::ShapeLayout& wanted = layout.shapes[index];
+      const SceneObject& shape = Player::Shapes()[index]->Object();
+      const Vec3 at = painting.ToLocal(shape.Position());
+      const Vec3 side = painting.ToLocal(shape.ToWorld({1, 0, 0})) - at;
+      const float turn = angle + wanted.zAngle / kRadToDeg;
+      const Vec2 along(std::cos(angle), std::sin(angle));
+      const Vec2 across(-along.y, along.x);
+      EXPECT_NEAR(
+          Distance(Vec2(at), corner + wanted.position.x * along + wanted.position.y * across), 0,
+          1e-3f)
+          << index;
+      EXPECT_NEAR(Distance(Vec2(side), Vec2(std::cos(turn), std::sin(turn))), 0, 1e-3f) << index;
     }
   }
 }
