@@ -4,16 +4,9 @@
 #include "engine/scene/scene_object.h"
 
 namespace vlmr {
-namespace {
-
-constexpr float kLingerSeconds = 0.3f;
-constexpr float kSinkShare = 0.08f;  // Of the remaining way, in each fixed step.
-
-}  // namespace
 
 void Arm::OnFirstFrame() {
   if (_camRef) _cam = _camRef->cam;
-  if (Hand) _handRest = Hand->LocalPosition();
   Vec2 point = HandBase->Position();
   for (int i = 0; i < std::max(nrOfSegments, 2); ++i) {
     _ropeSegments.push_back({point, point});
@@ -34,8 +27,7 @@ void Arm::FixedUpdate() {
 
 void Arm::Update() {
   const Input& input = TheInput();
-  const bool pointing = input.IsMousePresent() || !input.Touches().empty();
-  _followSeconds = pointing ? kLingerSeconds : _followSeconds - Time().Delta();
+  _pointerSeen = _pointerSeen || input.IsMousePresent() || !input.Touches().empty();
   _lineRenderer->points.clear();
   for (const RopeSegment& segment : _ropeSegments) {
     _lineRenderer->points.emplace_back(segment.posNow, Object().Position().z);
@@ -43,10 +35,8 @@ void Arm::Update() {
 }
 
 void Arm::MoveHand() {
-  if (_followSeconds > 0) {
+  if (_pointerSeen) {
     Hand->SetPosition(_cam->ScreenToPlane(TheInput().PointerPosition(), Object().Position().z));
-  } else {
-    Hand->SetLocalPosition(Lerp(Hand->LocalPosition(), _handRest, kSinkShare));
   }
   const Vec2 direction = _ropeSegments[0].posNow - _ropeSegments[1].posNow;
   Hand->SetRotation(AngleAxis(std::atan2(direction.y, direction.x) * kRadToDeg, {0, 0, 1}));

@@ -23,7 +23,7 @@ class Arm final : public Component {
   int nrOfSegments = 35;
   int constraintSimulationIterations = 50;
   Vec2 gravity{0, -1.5f};
-  Handle<SceneObject> Hand;  // Optional. Without a pointer it sinks back to where it began.
+  Handle<SceneObject> Hand;  // Optional. It keeps its place until a pointer has been seen.
   Handle<SceneObject> HandBase, HandBase2;  // They pin the first two points.
   Handle<SceneObject> Shoulder;             // Optional. It pins the last point.
 
@@ -39,8 +39,7 @@ class Arm final : public Component {
   Handle<Camera> _cam;
   Handle<CameraRef> _camRef;
   std::vector<RopeSegment> _ropeSegments;
-  Vec3 _handRest;
-  float _followSeconds = 0;  // Left until a lifted finger is let go.
+  bool _pointerSeen = false;  // Before the first mouse move or touch there is no place to follow.
 };
 
 }  // namespace vlmr

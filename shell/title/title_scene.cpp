@@ -28,7 +28,7 @@ class TrailingShoulder final : public Component {
 
  private:
   static constexpr float kStepsPerSecond = 3;
-  static constexpr Vec2 kOffset{1.65f, -3.2f};  // From the hand, and from the view's lower edge.
+  static constexpr Vec2 kOffset{3.5f, -5.0f};  // From the hand, and from the view's lower edge.
 
   void Follow(float share) {
     const float x = Lerp(Object().LocalPosition().x, _hand->LocalPosition().x + kOffset.x, share);
@@ -61,10 +61,6 @@ void AddArm(Camera& camera) {
   arm.HandBase = hand.AddChild("Wrist", {-1.04f, -0.195f, 0});
   arm.HandBase2 = hand.AddChild("Cuff", {-1.24f, -0.195f, 0});
   arm.Shoulder = shoulder;
-  arm.nrOfSegments = 26;
-  arm.ropeSegLen = 0.18f;
-  arm.constraintSimulationIterations = 20;
-  arm.gravity = {-0.25f, -0.9f};
 }
 
 }  // namespace

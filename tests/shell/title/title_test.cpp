@@ -76,16 +76,43 @@ TEST_F(TitleTest, ARoomSpawnsNeitherWeightZeroNorEmptyEntriesAndStandsMissingTri
   EXPECT_EQ(room.RoomObjects[0]->Parent(), &room.Object());
 }
 
-TEST_F(TitleTest, TheArmReachesFromBelowTheScreenToThePointer) {
+TEST_F(TitleTest, TheArmReachesFromBelowTheScreenToWhereTheFingerWasLast) {
+  game.Use(PointerDevice::Touch);
   const Arm& arm = game.Find<Arm>();
+  const Vec3 rest = arm.Hand->LocalPosition();
+  game.RunFor(1);
+  EXPECT_EQ(arm.Hand->LocalPosition(), rest);  // No finger yet, so nowhere to go.
+
   for (const Vec2& point : {Vec2(100, 650), Vec2(1100, 200)}) {
-    game.MoveTo(point, 0.3);
+    game.Tap(point);
     game.RunFor(2);
     const std::vector<Vec3>& sleeve = arm.Object().Get<LineRenderer>()->points;
     EXPECT_LT(Distance(Vec2(Camera::Main()->WorldToScreen(arm.Hand->Position())), point), 1);
     EXPECT_LT(Distance(sleeve.front(), arm.HandBase->Position()), 0.01f);
     EXPECT_LT(Camera::Main()->WorldToScreen(sleeve.back()).y, 0);
+    // The hand points the way the rope leaves it.
+    const Vec2 pointing = arm.Hand->Rotation() * Vec3(1, 0, 0);
+    EXPECT_GT(Dot(pointing, Normalized(Vec2(sleeve[0] - sleeve[1]))), 0.999f);
   }
+}
+
+TEST(TitleArmTest, IsARopeOfThirtyFivePointsThatHangsStraightDownWithoutAShoulder) {
+  GameDriver game{{.scenes = {{"Title", [] {
+                                 BuildTitleScene();
+                                 TheWorld().FindAll<Arm>().front()->Shoulder = {};
+                               }}}}};
+  const Arm& arm = game.Find<Arm>();
+  EXPECT_EQ(arm.nrOfSegments, 35);
+  EXPECT_FLOAT_EQ(arm.ropeSegLen, 0.25f);
+  EXPECT_EQ(arm.constraintSimulationIterations, 50);
+  EXPECT_EQ(arm.gravity, Vec2(0, -1.5f));
+
+  game.RunFor(6);
+  // It stretches a little under its own weight.
+  const std::vector<Vec3>& sleeve = arm.Object().Get<LineRenderer>()->points;
+  ASSERT_EQ(sleeve.size(), 35u);
+  EXPECT_NEAR(sleeve.back().x, sleeve[1].x, 0.1f);
+  EXPECT_NEAR(sleeve[1].y - sleeve.back().y, 33 * 0.25f, 0.4f);
 }
 
 }  // namespace
