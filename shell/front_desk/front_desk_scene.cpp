@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "shell/dialogue/dialogue_ui.h"
@@ -37,7 +38,11 @@ GamePickerService& AddPicker(Lobby& lobby, InMemoryVariableStorage& variables) {
 // The commands that only this scene has.
 void AddStageDirections(DialogueRunner& runner, Lobby& lobby, GamePickerService& picker) {
   runner.AddCommandHandler("Gesture", [&lobby](const CommandParameters& parameters) {
-    lobby.Receptionist().SetTrigger(parameters.at(0));
+    if (parameters.empty()) {
+      LogWarning("<<Gesture>> names no gesture");
+    } else {
+      lobby.Receptionist().SetTrigger(parameters.front());
+    }
   });
   runner.AddCommandHandler("HideGamePicker",
                            [&picker](const CommandParameters&) { picker.ShowGamePicking(false); });

@@ -12,6 +12,10 @@ void PlaySequenceCommand::Start() {
   _hasStarted = true;
   _sequence = _sequenceTemplate.Instantiate();
   _director = _sequence->Get<SequencePlayer>();
+  if (!_director) {
+    return LogError("[PlaySequenceCommand] {} has no SequencePlayer, so it ends at once",
+                    _sequence->Name());
+  }
   _director->Play();
 }
 

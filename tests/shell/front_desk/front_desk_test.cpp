@@ -139,6 +139,14 @@ TEST_F(FrontDeskTest, DontWaitHoldsForOneLineOnly) {
   EXPECT_EQ(Line().GetText(), "A story to follow");
 }
 
+TEST_F(FrontDeskTest, AGestureWithoutANameIsPassedOver) {
+  game.RunFrames(2);
+  RunScript("node Test\n  do Gesture\n  do DontWait\n  say Stories\n");
+  game.RunFor(3);
+  EXPECT_THAT(game.Log().Warnings(), testing::ElementsAre(HasSubstr("Gesture")));
+  EXPECT_EQ(Line().GetText(), "A story to follow");
+}
+
 TEST_F(FrontDeskTest, LoadLevelSavesFirstAndPassesOverAnUnknownScene) {
   game.RunFrames(2);
   int saves = 0;

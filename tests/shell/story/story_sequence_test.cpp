@@ -51,6 +51,18 @@ TEST_F(StorySequenceTest, APausedSequenceHoldsTheQueueUntilItIsLetGo) {
   EXPECT_FALSE(game.IsActive("Sequence"));
 }
 
+TEST_F(StorySequenceTest, ASequenceWithoutAPlayerEndsAtOnce) {
+  constexpr auto kSound = "event:/Sound Design/Main & UI/Popup";
+  const auto bare = [](SceneObject& object) -> SceneObject& { return object; };
+  queue.AddCommands(CommandList{std::make_shared<PlaySequenceCommand>(Template<>("Bare", bare)),
+                                std::make_shared<TriggerAudioCommandSO>(kSound)});
+  game.RunFrames(3);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::ElementsAre(testing::HasSubstr("SequencePlayer")));
+  EXPECT_EQ(TimesPlayed(kSound), 1);
+  EXPECT_TRUE(queue.IsIdle());
+  EXPECT_FALSE(game.IsActive("Bare"));
+}
+
 TEST_F(StorySequenceTest, AViewStaysUntilItIsTappedAndOneWithoutAButtonIsPassedOver) {
   constexpr auto kSound = "event:/Sound Design/Main & UI/Popup";
   CreateMainCamera();
