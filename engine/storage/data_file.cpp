@@ -1,5 +1,6 @@
 #include "engine/storage/data_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/base/folders.h"
@@ -28,6 +29,18 @@ std::optional<std::string> ReadDataText(std::string_view name) {
     LogError("{}: {}", name, error.what());
     return std::nullopt;
   }
+}
+
+bool IsKnownDataName(std::string_view file, std::string_view place, std::string_view name,
+                     std::span<const std::string> known, std::string_view expected) {
+  if (std::ranges::find(known, name) != known.end()) return true;
+  std::string names;
+  for (const std::string& candidate : known) names.append(names.empty() ? "" : ", ") += candidate;
+  const std::string wanted = !expected.empty() ? std::string(expected)
+                             : known.empty()   ? std::string("no name, as none is known")
+                                               : "one of " + names;
+  LogError("{}: {}: expected {}, found {}", file, place, wanted, Json(std::string(name)).Dump());
+  return false;
 }
 
 bool ReadDataJson(std::string_view name, const std::function<void(const Json&)>& read) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,36 @@ std::optional<T> TryLoadData(std::string_view name) {
   std::optional<T> value;
   ReadDataJson(name, [&](const Json& json) { value = FromJson<T>(json); });
   return value;
+}
+
+// For a name that a data file gives and that another file or the scene answers, checked when both
+// have been read. An unknown name is logged as an error with the file, its place in it and what was
+// expected (the known names, or `expected` when given), and answers false.
+//
+//   IsKnownDataName("levels/city_grid.json", "levels[3].PostLevelEvents[0]", name, commands)
+bool IsKnownDataName(std::string_view file, std::string_view place, std::string_view name,
+                     std::span<const std::string> known, std::string_view expected = {});
+
+template <typename Map>
+  requires requires(const Map& map) { map.begin()->first; }
+bool IsKnownDataName(std::string_view file, std::string_view place, std::string_view name,
+                     const Map& known, std::string_view expected = {}) {
+  std::vector<std::string> names;
+  for (const auto& [key, value] : known) names.push_back(key);
+  return IsKnownDataName(file, place, name, names, expected);
+}
+
+// Keeps the names of a list that IsKnownDataName accepts; `place` is that of the list.
+template <typename Map>
+void KeepKnownDataNames(std::string_view file, std::string_view place,
+                        std::vector<std::string>& names, const Map& known,
+                        std::string_view expected = {}) {
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string itemPlace = std::string(place) + '[' + std::to_string(i) + ']';
+    if (IsKnownDataName(file, itemPlace, names[i], known, expected)) kept.push_back(names[i]);
+  }
+  names = std::move(kept);
 }
 
 // A missing or bad file gives a default T.

@@ -33,15 +33,14 @@ ZeduzeDuraruManager::ZeduzeDuraruManager(ZeduzeDuraruPainting& puzzle,
     : _puzzle(puzzle),
       _progressionManager(wall),
       _hud(hud),
-      _levelData(LoadData<BWLevelData>(BWLevelData::kFile)) {
-  for (auto& [name, colors] : LoadData<std::map<std::string, BWColorPalette>>(kPalettesFile)) {
-    _palettes[name] = std::make_shared<const BWColorPalette>(std::move(colors));
-  }
-}
+      _levelData(BWTables::Instance().levelData),
+      _palettes(BWTables::Instance().SharedPalettes()) {}
 
 void ZeduzeDuraruManager::OnCreate() {
   SceneSingleton::OnCreate();
   if (IsMarkedForDestroy()) return;
+  // The scene has offered its commands and sequences by now.
+  CheckLevelNames(_levelData, _palettes, {commands, _puzzle->sequenceTemplates});
   _progressionManager->game = Handle<IGame>(*this, *this);
   GameManager::Instance()->SetActiveMiniGame(*this);
 }

@@ -6,6 +6,7 @@
 #include "core/events/wired_event.h"
 #include "core/singletons/scene_singleton.h"
 #include "engine/scene/shared_event.h"
+#include "galleries/boogie_woogie/play/bw_tables.h"
 #include "galleries/boogie_woogie/play/zeduze_duraru_painting.h"
 #include "galleries/boogie_woogie/play/zeduze_duraru_progression_manager.h"
 #include "galleries/boogie_woogie/view/bw_hud.h"
@@ -13,9 +14,6 @@
 #include "shell/game/i_game.h"
 
 namespace vlmr::ZeduzeDuraru {
-
-inline constexpr auto kPalettesFile = "settings/boogie_woogie/palettes.json";
-inline constexpr auto kDefaultPalette = "Day";
 
 // In the order in which a level goes through them.
 enum class LevelState {
@@ -128,7 +126,7 @@ class ZeduzeDuraruManager final : public SceneSingleton<ZeduzeDuraruManager>, pu
   Handle<ZeduzeDuraruProgressionManager> _progressionManager;
   Handle<BWHUDRoot> _hud;
   BWLevelData _levelData;
-  std::map<std::string, std::shared_ptr<const BWColorPalette>> _palettes;
+  PaletteMap _palettes;
   GalleryProgress _progress;
 
   LevelState _state = LevelState::Opening;

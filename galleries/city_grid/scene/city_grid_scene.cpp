@@ -1,5 +1,7 @@
 #include "galleries/city_grid/scene/city_grid_scene.h"
 
+#include <fmt/core.h>
+
 #include "core/commands/command_data_driven_executer.h"
 #include "galleries/city_grid/play/debug_controls.h"
 #include "galleries/city_grid/play/level_generator.h"
@@ -97,6 +99,16 @@ void AddFanfares(NYCGameManager& manager) {
       std::make_shared<TriggerAudioCommandSO>("event:/Sound Design/DarIrovUved/Finale");
 }
 
+// Once a run, when the scene first offers its commands: a name that none answers is reported and
+// left out.
+void CheckCommandNames(const NYCGameManager& manager) {
+  std::vector<NYCGridDetails>& levels = Progression().levelData.levels;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    KeepKnownDataNames(NYCityLevelData::kFile, fmt::format("levels[{}].PostLevelEvents", i),
+                       levels[i].PostLevelEvents, manager.postLevelCommands);
+  }
+}
+
 void AddCity(GalleryMenuUI& wall) {
   auto& manager = CreateObject("CityGrid").Add<NYCGameManager>();
   SupplyTemplates(manager);
@@ -109,6 +121,7 @@ void AddCity(GalleryMenuUI& wall) {
   AddWall(manager);
   AddHints(manager);
   AddFanfares(manager);
+  CheckCommandNames(manager);
   manager.Object().Add<NYCDebugControls>(manager);
 
   // It stays up behind the wall, so that closing the wall never leaves nothing to do.

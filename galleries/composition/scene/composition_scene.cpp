@@ -89,8 +89,10 @@ void AddGuide(ZandrelManager& manager, GalleryMenuUI& wall) {
 // The wall opens on the finished collection. Behind it the studio waits, until a level is chosen.
 void ReturnToWall(ZandrelManager& manager) {
   GameManager::Instance()->ShowMenu(true, true, false);
+  const auto studio = manager.commands.find("Studio");
+  if (studio == manager.commands.end()) return;  // Reported when the gallery opened.
   CommandDataDrivenExecuter& executer = *CommandDataDrivenExecuter::Instance();
-  executer.AddCommand(manager.commands.at("Studio"));
+  executer.AddCommand(studio->second);
   executer.AddAction(manager, [&manager] { ReturnToWall(manager); });
 }
 
@@ -98,8 +100,10 @@ void PlayEnding(ZandrelManager& manager) {
   manager.LeaveLevel();
   manager.Wall()->UnhighlightAll();
   manager.Wall()->OnGameCompleted();
+  const auto ending = manager.commands.find("Ending");
+  if (ending == manager.commands.end()) return ReturnToWall(manager);
   CommandDataDrivenExecuter& executer = *CommandDataDrivenExecuter::Instance();
-  executer.AddCommand(manager.commands.at("Ending"));
+  executer.AddCommand(ending->second);
   executer.AddAction(manager, [&manager] { ReturnToWall(manager); });
 }
 
@@ -114,6 +118,7 @@ void Build() {
   auto& manager = object.Add<ZandrelManager>();
   auto& debug = object.Add<CompositionDebugTools>(manager);
   manager.commands = LoadInterludes(layout);
+  CheckInterludeNames(CompRGBLevelData::Instance(), manager.commands);
   manager.onGameCompleted.Connect(manager, [&manager] { PlayEnding(manager); });
   AddPaintings(manager, layout);
   AddLevelHud(manager, debug, layout);

@@ -1,6 +1,10 @@
 #include "galleries/composition/scene/interludes.h"
 
+#include <fmt/core.h>
+
+#include "engine/base/log.h"
 #include "galleries/composition/play/interlude_commands.h"
+#include "galleries/composition/rules/level_data.h"
 #include "galleries/composition/scene/interlude_templates.h"
 
 namespace vlmr::CompositionRedBlueYellow {
@@ -29,9 +33,9 @@ struct InterludeData {
 
 }  // namespace
 
-std::map<std::string, std::shared_ptr<CommandSO>> LoadInterludes(RoomLayout& layout) {
-  const auto data = TryLoadData<InterludeData>("levels/composition_interludes.json");
-  std::map<std::string, std::shared_ptr<CommandSO>> commands;
+InterludeMap LoadInterludes(RoomLayout& layout) {
+  const auto data = TryLoadData<InterludeData>(kInterludesFile);
+  InterludeMap commands;
   if (!data) return commands;
 
   for (const auto& [name, lines] : data->Chapters) {
@@ -51,6 +55,23 @@ std::map<std::string, std::shared_ptr<CommandSO>> LoadInterludes(RoomLayout& lay
   studio->StudioTemplate = StudioTemplate(data->Studio, layout);
   commands["Studio"] = studio;
   return commands;
+}
+
+void CheckInterludeNames(CompRGBLevelData& table, const InterludeMap& interludes) {
+  const std::string expected = fmt::format("the name of an interlude in {}", kInterludesFile);
+  for (std::size_t i = 0; i < table.Levels.size(); ++i) {
+    CompRGBPuzzleSetupData& level = table.Levels[i];
+    for (auto [list, field] : {std::pair(&level.PreLevelCommands, "PreLevelCommands"),
+                               std::pair(&level.PostLevelCommands, "PostLevelCommands")}) {
+      const std::string place = fmt::format("Levels[{}].{}", i, field);
+      KeepKnownDataNames(CompRGBLevelData::kFile, place, *list, interludes, expected);
+    }
+  }
+  for (const auto& [name, place] :
+       {std::pair("Studio", "Studio"), std::pair("Ending", "Stories")}) {
+    if (interludes.contains(name)) continue;
+    LogError("{}: {}: expected an interlude named \"{}\"", kInterludesFile, place, name);
+  }
 }
 
 }  // namespace vlmr::CompositionRedBlueYellow

@@ -17,5 +17,21 @@ TEST(DataFile, ABadOrMissingFileIsReportedByName) {
                            "nowhere.json: No such file or directory"));
 }
 
+TEST(DataFile, ANameThatNothingAnswersIsReportedAtItsPlaceAndLeftOut) {
+  const LogCapture log;
+  const std::map<std::string, int> commands{{"Intro", 1}, {"Ending", 2}};
+  std::vector<std::string> names{"Intro", "Intor", "Ending"};
+  KeepKnownDataNames("levels/a.json", "levels[2].PreLevelCommands", names, commands);
+  EXPECT_THAT(names, testing::ElementsAre("Intro", "Ending"));
+  EXPECT_FALSE(IsKnownDataName("levels/a.json", "Studio", "Stuido", commands, "a studio"));
+  EXPECT_FALSE(IsKnownDataName("levels/a.json", "Music", "Piano", std::map<std::string, int>()));
+  EXPECT_THAT(log.Errors(),
+              testing::ElementsAre("levels/a.json: levels[2].PreLevelCommands[1]: expected one of "
+                                   "Ending, Intro, found \"Intor\"",
+                                   "levels/a.json: Studio: expected a studio, found \"Stuido\"",
+                                   "levels/a.json: Music: expected no name, as none is known, "
+                                   "found \"Piano\""));
+}
+
 }  // namespace
 }  // namespace vlmr

@@ -248,6 +248,26 @@ TEST_F(City, ComingBackToTheExitCompletesTheLevelOnlyOnce) {
   EXPECT_EQ(bot.Level(), 1);
 }
 
+// A table whose level names a command that the scene does not have.
+class CityWithAMisspeltCommand : public City {
+ protected:
+  CityWithAMisspeltCommand()
+      : City({.beforeStart = [] {
+          Asset<NYCGameProgressionData>("Spoilt").levelData.levels[0].PostLevelEvents = {"Finael",
+                                                                                         "Finale"};
+        }}) {}
+};
+
+TEST_F(CityWithAMisspeltCommand, IsReportedWhenTheGalleryOpensAndTheLevelIsLeftAllTheSame) {
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre("levels/city_grid.json: levels[0].PostLevelEvents[0]: expected one of "
+                          "Finale, found \"Finael\""));
+  bot.DriveToExit();
+  game.RunFor(5);
+  EXPECT_EQ(bot.Level(), 1);
+  EXPECT_EQ(TimesPlayed("event:/Sound Design/DarIrovUved/Finale"), 1);
+}
+
 TEST_F(City, ThePoemComesInThePlayersLanguageAndAKeyWaitsForItsLastLine) {
   Service<Localization>().SetLanguage("fr");
   Open(7);

@@ -1,0 +1,77 @@
+// A level table that names what the gallery does not have is reported when the gallery opens, and
+// the level is played without it.
+#include <gmock/gmock.h>
+
+#include "engine/storage/json.h"
+#include "galleries/boogie_woogie/play/bw_tables.h"
+#include "tests/galleries/boogie_woogie/boogie_woogie_player.h"
+
+namespace vlmr::ZeduzeDuraru {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<CustomDataEntry> Entries(const char* json) {
+  return FromJson<std::vector<CustomDataEntry>>(Json::Parse(json));
+}
+
+struct BadName {
+  int level;
+  std::function<void(BWTables&, BwDetails&)> spoil;
+  std::string error;
+  bool inDayColours = false;
+};
+
+TEST(BoogieWoogieBadData, AnUnknownNameIsReportedWhereItStandsAndTheLevelStillOpens) {
+  const BadName cases[] = {
+      {9,
+       [](BWTables&, BwDetails& level) {
+         level.CustomData =
+             Entries(R"([{"OverwriteColorPaletteAction": {"ColorPalette": "Rian"}}])");
+       },
+       "levels/boogie_woogie.json: levels[9].CustomData[0].OverwriteColorPaletteAction."
+       "ColorPalette: expected one of Dawn, Day, Dusk, Night, Rain, found \"Rian\"",
+       true},
+      {0, [](BWTables&, BwDetails& level) { level.PreLevelCommands = {"Intor"}; },
+       "levels/boogie_woogie.json: levels[0].PreLevelCommands[0]: expected one of Ending, Intro, "
+       "found \"Intor\""},
+      {2, [](BWTables&, BwDetails& level) { level.PostLevelCommands = {"Finale"}; },
+       "levels/boogie_woogie.json: levels[2].PostLevelCommands[0]: expected one of Ending, Intro, "
+       "found \"Finale\""},
+      {1,
+       [](BWTables&, BwDetails& level) {
+         level.CustomData = Entries(R"([{"SkipTweenOutAndInEndOfLevel": {}},
+                                        {"PlaySequenceOnTargetFill": {"SequenceTemplate": "Nots"}}])");
+       },
+       "levels/boogie_woogie.json: levels[1].CustomData[1].PlaySequenceOnTargetFill."
+       "SequenceTemplate: expected one of Notes, found \"Nots\""},
+      {1, [](BWTables& tables, BwDetails&) { tables.palettes.erase(kDefaultPalette); },
+       "settings/boogie_woogie/palettes.json: expected a palette named \"Day\", for the levels "
+       "that name none"},
+  };
+  for (const BadName& bad : cases) {
+    SCOPED_TRACE(bad.error);
+    MuseumDriver game({.frameTime = 1.0f / 30, .beforeStart = [&bad] {
+                         BWTables& tables = Asset<BWTables>("Spoilt");
+                         bad.spoil(tables, tables.levelData.levels.at(bad.level));
+                       }});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::ZeduzeDuraru);
+    BoogieWoogiePlayer player(game);
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(bad.error));
+
+    player.Manager().GoToLevel(bad.level);
+    player.AwaitLevel();
+    ASSERT_EQ(player.Manager().State(), LevelState::Playing);
+    if (bad.inDayColours) {
+      EXPECT_EQ(player.Board().LevelSetupData().ColorPalette->TileColors,
+                BWTables::Instance().palettes.at(kDefaultPalette).TileColors);
+    }
+    player.Solve();
+    player.LeaveSolvedLevel();
+    EXPECT_EQ(player.Manager().CurrentLevelIndex(), bad.level + 1);
+  }
+}
+
+}  // namespace
+}  // namespace vlmr::ZeduzeDuraru

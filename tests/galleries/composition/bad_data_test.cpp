@@ -1,0 +1,77 @@
+// Interludes that the level table or the scene names and the interludes file lacks are reported
+// when the gallery opens, and passed over.
+#include <gmock/gmock.h>
+
+#include "engine/storage/data_file.h"
+#include "galleries/composition/scene/interludes.h"
+#include "shell/menus/gallery_menu_ui.h"
+#include "tests/galleries/composition/composition_player.h"
+
+namespace vlmr::CompositionRedBlueYellow {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kExpected =
+    ": expected the name of an interlude in levels/composition_interludes.json, found ";
+
+struct BadName {
+  int level;
+  std::function<void(CompRGBPuzzleSetupData&)> spoil;
+  std::string error;
+};
+
+TEST(CompositionBadData, AnUnknownInterludeIsReportedWhereItStandsAndTheLevelStillPlays) {
+  const BadName cases[] = {
+      {0, [](CompRGBPuzzleSetupData& level) { level.PreLevelCommands = {"Chaptre1"}; },
+       std::string("levels/composition.json: Levels[0].PreLevelCommands[0]") + kExpected +
+           "\"Chaptre1\""},
+      {1,
+       [](CompRGBPuzzleSetupData& level) {
+         level.PostLevelCommands = {"SayingCurves", "SayingCurvs"};
+       },
+       std::string("levels/composition.json: Levels[1].PostLevelCommands[1]") + kExpected +
+           "\"SayingCurvs\""},
+  };
+  for (const BadName& bad : cases) {
+    SCOPED_TRACE(bad.error);
+    MuseumDriver game({.frameTime = 1.0f / 30, .beforeStart = [&bad] {
+                         auto& table = Asset<CompRGBLevelData>("Spoilt");
+                         ReadDataJson(CompRGBLevelData::kFile, [&table](const Json& json) {
+                           ReadJson(json, table, UnknownKeys::Refuse);
+                         });
+                         bad.spoil(table.Levels.at(bad.level));
+                       }});
+    CompositionPlayer player(game);
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::TheStyle);
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(bad.error));
+
+    player.Manager().GoToLevel(bad.level);
+    player.PlayLevel();
+    player.ReachLevel();
+    EXPECT_EQ(player.Manager().CurrentLevelIndex(), bad.level + 1);
+  }
+}
+
+TEST(CompositionBadData, WithoutTheStudioAndTheEndingTheGameEndsOnTheWall) {
+  MuseumDriver game({.frameTime = 1.0f / 30});
+  game.Enter(GalleryType::TheStyle);
+  ZandrelManager& manager = CompositionPlayer::Manager();
+  manager.commands.erase("Studio");
+  manager.commands.erase("Ending");
+  CompRGBLevelData table;
+  CheckInterludeNames(table, manager.commands);
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre("levels/composition_interludes.json: Studio: expected an interlude "
+                          "named \"Studio\"",
+                          "levels/composition_interludes.json: Stories: expected an interlude "
+                          "named \"Ending\""));
+
+  manager.onGameCompleted.Emit();
+  game.RunFor(2);
+  EXPECT_TRUE(game.Find<GalleryMenuUI>().IsOpen());
+}
+
+}  // namespace
+}  // namespace vlmr::CompositionRedBlueYellow
