@@ -38,7 +38,8 @@ struct AuctionData {
 
 int AddMoney(int amount, int more);
 int MultiplyMoney(int amount, int factor);
-// Without decimals: seven significant digits first, then halves away from zero. Never "-0".
+// Without decimals: rounded to seven significant digits first, then to whole units, a half away
+// from zero each time. Never "-0".
 std::string WholeNumberText(float value);
 
 // How the price of a painting jumps about until it is sold.

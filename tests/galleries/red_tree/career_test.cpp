@@ -24,10 +24,32 @@ TEST(Money, IsDeductedInSinglePrecisionAndStopsAtTheLargestInt) {
     EXPECT_EQ(AuctionData{.IncomeBeforeTax = income}.CalculateMoneyAfterTaxes(), net);
   }
   EXPECT_EQ(WholeNumberText(AuctionData{.IncomeBeforeTax = 150}.GetTaxes()), "32");
-  EXPECT_EQ(WholeNumberText(2.5f), "3");
-  EXPECT_EQ(WholeNumberText(-0.2f), "0");
   EXPECT_EQ(AddMoney(INT_MAX - 1, 5), INT_MAX);
   EXPECT_EQ(MultiplyMoney(INT_MAX / 2, 3), INT_MAX);
+}
+
+// Seven significant digits first, then no decimals; both times a half goes away from zero.
+TEST(Money, IsShownToSevenDigitsWithHalvesAwayFromZero) {
+  const float taxesOfABigSale = AuctionData{.IncomeBeforeTax = 4761936}.GetTaxes();
+  ASSERT_EQ(taxesOfABigSale, 1000006.5f);
+  for (const auto& [value, text] : {std::pair(taxesOfABigSale, "1000007"),
+                                    {-1000006.5f, "-1000007"},
+                                    {2000000.5f, "2000001"},
+                                    {1234567.5f, "1234568"},
+                                    {12345678.0f, "12345680"},
+                                    {1e10f, "10000000000"},
+                                    {2.5f, "3"},
+                                    {-2.5f, "-3"},
+                                    {0.5f, "1"},
+                                    {2.4999999f, "3"},
+                                    {2.49999f, "2"},
+                                    {0.49f, "0"},
+                                    {-0.2f, "0"},
+                                    {0.0f, "0"},
+                                    {1e-30f, "0"},
+                                    {32.13f, "32"}}) {
+    EXPECT_EQ(WholeNumberText(value), text) << value;
+  }
 }
 
 TEST(Bidding, SpeedsUpAndNeverRepeatsAPrice) {
