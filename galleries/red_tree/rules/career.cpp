@@ -1,6 +1,34 @@
 #include "galleries/red_tree/rules/career.h"
 
 namespace vlmr::RedTree {
+namespace {
+
+bool IsShare(float rate) { return rate >= 0 && rate <= 1; }
+
+// Every painting sold at the top price, and the sum then doubled and tripled.
+int MostIncome(const AuctionData& record) {
+  constexpr int kDoubledAndTripled = 2 * 3;
+  const int topPrice = Bidding::InAuction(record.Index).minMax.y;
+  return MultiplyMoney(MultiplyMoney(record.TotalNrOfPaintings, topPrice), kDoubledAndTripled);
+}
+
+// Deductions that no sale makes could pay out more than the income, or take from the bank.
+void RepairSale(AuctionData& record) {
+  const AuctionData fresh;
+  for (const auto& [rate, usual] : {std::pair(&record.taxPercentage, fresh.taxPercentage),
+                                    {&record.expenses, fresh.expenses},
+                                    {&record.galleryOwnerShare, fresh.galleryOwnerShare}}) {
+    if (!IsShare(*rate)) *rate = usual;
+  }
+  if (!IsShare((record.taxPercentage + record.expenses) + record.galleryOwnerShare)) {
+    record.taxPercentage = fresh.taxPercentage;
+    record.expenses = fresh.expenses;
+    record.galleryOwnerShare = fresh.galleryOwnerShare;
+  }
+  record.IncomeBeforeTax = Clamp(record.IncomeBeforeTax, 0, MostIncome(record));
+}
+
+}  // namespace
 
 void Career::Unlock(int auctionIndex, const TreeGameData& levels) {
   unlockedAuctionIndex = std::min(std::max(unlockedAuctionIndex, auctionIndex), kLastAuctionIndex);
@@ -25,6 +53,7 @@ void Career::Repair(const TreeGameData& levels) {
       record.TotalNrOfPaintings = levels.Entry(index).PaintingCount;
     }
     record.PaintingsCompleted = Clamp(record.PaintingsCompleted, 0, record.TotalNrOfPaintings);
+    RepairSale(record);
   }
 }
 

@@ -106,6 +106,41 @@ TEST(Career, RepairsWhatASaveHeld) {
   EXPECT_EQ(career.unlockedAuctionIndex, 2);
 }
 
+TEST(Career, RepairsDeductionsAndIncomesThatNoSaleGives) {
+  struct Sale {
+    int income;
+    float tax, expenses, share;
+  };
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  // Auction 0 of two paintings: at most 60 each, doubled and tripled.
+  for (const auto& [saved, repaired] :
+       {std::pair(Sale{300, 0.21f, 0.05f, 0.1f}, Sale{300, 0.21f, 0.05f, 0.1f}),
+        {{300, 0.3f, 0, 0.5f}, {300, 0.3f, 0, 0.5f}},
+        {{300, -0.5f, 0.05f, 0.1f}, {300, 0.21f, 0.05f, 0.1f}},
+        {{300, 0.21f, 1.5f, 0.1f}, {300, 0.21f, 0.05f, 0.1f}},
+        {{300, 0.21f, 0.05f, kNaN}, {300, 0.21f, 0.05f, 0.1f}},
+        {{300, kInf, -kInf, 0.1f}, {300, 0.21f, 0.05f, 0.1f}},
+        {{300, 0.9f, 0.9f, 0.9f}, {300, 0.21f, 0.05f, 0.1f}},
+        {{-100, 0.21f, 0.05f, 0.1f}, {0, 0.21f, 0.05f, 0.1f}},
+        {{361, 0.21f, 0.05f, 0.1f}, {360, 0.21f, 0.05f, 0.1f}},
+        {{INT_MAX, -1, 0.05f, 0.1f}, {360, 0.21f, 0.05f, 0.1f}}}) {
+    Career career{.unlockedAuctionIndex = 0,
+                  .auctionData = {{.TotalNrOfPaintings = 2,
+                                   .IncomeBeforeTax = saved.income,
+                                   .taxPercentage = saved.tax,
+                                   .expenses = saved.expenses,
+                                   .galleryOwnerShare = saved.share}}};
+    career.Repair(kLevels);
+    const AuctionData& auction = career.auctionData[0];
+    EXPECT_EQ(std::tuple(auction.IncomeBeforeTax, auction.taxPercentage, auction.expenses,
+                         auction.galleryOwnerShare),
+              std::tuple(repaired.income, repaired.tax, repaired.expenses, repaired.share));
+    EXPECT_GE(auction.CalculateMoneyAfterTaxes(), 0);
+    EXPECT_LE(auction.CalculateMoneyAfterTaxes(), auction.IncomeBeforeTax);
+  }
+}
+
 TEST(RedTreeContent, IsRefusedWhenItCouldNotBePlayed) {
   EXPECT_THROW(FromJson<TreeGameData>(Json::Parse(R"({"levelData": []})")), JsonError);
   EXPECT_THROW(FromJson<TreeAuctionDetails>(Json::Parse(R"({"PaintingCount": 0})")), JsonError);
