@@ -15,9 +15,7 @@ void Easel::SetUp(int seed, Pictionary& words, bool isFirstPainting) {
   CleanupPreviousLevel();
   _isFirstPainting = isFirstPainting;
   random.Seed(seed);
-  if (const auto& adjustment = RedTreeSettings::Instance().Profile) {
-    treeBackground->SetHueShift(random.Float(-180, 180) * adjustment->Strength);
-  }
+  if (RedTreeSettings::Instance().Profile.ColorAdjustment) ShiftHue(random.Float(-180, 180));
   words.Pick(random);
   hud->ShowAssignment(words.Current(), /*withHint=*/isFirstPainting);
   input->Accept();
@@ -32,6 +30,13 @@ void Easel::CleanupPreviousLevel() {
   hud->HideAssignment();
   CloseChoice();
   cleanedUp.Emit();
+}
+
+// The whole scene turns, and the photographs of the painting with it, so that its picture on the
+// wall looks as it did on the easel.
+void Easel::ShiftHue(float degrees) {
+  hud->camera->post.hueShift = degrees;
+  canvas->paintingGrabCamera->post.hueShift = degrees;
 }
 
 void Easel::CloseChoice() {

@@ -56,6 +56,7 @@ class Easel final : public Component {
 
  private:
   Task<> PrepareBackground();
+  void ShiftHue(float degrees);
   void ShowVerdict(bool show);
 
   StrokeMetrics _metrics;

@@ -26,8 +26,11 @@ Camera& AddGrabCamera(SceneObject& parent) {
 
 void PaintingCanvas::LeaveAfterimage() {
   SceneObject& object = Object().Parent()->AddChild("Afterimage");
-  auto& picture = object.Add<SpriteRenderer>(
-      Sprite::FromBitmap(paintingGrabCamera->Capture(kAfterimagePixels)));
+  // Without the hue's turn, which the screen's camera gives it.
+  const float hueShift = std::exchange(paintingGrabCamera->post.hueShift, 0.0f);
+  const Bitmap afterimage = paintingGrabCamera->Capture(kAfterimagePixels);
+  paintingGrabCamera->post.hueShift = hueShift;
+  auto& picture = object.Add<SpriteRenderer>(Sprite::FromBitmap(afterimage));
   picture.SetSize(kCanvasSize);
   picture.SetSortingOrder(kOverPaint);
   TweenAlpha(picture, 0, kAfterimageSeconds).OnComplete([&object] { object.Destroy(); });

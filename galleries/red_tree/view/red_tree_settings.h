@@ -1,7 +1,6 @@
 // The gallery's timings, sounds and messages. Times are seconds.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,10 +10,12 @@
 
 namespace vlmr::RedTree {
 
-// Each painting draws a turn of the hue, from -180 to 180 degrees, for its sky and its ground.
-struct ColorAdjustment {
-  float Strength = 1;  // The share of that turn that is applied.
-  VLMR_FIELDS(Strength)
+// What the scene's picture goes through before it reaches the screen. With a colour adjustment,
+// each painting draws a turn of the whole scene's hue, from -180 to 180 degrees; what lies over the
+// scene, its panels and texts, keeps its colours.
+struct PostProcessingProfile {
+  bool ColorAdjustment = true;
+  VLMR_FIELDS(ColorAdjustment)
 };
 
 struct SnapshotSettings {
@@ -66,7 +67,7 @@ struct RedTreeSettings final : SingletonAsset<RedTreeSettings> {
   float DrawingLineWidthMultiplier = 0.5f;
   float TreeBgAppearDuration = 1;
   Curve TreeBgAppearCurve = Curve::EaseInOut();
-  std::optional<ColorAdjustment> Profile;
+  PostProcessingProfile Profile;
   JudgingSettings Judging;
   SnapshotSettings Snapshot;
   SellPaintingConfig Selling;

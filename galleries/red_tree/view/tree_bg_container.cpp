@@ -8,11 +8,9 @@ namespace {
 
 constexpr float kOutlineBorder = 12;  // Pixels of its picture.
 
-SpriteRenderer& AddPart(SceneObject& parent, std::string name, PaintOrder order,
-                        MaterialPtr material) {
+SpriteRenderer& AddPart(SceneObject& parent, std::string name, PaintOrder order) {
   auto& part = parent.AddChild(std::move(name)).Add<SpriteRenderer>();
   part.SetSortingOrder(order);
-  part.SetMaterial(std::move(material));
   return part;
 }
 
@@ -51,26 +49,18 @@ void TreeBgContainer::Hide() {
   Object().SetActive(false);
 }
 
-// The three painted bands share one material.
-void TreeBgContainer::SetHueShift(float degrees) {
-  const float turn = degrees * kDegToRad;
-  ground->SharedMaterial()->SetVector("_Hue", {std::cos(turn), std::sin(turn), 0, 0});
-}
-
 TreeBgContainer& AddTreeBackground(SceneObject& paint) {
   SceneObject& object = paint.AddChild("TreeBackground");
   object.SetActive(false);
-  const MaterialPtr tinted = Material::Create("hue_turn");
   auto& container = object.Add<TreeBgContainer>();
-  container.treeBackgroundSky = AddPart(object, "Sky", kSky, tinted);
-  container.treeBackgroundClouds = AddPart(object, "Clouds", kClouds, tinted);
-  container.ground = AddPart(object, "Ground", kGround, tinted);
-  SpriteRenderer& outline = AddPart(object, "Outline", kOutline, nullptr);
+  container.treeBackgroundSky = AddPart(object, "Sky", kSky);
+  container.treeBackgroundClouds = AddPart(object, "Clouds", kClouds);
+  container.ground = AddPart(object, "Ground", kGround);
+  SpriteRenderer& outline = AddPart(object, "Outline", kOutline);
   outline.SetSprite(Sprite::Load("red_tree/outline").WithBorder(kOutlineBorder));
   outline.SetSize(kCanvasSize);
   outline.mode = SpriteMode::Sliced;
   container.paintingOutline = outline;
-  container.SetHueShift(0);
   return container;
 }
 

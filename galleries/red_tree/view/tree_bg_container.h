@@ -16,7 +16,6 @@ class TreeBgContainer final : public Component {
   void Appear();
   // At once, also in the middle of appearing.
   void Hide();
-  void SetHueShift(float degrees);
 
   Handle<SpriteRenderer> paintingOutline, ground, treeBackgroundClouds, treeBackgroundSky;
 

@@ -195,6 +195,44 @@ TEST_F(RedTreeTest, EachKeepMovesOnToTheNextEntrysWordsInTheCurrentLanguage) {
   EXPECT_THAT(TextOf("WhatToDrawText"), testing::StartsWith("Dessinez "));
 }
 
+// How many pixels on screen inside the area differ between the two pictures.
+int Changed(const Bitmap& one, const Bitmap& other, Rect area) {
+  area = area.Intersection(Rect::FromMinMax({}, Vec2(one.Size())));
+  int changed = 0;
+  for (int y = CeilToInt(area.y); y < FloorToInt(area.y + area.height); ++y) {
+    for (int x = CeilToInt(area.x); x < FloorToInt(area.x + area.width); ++x)
+      changed += one.At(x, y) != other.At(x, y);
+  }
+  return changed;
+}
+
+TEST_F(RedTreeTest, EachPaintingTurnsTheHueOfTheWholeSceneButNotOfThePanelsOverIt) {
+  int seed = 0;
+  while (std::abs(Random(seed).Float(-180, 180)) < 90) ++seed;
+  Manager().SetGameSeed(seed);
+  Manager().ResetLevel();
+  Camera& screen = *Camera::Main();
+  Camera& photographer = *Manager().easel->canvas->paintingGrabCamera;
+  EXPECT_EQ(screen.post.hueShift, Random(seed).Float(-180, 180));
+  EXPECT_EQ(photographer.post.hueShift, screen.post.hueShift);
+  player.Draw();
+  player.AwaitVerdict();
+
+  const Bitmap turned = game.Screenshot();
+  const Bitmap photo = Painting();
+  screen.post.hueShift = photographer.post.hueShift = 0;
+  const Bitmap plain = game.Screenshot();
+  const Rect canvas = game.ScreenRect("DrawingArea");
+  EXPECT_GT(Changed(turned, plain, canvas), canvas.width * canvas.height / 4);
+  EXPECT_GT(Changed(turned, plain, game.ScreenRect("Room")), 0);
+  for (const char* score : {"Composition/Track", "Flow/Track"})
+    EXPECT_EQ(Changed(turned, plain, game.ScreenRect(score)), 0) << score;
+  EXPECT_FALSE(Painting() == photo);
+
+  Manager().ResetLevel();
+  EXPECT_EQ(screen.post.hueShift, Random(seed).Float(-180, 180));
+}
+
 TEST_F(RedTreeTest, CanvasAndButtonsFitEveryWindow) {
   Manager().GoToAuction(1);
   player.Draw();
