@@ -115,11 +115,16 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const WriteFau
   }
 }
 
-void SetAsideDamaged(const std::string& path, std::string_view reason) {
+std::optional<std::string> MoveAside(const std::string& path) {
   std::string kept = path + ".damaged";
   for (int number = 2; PathExists(kept); ++number) kept = fmt::format("{}.damaged{}", path, number);
-  if (std::rename(path.c_str(), kept.c_str()) == 0) {
-    LogError("Cannot read {} ({}); it is kept as {}", path, reason, kept);
+  if (std::rename(path.c_str(), kept.c_str()) != 0) return std::nullopt;
+  return kept;
+}
+
+void SetAsideDamaged(const std::string& path, std::string_view reason) {
+  if (const std::optional<std::string> kept = MoveAside(path)) {
+    LogError("Cannot read {} ({}); it is kept as {}", path, reason, *kept);
   } else {
     LogError("Cannot read {} ({}), nor move it aside", path, reason);
   }

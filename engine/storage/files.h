@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,7 +28,10 @@ std::string ReadFile(const std::string& path);
 // Makes missing folders. A failure is logged as an error and leaves the old file whole.
 bool ReplaceFile(const std::string& path, std::string_view bytes, const WriteFault& fault = {});
 
-// Renames an unreadable file to "<name>.damaged", numbered if need be, and logs why.
+// Renames a file to "<name>.damaged", numbered if need be, and answers the new name. None when the
+// rename fails.
+std::optional<std::string> MoveAside(const std::string& path);
+// Renames an unreadable file that way, and logs why.
 void SetAsideDamaged(const std::string& path, std::string_view reason);
 
 }  // namespace vlmr

@@ -123,6 +123,15 @@ std::vector<TexturePtr> SaveLibrary::LoadPictures(const std::vector<std::string>
   return pictures;
 }
 
+std::optional<std::string> SaveLibrary::SetAsidePicture(std::string_view path) {
+  const std::string file = Resolve(path);
+  if (file.empty() || !PathExists(file)) return std::nullopt;
+  _picturesOnDisk.erase(file);
+  std::optional<std::string> kept = MoveAside(file);
+  if (!kept) LogError("Cannot move {} aside", file);
+  return kept;
+}
+
 bool SaveLibrary::FileExists(std::string_view path) const {
   const std::string file = Resolve(path);
   const auto open = _files.find(file);

@@ -63,6 +63,9 @@ class SaveLibrary : public Trackable {
   std::shared_ptr<Texture> LoadPicture(std::string_view path);
   // A handful of large ones, decoded side by side on threads that have ended when this returns.
   std::vector<std::shared_ptr<Texture>> LoadPictures(const std::vector<std::string>& paths);
+  // Moves the picture, if there is one, aside as a damaged file is moved, and answers its new name.
+  // A failure is logged as an error.
+  std::optional<std::string> SetAsidePicture(std::string_view path);
 
   bool FileExists(std::string_view path) const;
   // Deletes all that is in the folder, keys not yet committed included. The folder stays.

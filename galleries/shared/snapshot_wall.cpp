@@ -80,11 +80,22 @@ std::string SnapshotWall::PicturePath(int number) const {
                      _pictureName, number);
 }
 
+// A level reached without a picture in this game may still find one in the folder: an earlier
+// game's, when this one started afresh, or one numbered for an older save. The next load would hang
+// it beside this game's, so it is moved aside, and kept.
 void SnapshotWall::Save() {
+  SaveLibrary& saves = Service<SaveLibrary>();
   for (int level = 0; level < IconCount(); ++level) {
     if (!_icons[level]) continue;
-    const Sprite& picture = _icons[level]->PaintingSprite->GetSprite();
-    if (picture) Service<SaveLibrary>().SavePicture(PicturePath(level), picture.texture);
+    const std::string path = PicturePath(level);
+    if (const Sprite& picture = _icons[level]->PaintingSprite->GetSprite()) {
+      saves.SavePicture(path, picture.texture);
+    } else if (level <= game->GetUnlockedLevelIndex()) {
+      if (const std::optional<std::string> kept = saves.SetAsidePicture(path)) {
+        LogWarning("[{}::Save] {} is no picture of this game; it is kept as {}", _logName, path,
+                   *kept);
+      }
+    }
   }
 }
 

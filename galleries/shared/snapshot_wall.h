@@ -42,7 +42,8 @@ class SnapshotWall : public Component {
   WallInfo& CreateWallInfo(const std::string& term);
   void CreateRoomSplitter();
 
-  // Writes the pictures that the icons show.
+  // Writes the pictures that the icons show. The file of a level reached without one is moved
+  // aside.
   virtual void Save();
   // Rebuilds the wall and unlocks every level reached, in white when its picture is missing.
   void Load();

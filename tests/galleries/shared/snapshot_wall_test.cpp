@@ -3,11 +3,13 @@
 #include <filesystem>
 
 #include "engine/localisation/localization.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_library.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "shell/save/save_load_keys.h"
 #include "tests/shell/menus/stand_in_gallery.h"
+#include "tests/support/museum_driver.h"
 #include "tests/support/pixels.h"
 
 namespace vlmr {
@@ -117,6 +119,89 @@ TEST_F(SnapshotWallTest, ASaveWithOnlyTheUnlockedIndexGetsDefaults) {
   EXPECT_EQ(progress.currentLevelIndex, 0);
   EXPECT_EQ(progress.paintings.size(), 6u);
 }
+
+// A new game over the pictures that an earlier one left in the folder.
+struct FreshStart {
+  GalleryType gallery;
+  const char* pictureName;
+  enum { NoSave, DamagedSave, Restart } how;
+};
+
+void PrintTo(const FreshStart& start, std::ostream* out) {
+  *out << ToString(start.gallery)
+       << (start.how == FreshStart::NoSave        ? " without a save"
+           : start.how == FreshStart::DamagedSave ? " after a damaged save"
+                                                  : " after a restart");
+}
+
+class FreshWall : public testing::TestWithParam<FreshStart> {
+ protected:
+  static constexpr int kEarlierLevels = 6;
+  static constexpr Color kEarlier = Color::Hex(0xFF00FF);
+
+  std::string Folder() const {
+    return (std::filesystem::path(game.Folders().data) / "SaveData" /
+            NamesOf(GetParam().gallery).saveFolder)
+        .string();
+  }
+  SnapshotWall& Wall() const { return game.Find<SnapshotWall>(); }
+  static IGame& Gallery() { return *GameManager::Instance()->ActiveMiniGame(); }
+  bool ShowsAnEarlierPicture(int level) const {
+    const Sprite& picture = Wall().GetPaintingLocalData(level)->PaintingSprite->GetSprite();
+    return picture && Shows(kEarlier).Matches(picture.texture->Pixels().At(128, 128));
+  }
+
+  MuseumDriver game;
+};
+
+TEST_P(FreshWall, HangsNoPictureOfAnEarlierGame) {
+  const FreshStart start = GetParam();
+  const std::string png = Bitmap(kSnapshotSize, kEarlier).EncodePng();
+  for (int level = 0; level < kEarlierLevels; ++level) {
+    ASSERT_TRUE(ReplaceFile(fmt::format("{}/{}{}.png", Folder(), start.pictureName, level), png));
+  }
+  if (start.how == FreshStart::DamagedSave) {
+    ASSERT_TRUE(ReplaceFile(Folder() + "/SaveData.es3", "{"));
+  }
+  if (start.how == FreshStart::Restart) {
+    SaveGalleryProgress(start.gallery, {.gameSeed = 7,
+                                        .currentLevelIndex = kEarlierLevels - 1,
+                                        .unlockedLevelIndex = kEarlierLevels - 1});
+    Service<SaveLibrary>().Commit();
+  }
+  game.Enter(start.gallery);
+  if (start.how == FreshStart::DamagedSave) {
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("SaveData.es3.damaged")));
+  }
+  if (start.how == FreshStart::Restart) {
+    ASSERT_TRUE(ShowsAnEarlierPicture(kEarlierLevels - 1)) << "the earlier game is on the wall";
+    GameManager::Instance()->RestartActiveGallery();
+  }
+
+  Gallery().GoToLevel(1);
+  game.RunFor(1);
+  game.Relaunch();
+  game.Enter(start.gallery);
+
+  ASSERT_EQ(Gallery().GetUnlockedLevelIndex(), 1) << "the new game comes back";
+  const auto holds = [&](const std::string& path) {
+    return PathExists(path) && ReadFile(path) == png;
+  };
+  for (int level = 0; level < kEarlierLevels; ++level) {
+    EXPECT_FALSE(ShowsAnEarlierPicture(level)) << "level " << level;
+    const std::string file = fmt::format("{}/{}{}.png", Folder(), start.pictureName, level);
+    if (Wall().IsSnapshotMissing(level) || Wall().IsLevelLocked(level)) {
+      EXPECT_TRUE(holds(file) || holds(file + ".damaged")) << "the earlier picture is kept";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Galleries, FreshWall,
+    testing::Values(
+        FreshStart{GalleryType::TheStyle, "TheStyleGalleryImage", FreshStart::NoSave},
+        FreshStart{GalleryType::ZeduzeDuraru, "ZeduzeDuraruGalleryImage", FreshStart::DamagedSave},
+        FreshStart{GalleryType::DarIrovUved, "DarIrovUvedGalleryImage", FreshStart::Restart}));
 
 }  // namespace
 }  // namespace vlmr
