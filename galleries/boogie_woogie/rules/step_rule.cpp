@@ -132,9 +132,12 @@ Vec2i BWPaintingModel::ExecuteEntrance(int entranceIndex) {
   return stop;
 }
 
+// An obstacle that cannot flip is lost, rather than kept beside nothing.
 void BWPaintingModel::FlipCrossing(Vec2i cell) {
   TileState& state = ActiveData()[cell].state;
-  SetState(state, FlipState(state & ObstacleTileMask));
+  const TileState flipped = FlipState(state & ObstacleTileMask);
+  UnsetState(state, ObstacleTileMask);
+  SetState(state, flipped);
 }
 
 void BWPaintingModel::FlipCrossingsLogically() {

@@ -84,6 +84,16 @@ TEST(StepRule, TwoFlipsRestoreEveryKindAndKeepThePartners) {
   EXPECT_EQ(model.StaticData()(3, 7).destinationIndex, model.GetCellIndex({7, 3}));
 }
 
+TEST(StepRule, ACrossingThatCannotFlipLosesItsObstacleAndKeepsTheRoad) {
+  LogCapture log;
+  BWPaintingModel model = HashBoard({{{3, 3}, BounceBlock}});
+  model.SetStaticData({3, 3}, BounceBlock | kRight);
+  model.FlipCrossingsLogically();
+  EXPECT_EQ(model.GetStaticState({3, 3}) & ObstacleTileMask, None);
+  EXPECT_TRUE(IsState(model.GetStaticState({3, 3}), Road));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("[FlipState] Trying to flip state")));
+}
+
 TEST(StepRule, AnOddNumberOfNewTunnelsAllStayUnpaired) {
   LogCapture log;
   BWPaintingModel model = HashBoard(
