@@ -26,10 +26,15 @@ TilePath Except(const NYCLevelGrid& grid, TilePath tiles, const TilePath& others
   return tiles;
 }
 
-bool HasRoom(std::string_view line, const std::vector<PlacedWord>& words, std::size_t positions,
-             std::size_t rects) {
+std::size_t LetterCount(const std::vector<PlacedWord>& words) {
   std::size_t letters = 0;
   for (const PlacedWord& word : words) letters += word.word.size();
+  return letters;
+}
+
+bool HasRoom(std::string_view line, const std::vector<PlacedWord>& words, std::size_t positions,
+             std::size_t rects) {
+  const std::size_t letters = LetterCount(words);
   if (positions < letters) {
     LogError(
         "Not enough spawn positions to spawn letters on. We need {} ({} ) but only have {}. Might "
@@ -42,7 +47,7 @@ bool HasRoom(std::string_view line, const std::vector<PlacedWord>& words, std::s
              words.size(), rects);
     return false;
   }
-  return letters > 0;
+  return true;
 }
 
 // The two lists together have room for the word.
@@ -85,7 +90,8 @@ std::vector<PlacedWord> LayOutPoemLine(NYCLevelGrid& grid, std::string_view line
     word.placement = PlaceWord(grid, rects[firstRect + k], static_cast<int>(word.word.size()));
     ScatterLetters(grid, word, k == 0 ? onPath : aside, k == 0 ? aside : onPath, random);
   }
-  grid.LockExitLane();
+  // A line of blanks alone has nothing to collect, so nothing would ever open the exit again.
+  if (LetterCount(words) > 0) grid.LockExitLane();
   return words;
 }
 

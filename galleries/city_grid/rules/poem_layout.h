@@ -23,8 +23,9 @@ struct PlacedWord {
   std::vector<Vec2i> letterCells;  // One for each character.
 };
 
-// Places the line, and locks the exit lane until its letters are collected. A line that does not
-// fit logs an error, gives no words and leaves the exit open.
+// Places the line, one word for each piece between blanks, empty pieces too, and locks the exit
+// lane until its letters are collected. A line that does not fit logs an error and gives no words.
+// The exit stays open after such a line, an empty one and one of blanks alone.
 std::vector<PlacedWord> LayOutPoemLine(NYCLevelGrid& grid, std::string_view line, WordColumn column,
                                        Random& random);
 WordColumn WordColumnOf(const NYCityLevelData& table, int levelIndex);

@@ -241,6 +241,34 @@ TEST_F(CityLevels, TheFirstWordLiesOnTheSolutionAndABlankTooManyIsAnEmptyWord) {
   EXPECT_GT(level.words[0].placement.leftEnd.y, level.words[2].placement.leftEnd.y);
 }
 
+TEST_F(CityLevels, ALineIsCutAtEveryBlankAndOnlyLettersLockTheExit) {
+  const struct {
+    std::string_view line;
+    std::vector<std::u32string> words;
+  } cases[] = {
+      {"ab cd", {U"ab", U"cd"}},
+      {"ab  cd", {U"ab", U"", U"cd"}},
+      {" ab ", {U"", U"ab", U""}},
+      {"  ", {U"", U"", U""}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    Level level = Generate(table, 9, 5, kWide);
+    Random random(1);
+    level.words = LayOutPoemLine(*level.grid, c.line, WordColumnOf(table, 9), random);
+    std::vector<std::u32string> words;
+    std::size_t letters = 0;
+    for (const PlacedWord& word : level.words) {
+      words.push_back(word.word);
+      EXPECT_EQ(word.letterCells.size(), word.word.size()) << "\"" << c.line << "\"";
+      letters += word.letterCells.size();
+    }
+    EXPECT_EQ(words, c.words) << "\"" << c.line << "\"";
+    EXPECT_EQ(level.grid->GetSolutionPath().empty(), letters > 0) << "\"" << c.line << "\"";
+    EXPECT_TRUE(CanBeFinished(level)) << "\"" << c.line << "\"" << Sketch(level);
+  }
+}
+
 TEST_F(CityLevels, SlowSealingEndsAsTheQuickOneDoes) {
   const Level quick = Generate(table, 3, 8, kWide);
   Level slow{std::make_unique<NYCLevelGrid>(quick.grid->GridDetails()), {}};
