@@ -24,11 +24,6 @@ GamePickerService& AddPicker(Lobby& lobby, InMemoryVariableStorage& variables) {
   picker.ScrollAdapter = AddPictureRail(lobby.PickerArea());
   picker.GamesToPickFrom = {TheStyle, ZeduzeDuraru, DarIrovUved, RedTree, Suprematism};
   picker.dialogueVariableManager = variables;
-  // The spin takes up the direction and the speed of the slide. The script waits for these times.
-  picker.ScrollViewTweenInDuration = 0.6f;
-  picker.StartVelocity = -2200;
-  picker.InfiniteSpinningDuration = 0.7f;
-  picker.SmoothScrollToDuration = 1.4f;
   picker.onShowGamePicking.Connect(lobby, &Lobby::MakeRoomForPicker);
   picker.onSpinEnded.Connect(picker,
                              [] { PlayOneShot("event:/Sound Design/Main & UI/TypewriterEnd"); });

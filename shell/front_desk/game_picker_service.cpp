@@ -71,7 +71,7 @@ void GamePickerService::ShowGamePicking(bool show) {
   list.snapping = false;
 
   const bool staysInView = std::exchange(_gameSelectionVisible, show) && show;
-  if (show && !staysInView) list.JumpTo(0, kListStart);
+  if (!staysInView) list.JumpTo(0, kListStart);
   const float left = show ? 0 : 1;
   _slide = TweenAnchors(RectOf(*list.Object().Parent()), {left, 0}, {left + 1, 1},
                         staysInView ? 0 : ScrollViewTweenInDuration)

@@ -132,6 +132,30 @@ TEST_F(FrontDeskTest, TheKeyTogglesThePickerAndAnAbsentGalleryDoesNoHarm) {
   EXPECT_EQ(PaintingInTheMiddle(), SceneOf(Suprematism));
 }
 
+TEST_F(FrontDeskTest, ThePickerKeepsItsTimesAndLeavesFromTheFirstPainting) {
+  game.RunFrames(2);
+  const std::optional<int> atTheStart = List().CenterItem();
+  ASSERT_NE(atTheStart, 3);
+  game.Find<GamePickerService>().StartSuggestGameSimulation(RedTree);
+
+  game.RunFor(0.4);
+  EXPECT_NEAR(game.ScreenRect("Rail").x, 0, 1) << "slid in";
+  EXPECT_EQ(List().Velocity(), 5000) << "spinning to the right";
+  game.RunFor(1.8);
+  EXPECT_EQ(List().Velocity(), 5000) << "still spinning freely";
+  game.RunFor(0.8);
+  EXPECT_GT(List().Velocity(), 0) << "coming to rest in the same direction";
+  EXPECT_LT(List().Velocity(), 5000);
+  game.RunFor(0.5);
+  EXPECT_EQ(PaintingInTheMiddle(), SceneOf(RedTree));
+
+  game.Find<GamePickerService>().ShowGamePicking(false);
+  game.RunFrames();
+  EXPECT_EQ(List().CenterItem(), atTheStart);
+  game.RunFor(0.3);
+  EXPECT_GE(game.ScreenRect("Rail").x, 1279);
+}
+
 TEST_F(FrontDeskTest, DontWaitHoldsForOneLineOnly) {
   game.RunFrames(2);
   RunScript("node Test\n  do DontWait\n  say Puzzles\n  say Stories\n  say Drawing\n");
