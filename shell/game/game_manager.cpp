@@ -1,5 +1,6 @@
 #include "shell/game/game_manager.h"
 
+#include "core/input/pointer_input_module_v2.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/desktop.h"
@@ -27,6 +28,10 @@ std::string Required(std::string_view name, std::string_view lookup, GalleryType
 }  // namespace
 
 GameManager& AddGameManager() {
+  // The scene's own: it goes with the scene, and the next scene brings another.
+  if (!TheWorld().Find<PointerInputModuleV2>(Inactive::Include)) {
+    CreateObject("EventSystem").Add<PointerInputModuleV2>();
+  }
   if (GameManager* existing = TheWorld().Find<GameManager>()) return *existing;
   SceneObject& object = CreateObject("GameManager");
   GameManager& manager = object.Add<GameManager>();

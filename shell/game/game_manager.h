@@ -134,7 +134,8 @@ class GameManager final : public SceneSingleton<GameManager> {
   bool _leftHanded = false;
 };
 
-// The first thing that every scene does. Only the first scene of a run makes a manager.
+// The first thing that every scene does. It gives the scene its pointer input module, which
+// answers what lies under a pointer; only the first scene of a run makes a manager.
 GameManager& AddGameManager();
 
 }  // namespace vlmr

@@ -1,8 +1,9 @@
 // The game manager's dealings with the scene's user interface.
 #include "core/helpers/layers.h"
+#include "core/input/pointer_input_module_v2.h"
 #include "engine/animation/sequence_player.h"
 #include "engine/base/log.h"
-#include "engine/input/event_system.h"
+#include "engine/input/input.h"
 #include "shell/game/game_manager.h"
 #include "shell/menus/gallery_menu_ui.h"
 #include "shell/menus/popup.h"
@@ -59,8 +60,9 @@ void GameManager::ShowCredits() {
 }
 
 bool GameManager::IsPointerOverUIElement() const {
-  const auto isOverUi = [this](int pointerId) {
-    const SceneObject* object = Service<EventSystem>().ObjectUnderPointer(pointerId);
+  const PointerInputModuleV2* input = PointerInputModuleV2::Instance();
+  const auto isOverUi = [this, input](int pointerId) {
+    const SceneObject* object = input ? input->ObjectUnderPointer(pointerId) : nullptr;
     return object && LayerMaskHelpers::ContainsLayer(uiElementLayerMask, object->Layer());
   };
   const std::span<const Touch> touches = TheInput().Touches();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/input/pointer_input_module_v2.h"
 #include "engine/storage/files.h"
 #include "tests/shell/fake_gallery.h"
 
@@ -56,6 +57,44 @@ TEST(GameManager, OnlyATapOutsideTheUiEndsATapToContinuePrompt) {
     game.Tap(Vec2(300, 300));
     EXPECT_EQ(holder.ChildCount(), 0);
     EXPECT_TRUE(buttonPrompt);
+  }
+}
+
+// In every place of the real museum, the scene's pointer input module tells the UI from the rest.
+TEST(GameManager, EveryPlaceHasAPointerInputModuleThatFindsTheUi) {
+  struct Case {
+    GalleryType place;
+    Vec2 point;  // From the bottom left of 1280 x 720.
+    bool overUi;
+  };
+  const Case cases[] = {
+      {Title, {640, 360}, false},
+      {FrontDesk, {8, 8}, true},     // The desk is drawn on a canvas.
+      {TheStyle, {640, 360}, true},  // Its chapter title waits for a tap.
+      {ZeduzeDuraru, {640, 360}, false},
+      {DarIrovUved, {640, 360}, false},
+      {RedTree, {640, 360}, false},  // Its drawing area.
+      {Suprematism, {640, 360}, false},
+  };
+  for (const PointerDevice device : {PointerDevice::Mouse, PointerDevice::Touch}) {
+    MuseumDriver game;
+    game.Use(device);
+    for (const auto& [place, point, overUi] : cases) {
+      if (place != Title) game.Enter(place);
+      game.RunFor(3);
+      const PointerInputModuleV2* module = PointerInputModuleV2::Instance();
+      ASSERT_TRUE(module) << NamesOf(place).scene;
+      EXPECT_EQ(module, TheWorld().Find<PointerInputModuleV2>()) << "the scene's own";
+      for (const auto& [spot, expected] :
+           {std::pair(point, overUi), {game.ScreenPoint("OptionsButton"), true}}) {
+        game.Press(spot);
+        game.RunFrames();
+        EXPECT_EQ(game.Manager().IsPointerOverUIElement(), expected)
+            << NamesOf(place).scene << " at " << spot.x << ", " << spot.y;
+        game.Release();
+        game.RunFrames();
+      }
+    }
   }
 }
 
