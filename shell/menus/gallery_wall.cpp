@@ -124,7 +124,6 @@ void AddGalleryWall(UIWrapper& ui, SceneObject& buttonCanvas, SceneObject& wallC
   menu.HideMenuSFX = "event:/Sound Design/Main & UI/HideMenu";
   menu.OnOpenEnd.Connect(ui, &UIWrapper::SpawnCharacters);
   menu.OnCloseEnd.Connect(*ui.VisitorSpawner, &UISpawnVisitors::DestroyCharacters);
-  menu.OnCloseEnd.Connect(*ui.VisitorSpawner, &UISpawnVisitors::DestroyCharacters);
   HideAboveScreen(menu, wall);
   CoverSceneWhileOpen(menu, wall.Object());
   ui.galleryMenuUI = menu;
