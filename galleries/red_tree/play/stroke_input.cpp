@@ -1,6 +1,7 @@
 #include "galleries/red_tree/play/stroke_input.h"
 
-#include "engine/input/event_system.h"
+#include "core/input/pointer_input_module_v2.h"
+#include "engine/input/input.h"
 #include "galleries/red_tree/view/painting_canvas.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
 #include "shell/game/game_manager.h"
@@ -25,7 +26,12 @@ void StrokeInput::Update() {
 bool StrokeInput::IsMouseButtonDownOnDrawingArea() const {
   if (!TheInput().Primary().pressed || GameManager::Instance()->IsPointerOverUIElement())
     return false;
-  const SceneObject* object = Service<EventSystem>().ObjectUnderPrimaryPointer();
+  const PointerInputModuleV2* input = PointerInputModuleV2::Instance();
+  if (!input) return false;
+  // The mouse first; it answers nothing while a finger has taken over.
+  const SceneObject* object = input->ObjectUnderMousePointer();
+  const std::span<const Touch> touches = TheInput().Touches();
+  if (!object && !touches.empty()) object = input->ObjectUnderPointer(touches.front().fingerId);
   return object && object->Tag() == kDrawingAreaTag;
 }
 
