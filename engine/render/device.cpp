@@ -135,13 +135,17 @@ void Device::Draw(const DrawData& data, unsigned framebuffer) {
   const Rect whole = Rect::FromMinMax({}, data.size);
   const Pass& first = data.passes.front();
   if (!first.clear || first.viewport != whole) Clear(GL_COLOR_BUFFER_BIT, kBlack, true);
+  bool posts = false;
   for (const Pass& pass : data.passes) {
     if (pass.post.IsNeutral()) {
       DrawPass(data, pass, pass.viewport, pass.clear.has_value());
     } else {
       DrawWithPost(data, pass, framebuffer);
+      posts = true;
     }
   }
+  // A screen without effects needs no target for them; most scenes have none.
+  if (!posts && framebuffer == 0) _postTarget.reset();
 }
 
 void Device::DrawPass(const DrawData& data, const Pass& pass, const Rect& viewport, bool clears) {
