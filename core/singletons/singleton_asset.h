@@ -37,7 +37,7 @@ class SingletonAsset : public DataAsset {
       ReadDataJson(T::kFile, [&](const Json& json) {
         T trial;  // A file that fails half-way must not reach the asset.
         ReadJson(json, trial, UnknownKeys::Refuse);
-        ReadJson(json, asset, UnknownKeys::Refuse);
+        CopyFields(trial, asset);
       });
     }
     return asset;

@@ -47,6 +47,7 @@ bool ReadDataJson(std::string_view name, const std::function<void(const Json&)>&
   const std::optional<std::string> text = ReadDataText(name);
   if (!text) return false;
   try {
+    const DataReport report{std::string(name)};
     read(Json::Parse(*text));
     return true;
   } catch (const JsonError& error) {

@@ -2,7 +2,9 @@
 //
 //   const auto settings = LoadData<WallSettings>("settings/wall.json");
 //
-// A bad file is logged as an error with its name, the place and what was expected.
+// What cannot be read is logged as an error with the file's name, the place, what was expected and
+// what was found. A bad entry costs only itself (see DataReport in record.h); a file that cannot be
+// parsed at all, or whose top value is of the wrong kind, is lost whole.
 #pragma once
 
 #include <functional>
@@ -21,7 +23,8 @@ bool DataFileExists(std::string_view name);
 std::vector<std::string> ListDataFiles(std::string_view folder, std::string_view extension);
 std::optional<std::string> ReadDataText(std::string_view name);
 
-// Hands the parsed file to the reader, which may throw a JsonError. Answers whether all went well.
+// Hands the parsed file to the reader, which may throw a JsonError, with a DataReport for the file.
+// Answers whether the reader finished; entries that the report left out do not count against it.
 bool ReadDataJson(std::string_view name, const std::function<void(const Json&)>& read);
 
 template <typename T>

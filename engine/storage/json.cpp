@@ -13,15 +13,6 @@ double WithSameDigits(float value) {
   return ReadNumber<double>(fmt::format("{}", value)).value_or(value);
 }
 
-std::string Describe(const Json& value) {
-  constexpr std::size_t kLongestQuote = 40;
-  if (const auto* items = value.If<Json::Array>())
-    return fmt::format("a list of {}", items->size());
-  if (value.If<Json::Object>()) return "an object";
-  const std::string text = value.Dump();
-  return text.size() <= kLongestQuote ? text : "a long text";
-}
-
 }  // namespace
 
 JsonError::JsonError(std::string place, std::string problem)
@@ -77,8 +68,16 @@ bool Json::Remove(std::string_view key) {
   return members && std::erase_if(*members, [&](const Member& m) { return m.key == key; }) > 0;
 }
 
+std::string Json::Describe() const {
+  constexpr std::size_t kLongestQuote = 40;
+  if (const auto* items = If<Array>()) return fmt::format("a list of {}", items->size());
+  if (If<Object>()) return "an object";
+  const std::string text = Dump();
+  return text.size() <= kLongestQuote ? text : "a long text";
+}
+
 void Json::Refuse(std::string_view expected) const {
-  throw JsonError("", fmt::format("expected {}, found {}", expected, Describe(*this)));
+  throw JsonError("", fmt::format("expected {}, found {}", expected, Describe()));
 }
 
 bool Json::operator==(const Json& other) const { return _value == other._value; }

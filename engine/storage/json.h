@@ -19,6 +19,11 @@ class JsonError : public std::runtime_error {
   JsonError InMember(std::string_view key) const;
   JsonError InItem(std::size_t index) const;
 
+  // "levels[2].Rows", or empty for the value itself.
+  const std::string& Place() const { return _place; }
+  // "expected a whole number, found 1.5"
+  const std::string& Problem() const { return _problem; }
+
  private:
   std::string _place;
   std::string _problem;
@@ -65,6 +70,8 @@ class Json {
   bool Set(std::string_view key, Json value);
   bool Remove(std::string_view key);
 
+  // For a message: the value itself when it is short, otherwise its kind ("a list of 3").
+  std::string Describe() const;
   // Throws a JsonError that sets this value against the expectation.
   [[noreturn]] void Refuse(std::string_view expected) const;
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
+
 namespace vlmr {
 namespace {
 
@@ -18,7 +20,40 @@ void ReadVector(const Json& json, Vector& vector) {
   for (int i = 0; i < Vector::length(); ++i) vector[i] = parts[i];
 }
 
+thread_local DataReport* currentReport = nullptr;
+
 }  // namespace
+
+DataReport::DataReport(std::string file) : _file(std::move(file)), _outer(currentReport) {
+  currentReport = this;
+}
+
+DataReport::~DataReport() { currentReport = _outer; }
+
+DataReport* DataReport::Current() { return currentReport; }
+
+void DataReport::Add(const JsonError& error, std::string_view outcome) {
+  ++_count;
+  const JsonError placed = _place.empty() ? error : error.InMember(_place);
+  LogError("{}: {}; {}", _file, placed.what(), outcome);
+}
+
+DataReport::Step::Step(DataReport* report, std::string_view key) : _report(report) {
+  if (!_report) return;
+  _length = _report->_place.size();
+  if (!_report->_place.empty()) _report->_place += '.';
+  _report->_place += key;
+}
+
+DataReport::Step::Step(DataReport* report, std::size_t index) : _report(report) {
+  if (!_report) return;
+  _length = _report->_place.size();
+  _report->_place += fmt::format("[{}]", index);
+}
+
+DataReport::Step::~Step() {
+  if (_report) _report->_place.resize(_length);
+}
 
 void Require(bool condition, std::string_view field, std::string_view expected) {
   if (!condition) throw JsonError(std::string(field), fmt::format("expected {}", expected));
@@ -49,6 +84,32 @@ const Json::Object& detail::MembersOf(const Json& json) {
   const auto* members = json.If<Json::Object>();
   if (!members) json.Refuse("an object");
   return *members;
+}
+
+void detail::ReportUnknownKeys(DataReport& report, const Json::Object& members,
+                               std::string_view names) {
+  for (const Json::Member& member : members) {
+    if (Lists(names, member.key)) continue;
+    const DataReport::Step step(&report, member.key);
+    report.Add(JsonError("", fmt::format("unknown key, expected one of {}", names)), "left out");
+  }
+}
+
+std::optional<std::size_t> detail::FieldAt(std::string_view names, std::string_view place) {
+  const std::string_view field = place.substr(0, place.find_first_of(".["));
+  for (std::size_t index = 0; !names.empty(); ++index) {
+    if (TakeName(names) == field) return index;
+  }
+  return std::nullopt;
+}
+
+JsonError detail::WithWhatWasFound(const JsonError& error, const Json& record) {
+  if (error.Problem().find(", found ") != std::string::npos) return error;
+  const std::string_view field =
+      std::string_view(error.Place()).substr(0, error.Place().find_first_of(".["));
+  const Json* value = record.Find(field);
+  return {error.Place(), fmt::format("{}, found {}", error.Problem(),
+                                     value ? value->Describe() : std::string("nothing"))};
 }
 
 void detail::RefuseUnknownKeys(const Json::Object& members, std::string_view names) {

@@ -14,6 +14,7 @@
 // type joins by declaring its own ReadJson and ToJson beside it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <concepts>
 #include <limits>
@@ -47,6 +48,54 @@ namespace vlmr {
 // In a data file an unknown key is a typing mistake. In a save it may come from a later version.
 enum class UnknownKeys { Refuse, Ignore };
 
+// While one lives on a thread, what is read there costs only itself when it cannot be read: an
+// unknown key is skipped, a field keeps its default, and an item of a list or a member of a map is
+// left out (an item that keeps its place, below, becomes a copy of a neighbour). Each is logged as
+// an error with the file, the place, what was expected and what was found. Without one, the first
+// problem throws. ReadDataJson makes one for every file of data/.
+class DataReport {
+ public:
+  explicit DataReport(std::string file);
+  DataReport(const DataReport&) = delete;
+  DataReport& operator=(const DataReport&) = delete;
+  ~DataReport();
+
+  // The innermost one on this thread, if any.
+  static DataReport* Current();
+
+  // How many problems it has logged.
+  int Count() const { return _count; }
+  // Logs the problem of the value being read, followed by what became of it.
+  void Add(const JsonError& error, std::string_view outcome);
+
+  // The place of the value being read, while it lives.
+  class Step {
+   public:
+    Step(DataReport* report, std::string_view key);
+    Step(DataReport* report, std::size_t index);
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+    ~Step();
+
+   private:
+    DataReport* _report;
+    std::size_t _length = 0;
+  };
+
+ private:
+  std::string _file;
+  std::string _place;
+  int _count = 0;
+  DataReport* _outer;
+};
+
+// Marks a row whose index means something, such as a level of a table. Read with a DataReport, a
+// row that cannot be read becomes a copy of the nearest readable row before it (after it, for the
+// first), so that the rows behind it keep their indices: static constexpr bool kKeepsItsPlace =
+// true;
+template <typename T>
+concept KeepsItsPlace = requires { T::kKeepsItsPlace; };
+
 // For a record's Validate: refuses the record unless the condition holds.
 void Require(bool condition, std::string_view field, std::string_view expected);
 
@@ -72,6 +121,7 @@ std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max);
 const Json::Array& ItemsOf(const Json& json, std::optional<std::size_t> count = std::nullopt);
 const Json::Object& MembersOf(const Json& json);
 void RefuseUnknownKeys(const Json::Object& members, std::string_view names);
+void ReportUnknownKeys(DataReport& report, const Json::Object& members, std::string_view names);
 
 template <typename T>
 concept Sequence = requires(T list) { list.front(); } && !std::convertible_to<T, std::string_view>;
@@ -138,6 +188,7 @@ namespace detail {
 
 template <typename T>
 T ReadItem(const Json::Array& items, std::size_t index, UnknownKeys unknown) {
+  const DataReport::Step step(DataReport::Current(), index);
   try {
     T item{};
     ReadJson(items[index], item, unknown);
@@ -149,10 +200,63 @@ T ReadItem(const Json::Array& items, std::size_t index, UnknownKeys unknown) {
 
 template <typename T>
 void ReadMember(std::string_view key, const Json& json, T& value, UnknownKeys unknown) {
+  const DataReport::Step step(DataReport::Current(), key);
   try {
     ReadJson(json, value, unknown);
   } catch (const JsonError& error) {
     throw error.InMember(key);
+  }
+}
+
+// Reads one entry for a DataReport: nothing, once the problem is logged with that outcome.
+template <typename T, typename Step>
+std::optional<T> TryReadEntry(DataReport& report, Step step, const Json& json, UnknownKeys unknown,
+                              std::string_view outcome) {
+  const DataReport::Step place(&report, step);
+  try {
+    T value{};
+    ReadJson(json, value, unknown);
+    return value;
+  } catch (const JsonError& error) {
+    if (!outcome.empty()) report.Add(error, outcome);
+    return std::nullopt;
+  }
+}
+
+template <typename T>
+void ReadListReporting(DataReport& report, const Json::Array& items, std::vector<T>& list,
+                       UnknownKeys unknown) {
+  std::vector<std::pair<std::size_t, JsonError>> unread;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if constexpr (KeepsItsPlace<T>) {
+      const DataReport::Step place(&report, i);
+      try {
+        T item{};
+        ReadJson(items[i], item, unknown);
+        list.push_back(std::move(item));
+      } catch (const JsonError& error) {
+        unread.emplace_back(list.size(), error);
+        list.emplace_back();
+      }
+    } else if (std::optional<T> item = TryReadEntry<T>(report, i, items[i], unknown, "left out")) {
+      list.push_back(std::move(*item));
+    }
+  }
+  if (unread.size() == list.size()) list.clear();
+  for (const auto& [index, error] : unread) {
+    const DataReport::Step place(&report, index);
+    if (list.empty()) {
+      report.Add(error, "left out, as no row of its list could be read");
+      continue;
+    }
+    std::size_t source = index;
+    const auto isUnread = [&](std::size_t i) {
+      return std::ranges::any_of(unread, [&](const auto& entry) { return entry.first == i; });
+    };
+    while (source > 0 && isUnread(source)) --source;
+    while (isUnread(source)) ++source;
+    list[index] = list[source];
+    report.Add(error, "read as a copy of row " + std::to_string(source));
   }
 }
 
@@ -162,6 +266,10 @@ template <typename T>
 void ReadJson(const Json& json, std::vector<T>& list, UnknownKeys unknown) {
   const Json::Array& items = detail::ItemsOf(json);
   list.clear();
+  if (DataReport* report = DataReport::Current()) {
+    detail::ReadListReporting(*report, items, list, unknown);
+    return;
+  }
   for (std::size_t i = 0; i < items.size(); ++i) {
     list.push_back(detail::ReadItem<T>(items, i, unknown));
   }
@@ -176,15 +284,99 @@ void ReadJson(const Json& json, std::array<T, N>& list, UnknownKeys unknown) {
 template <typename T, typename Order>
 void ReadJson(const Json& json, std::map<std::string, T, Order>& map, UnknownKeys unknown) {
   map.clear();
+  DataReport* report = DataReport::Current();
   for (const Json::Member& member : detail::MembersOf(json)) {
-    detail::ReadMember(member.key, member.value, map[member.key], unknown);
+    if (!report) {
+      detail::ReadMember(member.key, member.value, map[member.key], unknown);
+    } else if (auto value = detail::TryReadEntry<T>(*report, std::string_view(member.key),
+                                                    member.value, unknown, "left out")) {
+      map[member.key] = std::move(*value);
+    }
   }
 }
+
+// Copies the stored fields, those of VLMR_FIELDS, whose place in that list passes the test.
+template <Record T>
+void CopyFields(const T& from, T& to, auto&& passes) {
+  std::size_t index = 0;
+  to.VisitFields([&](auto&... target) {
+    from.VisitFields(
+        [&](const auto&... source) { ((passes(index++) ? void(target = source) : void()), ...); });
+  });
+}
+
+template <Record T>
+void CopyFields(const T& from, T& to) {
+  CopyFields(from, to, [](std::size_t) { return true; });
+}
+
+namespace detail {
+
+// The place in T::kFieldNames of the field at the start of a place such as "Rows" or "levels[2]".
+std::optional<std::size_t> FieldAt(std::string_view names, std::string_view place);
+// The error of a record's check, with what the record's text holds at that place.
+JsonError WithWhatWasFound(const JsonError& error, const Json& record);
+
+template <Record T>
+void ResetField(T& record, std::size_t field) {
+  CopyFields(T{}, record, [field](std::size_t index) { return index == field; });
+}
+
+// With a DataReport: a field that fails its record's check takes its default, once, and the check
+// runs again. When the record still fails, it is the record that cannot be read.
+template <Record T>
+void ValidateReporting(DataReport& report, const Json& json, T& record) {
+  std::vector<std::size_t> reset;
+  std::vector<JsonError> problems;
+  for (;;) {
+    try {
+      record.Validate();
+      break;
+    } catch (const JsonError& error) {
+      const std::optional<std::size_t> field = FieldAt(T::kFieldNames, error.Place());
+      if (!field) throw;
+      if (std::ranges::find(reset, *field) != reset.end()) throw WithWhatWasFound(error, json);
+      ResetField(record, *field);
+      reset.push_back(*field);
+      problems.push_back(WithWhatWasFound(error, json));
+    }
+  }
+  for (const JsonError& problem : problems) report.Add(problem, "kept its default");
+}
+
+template <Record T>
+void ReadFieldsReporting(DataReport& report, const Json& json, T& record, UnknownKeys unknown) {
+  std::string_view names = T::kFieldNames;
+  std::size_t index = 0;
+  const auto read = [&](auto& field) {
+    const std::string_view key = TakeName(names);
+    const std::size_t place = index++;
+    const Json* found = json.Find(key);
+    if (!found) return;
+    const DataReport::Step step(&report, key);
+    try {
+      ReadJson(*found, field, unknown);
+    } catch (const JsonError& error) {
+      ResetField(record, place);
+      report.Add(error, "kept its default");
+    }
+  };
+  record.VisitFields([&](auto&... fields) { (read(fields), ...); });
+}
+
+}  // namespace detail
 
 template <Record T>
 void ReadJson(const Json& json, T& record, UnknownKeys unknown) {
   const Json::Object& members = detail::MembersOf(json);
   std::string_view names = T::kFieldNames;
+  DataReport* report = DataReport::Current();
+  if (report) {
+    if (unknown == UnknownKeys::Refuse) detail::ReportUnknownKeys(*report, members, names);
+    detail::ReadFieldsReporting(*report, json, record, unknown);
+    if constexpr (requires { record.Validate(); }) detail::ValidateReporting(*report, json, record);
+    return;
+  }
   if (unknown == UnknownKeys::Refuse) detail::RefuseUnknownKeys(members, names);
   const auto read = [&](auto& field) {
     const std::string_view key = detail::TakeName(names);

@@ -19,6 +19,7 @@ struct BWCrossingsLevelData {
 void ReadJson(const Json& json, BWCrossingsLevelData& crossings, UnknownKeys unknown);
 
 struct BwDetails {
+  static constexpr bool kKeepsItsPlace = true;  // A level's index is kept in saves.
   int SeedOverwrite = kNoSeedOverwrite;
   int CrossingSeedOffset = 0;  // Rerolls the crossings and squares, and keeps the lanes.
   // Names among the scene's commands.

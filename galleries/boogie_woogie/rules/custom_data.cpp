@@ -1,14 +1,21 @@
 #include "galleries/boogie_woogie/rules/custom_data.h"
 
+#include <fmt/core.h>
+
 namespace vlmr::ZeduzeDuraru {
 namespace {
 
+constexpr const char* kKinds =
+    "OverwriteColorPaletteAction, PlaySequenceOnTargetFill, "
+    "MoveCrossingToEntranceOnTargetFilledCommand, SkipTweenOutAndInEndOfLevel, "
+    "SkipLevelGenerationCommand";
+
 template <typename T>
-bool TryRead(const Json& json, std::string_view type, CustomDataEntry& entry, UnknownKeys unknown) {
-  const Json* fields = json.Find(type);
-  if (!fields) return false;
+bool TryRead(const Json::Member& kind, std::string_view type, CustomDataEntry& entry,
+             UnknownKeys unknown) {
+  if (kind.key != type) return false;
   T value;
-  if constexpr (Record<T>) detail::ReadMember(type, *fields, value, unknown);
+  if constexpr (Record<T>) detail::ReadMember(type, kind.value, value, unknown);
   entry = std::move(value);
   return true;
 }
@@ -16,15 +23,25 @@ bool TryRead(const Json& json, std::string_view type, CustomDataEntry& entry, Un
 }  // namespace
 
 void ReadJson(const Json& json, CustomDataEntry& entry, UnknownKeys unknown) {
+  const Json::Object& members = detail::MembersOf(json);
+  if (members.size() != 1) {
+    std::string keys;
+    for (const Json::Member& member : members) keys += (keys.empty() ? "" : ", ") + member.key;
+    throw JsonError("", fmt::format("expected one kind of custom data as the only key, one of {}, "
+                                    "found {}",
+                                    kKinds, keys.empty() ? "no key" : "the keys " + keys));
+  }
+  const Json::Member& kind = members.front();
   const bool known =
-      TryRead<OverwriteColorPaletteAction>(json, "OverwriteColorPaletteAction", entry, unknown) ||
-      TryRead<PlaySequenceOnTargetFill>(json, "PlaySequenceOnTargetFill", entry, unknown) ||
+      TryRead<OverwriteColorPaletteAction>(kind, "OverwriteColorPaletteAction", entry, unknown) ||
+      TryRead<PlaySequenceOnTargetFill>(kind, "PlaySequenceOnTargetFill", entry, unknown) ||
       TryRead<MoveCrossingToEntranceOnTargetFilledCommand>(
-          json, "MoveCrossingToEntranceOnTargetFilledCommand", entry, unknown) ||
-      TryRead<SkipTweenOutAndInEndOfLevel>(json, "SkipTweenOutAndInEndOfLevel", entry, unknown) ||
-      TryRead<SkipLevelGenerationCommand>(json, "SkipLevelGenerationCommand", entry, unknown);
-  if (!known || json.If<Json::Object>()->size() != 1) {
-    json.Refuse("an object with one kind of custom data as its key");
+          kind, "MoveCrossingToEntranceOnTargetFilledCommand", entry, unknown) ||
+      TryRead<SkipTweenOutAndInEndOfLevel>(kind, "SkipTweenOutAndInEndOfLevel", entry, unknown) ||
+      TryRead<SkipLevelGenerationCommand>(kind, "SkipLevelGenerationCommand", entry, unknown);
+  if (!known) {
+    throw JsonError("", fmt::format("expected a kind of custom data, one of {}, found {}", kKinds,
+                                    Json(kind.key).Dump()));
   }
 }
 

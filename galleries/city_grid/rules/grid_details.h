@@ -46,6 +46,7 @@ struct LaneBuildingScenario {
 };
 
 struct NYCGridDetails {
+  static constexpr bool kKeepsItsPlace = true;  // A level's index is kept in saves.
   bool IsFollowCam() const;
   void Validate() const;
 

@@ -35,6 +35,9 @@ struct CompRGBPuzzleSetupData {
               IsCounterComposition, HideLines, ChooseYourOwnMoveMode, LineOffsetCellSizeMultplier,
               OverrideNiveauForMusic)
 
+  // A level's index is kept in saves.
+  static constexpr bool kKeepsItsPlace = true;
+
   // Written while a level is set up, never authored.
   Vec3 CenterWorldPos;
   Vec3 BackgroundScale{1, 1, 1};

@@ -21,14 +21,8 @@ struct InterludeData {
   std::map<std::string, std::vector<std::string>> Chapters;
   std::map<std::string, StoryScenery> Sceneries;
   std::map<std::string, StoryData> Stories;
-  CompRGBPuzzleSetupData Studio;
+  std::optional<CompRGBPuzzleSetupData> Studio;  // Without one, no level can show the studio.
   VLMR_FIELDS(ChapterMoves, Chapters, Sceneries, Stories, Studio)
-
-  void Validate() const {
-    for (const auto& [name, story] : Stories) {
-      Require(Sceneries.contains(story.Scenery), name, "a story in one of the Sceneries");
-    }
-  }
 };
 
 }  // namespace
@@ -46,14 +40,18 @@ InterludeMap LoadInterludes(RoomLayout& layout) {
     commands[name] = title;
   }
   for (const auto& [name, pages] : data->Stories) {
+    const std::string place = fmt::format("Stories.{}.Scenery", name);
+    if (!IsKnownDataName(kInterludesFile, place, pages.Scenery, data->Sceneries)) continue;
     const auto story = std::make_shared<ShowStoryBitsCommandSO>();
     story->StoryBits = pages.StoryBits;
     story->StoryBitsViewTemplate = StoryTemplate(data->Sceneries.at(pages.Scenery), layout);
     commands[name] = story;
   }
-  const auto studio = std::make_shared<ShowStudioCommandSO>();
-  studio->StudioTemplate = StudioTemplate(data->Studio, layout);
-  commands["Studio"] = studio;
+  if (data->Studio) {
+    const auto studio = std::make_shared<ShowStudioCommandSO>();
+    studio->StudioTemplate = StudioTemplate(*data->Studio, layout);
+    commands["Studio"] = studio;
+  }
   return commands;
 }
 

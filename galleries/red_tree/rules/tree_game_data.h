@@ -18,6 +18,7 @@ struct LevelVector {
 };
 
 struct TreeAuctionDetails {
+  static constexpr bool kKeepsItsPlace = true;  // An auction's index is kept in saves.
   int NrOfTrunkOffsprings = 4;
   float OffspringVisibleBranchesPercentage = 1;  // Without effect.
   LevelVector LeafOrigin{0, 1.5f, 0};

@@ -94,7 +94,7 @@ struct Lighting : SingletonAsset<Lighting> {
   VLMR_FIELDS(Lamps, Warmth)
 };
 
-TEST(SingletonAsset, ReadsItsFileOncePerRunAndTakesNothingFromABadOne) {
+TEST(SingletonAsset, ReadsItsFileOncePerRunAndABadValueCostsOnlyItself) {
   const TempFolder folder;
   Lighting::kFile = std::filesystem::relative(folder / "lighting.json", DataFolder());
   std::ofstream(folder / "lighting.json") << R"({"Lamps": 7})";
@@ -105,8 +105,16 @@ TEST(SingletonAsset, ReadsItsFileOncePerRunAndTakesNothingFromABadOne) {
 
   std::ofstream(folder / "lighting.json") << R"({"Lamps": 9, "Warmth": "cosy"})";
   game.Relaunch();
+  EXPECT_EQ(Lighting::Instance().Lamps, 9);
+  EXPECT_EQ(Lighting::Instance().Warmth, 0.5f);
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(testing::EndsWith(
+                  "lighting.json: Warmth: expected a number, found \"cosy\"; kept its default")));
+
+  std::ofstream(folder / "lighting.json") << R"([9])";
+  game.Relaunch();
   EXPECT_EQ(Lighting::Instance().Lamps, 3);
-  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::HasSubstr("Warmth")));
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::HasSubstr("expected an object")));
 
   game.Relaunch();
   const Lighting& earlier = Asset<Lighting>("Night");

@@ -9,12 +9,11 @@ namespace {
 
 TEST(DataFile, ABadOrMissingFileIsReportedByName) {
   const LogCapture log;
-  EXPECT_FALSE(TryLoadData<std::vector<int>>("terms/languages.json"));
+  EXPECT_FALSE(TryLoadData<int>("terms/languages.json"));
   EXPECT_EQ(LoadData<int>("nowhere.json"), 0);
-  EXPECT_THAT(
-      log.Errors(),
-      testing::ElementsAre("terms/languages.json: [0]: expected a whole number, found an object",
-                           "nowhere.json: No such file or directory"));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(
+                                "terms/languages.json: expected a whole number, found a list of 2",
+                                "nowhere.json: No such file or directory"));
 }
 
 TEST(DataFile, ANameThatNothingAnswersIsReportedAtItsPlaceAndLeftOut) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/log_capture.h"
+
 namespace vlmr {
 namespace {
 
@@ -71,6 +73,76 @@ TEST(Record, NamesThePlaceAndTheExpectation) {
   for (const auto& [text, problem] : cases) {
     EXPECT_THAT(ProblemWith(text), testing::HasSubstr(problem));
   }
+}
+
+// A row of a table whose index matters, and whose default is no valid row.
+struct Stage {
+  int Rows = 0;
+  VLMR_FIELDS(Rows)
+  static constexpr bool kKeepsItsPlace = true;
+  void Validate() const { Require(Rows > 0, "Rows", "at least 1"); }
+};
+
+TEST(Record, WithAReportABadEntryCostsOnlyItselfAndIsReported) {
+  struct Case {
+    std::string text;
+    std::function<bool(const Table&)> holds;
+    std::string error;
+  };
+  const Case cases[] = {
+      {R"({"levels": [{"Rows": 2}, {"Rows": "x"}, {"Rows": 4}], "speed": 2})",
+       [](const Table& t) { return t.speed == 2 && t.levels.size() == 3 && t.levels[1].Rows == 3; },
+       R"(levels[1].Rows: expected a whole number, found "x"; kept its default)"},
+      {R"({"titel": "A", "speed": 2})", [](const Table& t) { return t.speed == 2; },
+       "titel: unknown key, expected one of title, speed, plain, size, flags, offset, ranges, "
+       "levels; left out"},
+      {R"({"levels": [{"Rows": 0, "Start": "Right"}]})",
+       [](const Table& t) {
+         return t.levels[0] == Level{3, Side::Right, {}};
+       },
+       "levels[0].Rows: expected at least 1, found 0; kept its default"},
+      {R"({"flags": [true, 3, false]})",
+       [](const Table& t) {
+         return t.flags == std::vector{true, false};
+       },
+       "flags[1]: expected true or false, found 3; left out"},
+      {R"({"ranges": {"a": [1, 2], "b": [1]}, "title": "T"})",
+       [](const Table& t) { return t.ranges.size() == 1 && t.title == "T"; },
+       "ranges.b: expected a list of 2, found a list of 1; left out"},
+      {R"({"levels": [{"Colors": ["#D7352B", "red"]}]})",
+       [](const Table& t) { return t.levels[0].Colors == std::vector{palette::kRed}; },
+       R"(levels[0].Colors[1]: expected a colour such as "#D7352B", found "red"; left out)"},
+  };
+  for (const Case& test : cases) {
+    const LogCapture log;
+    const DataReport report("t.json");
+    const Table table = FromJson<Table>(Json::Parse(test.text));
+    EXPECT_TRUE(test.holds(table)) << test.text;
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("t.json: " + test.error)) << test.text;
+  }
+}
+
+TEST(Record, WithAReportARowThatKeepsItsPlaceCopiesANeighbour) {
+  const std::pair<std::string, std::vector<int>> cases[] = {
+      {R"([{"Rows": 1}, {"Rows": -1}, {"Rows": 3}])", {1, 1, 3}},
+      {R"([{"Rows": -1}, 7, {"Rows": 2}])", {2, 2, 2}},
+      {R"([{"Rows": -1}])", {}},
+  };
+  for (const auto& [text, rows] : cases) {
+    const LogCapture log;
+    const DataReport report("t.json");
+    std::vector<int> read;
+    for (const Stage& stage : FromJson<std::vector<Stage>>(Json::Parse(text))) {
+      read.push_back(stage.Rows);
+    }
+    EXPECT_EQ(read, rows) << text;
+    EXPECT_EQ(report.Count(), std::ssize(log.Errors())) << text;
+  }
+  const LogCapture log;
+  const DataReport report("t.json");
+  FromJson<std::vector<Stage>>(Json::Parse(R"([{"Rows": 1}, {"Rows": -1}])"));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre("t.json: [1].Rows: expected at least 1, found -1; "
+                                                 "read as a copy of row 0"));
 }
 
 TEST(Record, WritesBrokenTextSoThatItCanBeReadBack) {
