@@ -20,7 +20,7 @@ double MillisecondsToCreate(const CompRGBPuzzleSetupData& row, int seed) {
 // All three paintings of every level, for 200 seeds. The budget: 1 ms at the median, 8 at worst.
 void CompositionGeneration(benchmark::State& state) {
   Engine engine({.headless = true});
-  SetLogEnabled(false);
+  const LogListener quiet([](LogLevel, std::string_view) {});  // Seeds that fail are measured too.
   std::vector<double> times;
   for ([[maybe_unused]] auto pass : state) {
     for (const CompRGBPuzzleSetupData& row : CompRGBLevelData::Instance().Levels) {

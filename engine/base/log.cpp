@@ -15,7 +15,7 @@ namespace {
 struct Outlet {
   std::recursive_mutex mutex;
   std::vector<const LogListener::Callback*> listeners;
-  std::atomic<bool> enabled = true;
+  std::atomic<bool> infoEnabled = true;
 };
 
 Outlet& TheOutlet() {
@@ -36,15 +36,15 @@ void Log(LogLevel level, std::string_view message) {
   const std::lock_guard lock(outlet.mutex);
   for (const auto* listener : outlet.listeners) (*listener)(level, message);
   if (!outlet.listeners.empty()) return;
-  if (!IsLogVerbose() && (!outlet.enabled || level == LogLevel::Info)) return;
+  if (level == LogLevel::Info && !(IsLogVerbose() && outlet.infoEnabled)) return;
   // Not fmt::print, which throws when standard error is closed or full.
   std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<int>(level)], message).c_str(),
              stderr);
 }
 
-void SetLogEnabled(bool enabled) { TheOutlet().enabled = enabled; }
+void SetLogInfoEnabled(bool enabled) { TheOutlet().infoEnabled = enabled; }
 
-bool IsLogEnabled() { return TheOutlet().enabled; }
+bool IsLogInfoEnabled() { return TheOutlet().infoEnabled; }
 
 LogListener::LogListener(Callback callback) : _callback(std::move(callback)) {
   const std::lock_guard lock(TheOutlet().mutex);

@@ -47,8 +47,10 @@ bool ReadDataJson(std::string_view name, const std::function<void(const Json&)>&
   const std::optional<std::string> text = ReadDataText(name);
   if (!text) return false;
   try {
-    const DataReport report{std::string(name)};
-    read(Json::Parse(*text));
+    DataReport report{std::string(name)};
+    read(Json::ParseMending(*text, [&report](const JsonError& error, const std::string& mend) {
+      report.Add(error, mend);
+    }));
     return true;
   } catch (const JsonError& error) {
     LogError("{}: {}", name, error.what());

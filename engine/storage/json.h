@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ class Json {
 
   // Comments are allowed. Throws a JsonError.
   static Json Parse(std::string_view text);
+  // The same, for a text that a person wrote: where the parser stops, a missing or extra bracket or
+  // comma is tried in turn, and the one that lets it go furthest is taken. Each mend is told with
+  // the parser's error and what was read in its place; a text that no few mends can save throws.
+  using MendReport = std::function<void(const JsonError& error, const std::string& mend)>;
+  static Json ParseMending(std::string_view text, const MendReport& report);
   // On one line. Bytes that are not UTF-8 are replaced, so that the text can always be read back.
   std::string Dump() const;
 

@@ -1,5 +1,10 @@
 // Json to and from text. This is the only file that pays for the parser's header.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/storage/json.h"
 
@@ -33,12 +38,17 @@ class Builder final : public nlohmann::json_sax<Foreign> {
   bool start_array(std::size_t) override { return Open(false); }
   bool end_array() override { return Close(Json(std::move(_open.back().items))); }
 
-  bool parse_error(std::size_t, const std::string&, const Foreign::exception& error) override {
+  bool parse_error(std::size_t position, const std::string&,
+                   const Foreign::exception& error) override {
     // Without the parser's error code in front, and its echo of the input behind.
     std::string_view message = error.what();
     message.remove_prefix(message.find("] ") + 2);
+    _stoppedAt = position;
     throw JsonError("", std::string(message.substr(0, message.find("; last read")).substr(0, 200)));
   }
+
+  // The byte before which the parser gave up.
+  std::size_t StoppedAt() const { return _stoppedAt; }
 
  private:
   struct Container {
@@ -71,7 +81,98 @@ class Builder final : public nlohmann::json_sax<Foreign> {
 
   std::vector<Container> _open;
   Json _result;
+  std::size_t _stoppedAt = 0;
 };
+
+struct Attempt {
+  std::optional<Json> value;
+  std::optional<JsonError> error;
+  std::size_t stoppedAt = 0;
+};
+
+Attempt TryParse(std::string_view text) {
+  Builder builder;
+  try {
+    Foreign::sax_parse(text, &builder, Foreign::input_format_t::json, /*strict=*/true,
+                       /*ignore_comments=*/true);
+    return {builder.TakeResult(), std::nullopt, text.size()};
+  } catch (const JsonError& error) {
+    // The parser counts from 1; a stop at the end may lie one past it.
+    return {std::nullopt, error,
+            std::min(std::max<std::size_t>(builder.StoppedAt(), 1) - 1, text.size())};
+  }
+}
+
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+  const std::string_view before = text.substr(0, offset);
+  const std::size_t lineStart = before.rfind('\n');
+  const std::size_t column = lineStart == std::string_view::npos ? offset : offset - lineStart - 1;
+  return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, column + 1);
+}
+
+// A change of punctuation that a person may have missed: `erase` bytes at `at` give way to
+// `insert`.
+struct Mend {
+  std::size_t at;
+  std::size_t erase;
+  std::string_view insert;
+
+  std::string AppliedTo(std::string_view text) const {
+    return std::string(text.substr(0, at)).append(insert).append(text.substr(at + erase));
+  }
+  std::string Describe(std::string_view text) const {
+    const std::string place = LineAndColumn(text, at);
+    if (erase == 0) return fmt::format("read as if \"{}\" stood at {}", insert, place);
+    if (insert.empty())
+      return fmt::format("read without the \"{}\" at {}", text.substr(at, erase), place);
+    return fmt::format("read with \"{}\" for the \"{}\" at {}", insert, text.substr(at, erase),
+                       place);
+  }
+};
+
+// The last byte before `offset` that is neither blank nor in a comment, if any.
+std::optional<std::size_t> LastMark(std::string_view text, std::size_t offset) {
+  while (offset > 0) {
+    const char mark = text[--offset];
+    if (mark == ' ' || mark == '\t' || mark == '\n' || mark == '\r') continue;
+    return offset;
+  }
+  return std::nullopt;
+}
+
+// The parser stops on the last byte of the token that it did not expect: the start of that token.
+std::size_t TokenStart(std::string_view text, std::size_t stop) {
+  if (stop >= text.size()) return stop;
+  if (text[stop] == '"') {
+    for (std::size_t at = stop; at-- > 0;) {
+      if (text[at] == '"' && (at == 0 || text[at - 1] != '\\')) return at;
+    }
+    return stop;
+  }
+  const auto inWord = [](char mark) {
+    return std::isalnum(static_cast<unsigned char>(mark)) || mark == '.' || mark == '-' ||
+           mark == '+';
+  };
+  while (stop > 0 && inWord(text[stop]) && inWord(text[stop - 1])) --stop;
+  return stop;
+}
+
+// In the order in which they are preferred: what closes or separates before what takes away.
+std::vector<Mend> MendsAt(std::string_view text, std::size_t stoppedAt) {
+  const std::size_t stop = TokenStart(text, stoppedAt);
+  std::vector<Mend> mends{{stop, 0, ","}, {stop, 0, "]"}, {stop, 0, "}"}};
+  // A list or an object that was not closed is seen only at the next entry, behind a comma.
+  const std::size_t comma = text.substr(0, stop).rfind(',');
+  if (comma != std::string_view::npos) {
+    mends.push_back({comma, 1, "],"});
+    mends.push_back({comma, 1, "},"});
+  }
+  if (const auto mark = LastMark(text, stop); mark && text[*mark] == ',') {
+    mends.push_back({*mark, 1, ""});
+  }
+  if (stop < text.size()) mends.push_back({stop, 1, ""});
+  return mends;
+}
 
 Foreign ToForeign(const Json& value) {
   if (const auto* flag = value.If<bool>()) return *flag;
@@ -92,10 +193,39 @@ Foreign ToForeign(const Json& value) {
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
-  Builder builder;
-  Foreign::sax_parse(text, &builder, Foreign::input_format_t::json, /*strict=*/true,
-                     /*ignore_comments=*/true);
-  return builder.TakeResult();
+  Attempt attempt = TryParse(text);
+  if (!attempt.value) throw *attempt.error;
+  return std::move(*attempt.value);
+}
+
+Json Json::ParseMending(std::string_view original, const MendReport& report) {
+  constexpr int kMostMends = 8;
+  std::string text(original);
+  Attempt attempt = TryParse(text);
+  for (int mends = 0; !attempt.value && mends < kMostMends; ++mends) {
+    // The mend that lets the parser go furthest, measured in the text as it was.
+    std::optional<Mend> best;
+    Attempt bestAttempt;
+    std::ptrdiff_t bestReach = static_cast<std::ptrdiff_t>(attempt.stoppedAt);
+    for (const Mend& mend : MendsAt(text, attempt.stoppedAt)) {
+      const std::string mended = mend.AppliedTo(text);
+      Attempt trial = TryParse(mended);
+      const std::ptrdiff_t shift =
+          std::ssize(mend.insert) - static_cast<std::ptrdiff_t>(mend.erase);
+      const std::ptrdiff_t reach =
+          trial.value ? PTRDIFF_MAX : static_cast<std::ptrdiff_t>(trial.stoppedAt) - shift;
+      if (reach <= bestReach) continue;
+      best = mend;
+      bestAttempt = std::move(trial);
+      bestReach = reach;
+    }
+    if (!best) break;
+    report(*attempt.error, best->Describe(text));
+    text = best->AppliedTo(text);
+    attempt = std::move(bestAttempt);
+  }
+  if (!attempt.value) throw *attempt.error;
+  return std::move(*attempt.value);
 }
 
 std::string Json::Dump() const {

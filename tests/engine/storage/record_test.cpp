@@ -145,6 +145,36 @@ TEST(Record, WithAReportARowThatKeepsItsPlaceCopiesANeighbour) {
                                                  "read as a copy of row 0"));
 }
 
+TEST(Record, APunctuationMistakeIsMendedWhereTheParserStops) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"a": [1, 2, "b": 3})", R"({"a":[1,2],"b":3})"},  // a list left open
+      {R"([{"a": 1, {"a": 2}])", R"([{"a":1},{"a":2}])"},   // an object left open
+      {R"({"a": 1 "b": 2})", R"({"a":1,"b":2})"},           // a comma missing
+      {R"([1, 2,])", R"([1,2])"},                           // a comma too many
+      {R"({"a": [1]], "b": 2})", R"({"a":[1],"b":2})"},     // a bracket too many
+      {"{\"a\": {\"b\": 1}\n", R"({"a":{"b":1}})"},         // the end missing
+      {R"({"a": 1})", R"({"a":1})"},                        // nothing to mend
+  };
+  for (const auto& [text, read] : cases) {
+    int mends = 0;
+    const Json json =
+        Json::ParseMending(text, [&](const JsonError&, const std::string&) { ++mends; });
+    EXPECT_EQ(json.Dump(), read) << text;
+    EXPECT_EQ(mends, text == R"({"a": 1})" ? 0 : 1) << text;
+  }
+  std::vector<std::string> told;
+  Json::ParseMending("{\"a\": [1,\n \"b\": 2}",
+                     [&](const JsonError& error, const std::string& mend) {
+                       told.push_back(std::string(error.what()) + "; " + mend);
+                     });
+  EXPECT_THAT(told,
+              testing::ElementsAre(testing::AllOf(testing::HasSubstr("line 2, column 5"),
+                                                  testing::EndsWith("read with \"],\" for the "
+                                                                    "\",\" at line 1, column 9"))));
+  EXPECT_THROW(Json::ParseMending(R"({"a": "open)", [](const JsonError&, const std::string&) {}),
+               JsonError);
+}
+
 TEST(Record, WritesBrokenTextSoThatItCanBeReadBack) {
   EXPECT_EQ(FromJson<std::string>(Json::Parse(ToJson("a\xFF").Dump())), "a\uFFFD");
 }

@@ -73,5 +73,20 @@ TEST(CompositionBadData, WithoutTheStudioAndTheEndingTheGameEndsOnTheWall) {
   EXPECT_TRUE(game.Find<GalleryMenuUI>().IsOpen());
 }
 
+TEST(CompositionBadData, AfterTheGalleryOpensWarningsAndErrorsStillReachStandardError) {
+  {
+    MuseumDriver game({.frameTime = 1.0f / 30});
+    game.Enter(GalleryType::TheStyle);
+    EXPECT_FALSE(IsLogInfoEnabled()) << "the generator's information is not for players";
+  }
+  // With the game gone, nothing listens in place of standard error.
+  testing::internal::CaptureStderr();
+  LogInfo("a painting was generated");
+  LogWarning("a term is missing");
+  LogError("a save could not be written");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "warning: a term is missing\nerror: a save could not be written\n");
+}
+
 }  // namespace
 }  // namespace vlmr::CompositionRedBlueYellow
