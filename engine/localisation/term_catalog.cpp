@@ -58,12 +58,16 @@ void TermCatalog::AddTerms(std::string_view code, std::string_view file, const J
   Table& table = _tables[std::string(code)];
   Table added;
   for (const auto& [term, value] : *terms.If<Json::Object>()) {
-    if (table.contains(term)) throw JsonError(term, "already defined in " + table[term].file);
-    if (added.contains(term)) throw JsonError(term, "defined twice");
+    // Read from data/, a bad term costs only itself.
+    DataReport* report = DataReport::Current();
+    const DataReport::Step place(report, term);
     try {
+      if (table.contains(term)) throw JsonError("", "already defined in " + table[term].file);
+      if (added.contains(term)) throw JsonError("", "defined twice");
       added[term] = {std::string(file), ReadForms(value)};
     } catch (const JsonError& error) {
-      throw error.InMember(term);
+      if (!report) throw error.InMember(term);
+      report->Add(error, "left out");
     }
   }
   table.merge(added);

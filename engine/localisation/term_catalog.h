@@ -30,7 +30,8 @@ class TermCatalog {
   static TermCatalog Load();
 
   void AddLanguage(Language language);
-  // Throws a JsonError, and then adds nothing.
+  // Throws a JsonError, and then adds nothing. Under a DataReport, as when the game loads, a bad
+  // term is reported and left out, and the others are added.
   void AddTerms(std::string_view code, std::string_view file, const Json& terms);
 
   const std::vector<Language>& Languages() const { return _languages; }

@@ -2,14 +2,54 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
+#include <ranges>
 
 #include "engine/base/folders.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 
 namespace vlmr {
+namespace {
 
-bool DataFileExists(std::string_view name) { return PathExists(DataPath(name)); }
+struct StandIns {
+  std::mutex mutex;
+  std::vector<std::pair<std::string, std::string>> texts;  // The newest last.
+};
+
+StandIns& TheStandIns() {
+  static StandIns standIns;
+  return standIns;
+}
+
+std::optional<std::string> StandInFor(std::string_view name) {
+  StandIns& standIns = TheStandIns();
+  const std::lock_guard lock(standIns.mutex);
+  for (auto at = standIns.texts.rbegin(); at != standIns.texts.rend(); ++at) {
+    if (at->first == name) return at->second;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+DataFileStandIn::DataFileStandIn(std::string name, std::string text) : _name(std::move(name)) {
+  StandIns& standIns = TheStandIns();
+  const std::lock_guard lock(standIns.mutex);
+  standIns.texts.emplace_back(_name, std::move(text));
+}
+
+DataFileStandIn::~DataFileStandIn() {
+  StandIns& standIns = TheStandIns();
+  const std::lock_guard lock(standIns.mutex);
+  const auto newest = std::ranges::find(standIns.texts | std::views::reverse, _name,
+                                        &std::pair<std::string, std::string>::first);
+  standIns.texts.erase(std::next(newest).base());
+}
+
+bool DataFileExists(std::string_view name) {
+  return StandInFor(name).has_value() || PathExists(DataPath(name));
+}
 
 std::vector<std::string> ListDataFiles(std::string_view folder, std::string_view extension) {
   std::vector<std::string> names;
@@ -23,6 +63,7 @@ std::vector<std::string> ListDataFiles(std::string_view folder, std::string_view
 }
 
 std::optional<std::string> ReadDataText(std::string_view name) {
+  if (std::optional<std::string> standIn = StandInFor(name)) return standIn;
   try {
     return ReadFile(DataPath(name));
   } catch (const FileError& error) {

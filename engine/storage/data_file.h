@@ -64,6 +64,19 @@ void KeepKnownDataNames(std::string_view file, std::string_view place,
   names = std::move(kept);
 }
 
+// For tests: while it lives, the data file of that name reads as the text given, which may be
+// broken. Stand-ins nest; the newest for a name wins.
+class DataFileStandIn {
+ public:
+  DataFileStandIn(std::string name, std::string text);
+  DataFileStandIn(const DataFileStandIn&) = delete;
+  DataFileStandIn& operator=(const DataFileStandIn&) = delete;
+  ~DataFileStandIn();
+
+ private:
+  std::string _name;
+};
+
 // A missing or bad file gives a default T.
 template <typename T>
 T LoadData(std::string_view name) {
