@@ -41,7 +41,14 @@ void DialogueMachine::AddFunction(const std::string& name, int parameterCount,
 
 void DialogueMachine::SetNode(std::string_view name) {
   auto node = _program.FindNode(name);
-  if (!node) LogError("There is no dialogue node {}", name);
+  if (!node) {
+    const std::string file = _program.File();
+    if (file.empty()) {
+      LogError("There is no dialogue node {}", name);
+    } else {
+      LogError("{}: there is no node {}", file, name);
+    }
+  }
   Stop();
   _node = std::move(node);
   _state = DialogueState::Suspended;

@@ -9,26 +9,29 @@ namespace {
 
 std::string FileOf(std::string_view name) { return fmt::format("dialogue/{}.dialogue", name); }
 
+std::string PlaceOf(const DialogueNode& node, const DialogueStep& step) {
+  return fmt::format("{}:{}", node.file, step.line);
+}
+
 }  // namespace
 
 DialogueProgram DialogueProgram::Load(std::string_view name) {
-  try {
-    return Compile(name, ReadDataText(FileOf(name)).value_or(""));
-  } catch (const DialogueError& error) {
-    LogError("{}", error.what());
-    return Compile(name, "");
-  }
+  return Compile(name, ReadDataText(FileOf(name)).value_or(""));
 }
 
 DialogueProgram DialogueProgram::Compile(std::string_view name, std::string_view source) {
   DialogueProgram program;
   program._name = name;
-  for (DialogueNode& node : CompileScript(FileOf(name), source)) {
+  std::vector<std::string> faults;
+  for (DialogueNode& node : CompileScript(FileOf(name), source, faults)) {
     const auto shared = std::make_shared<const DialogueNode>(std::move(node));
     program._nodes[shared->name] = shared;
   }
+  for (const std::string& fault : faults) LogError("{}", fault);
   return program;
 }
+
+std::string DialogueProgram::File() const { return _name.empty() ? "" : FileOf(_name); }
 
 std::shared_ptr<const DialogueNode> DialogueProgram::FindNode(std::string_view name) const {
   const auto found = _nodes.find(name);
@@ -55,14 +58,34 @@ std::vector<std::string> DialogueProgram::LineIds() const {
   return ids;
 }
 
-std::vector<std::string> DialogueProgram::BrokenJumps() const {
-  std::vector<std::string> messages;
+std::vector<std::string> DialogueProgram::NodeNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, node] : _nodes) names.push_back(name);
+  return names;
+}
+
+std::vector<DialogueProgram::Mention> DialogueProgram::Jumps() const {
+  return MentionsOf(DialogueStep::Jump);
+}
+
+std::vector<DialogueProgram::Mention> DialogueProgram::Commands() const {
+  return MentionsOf(DialogueStep::Command);
+}
+
+std::vector<DialogueProgram::Mention> DialogueProgram::MentionsOf(int kind) const {
+  std::vector<Mention> mentions;
   for (const auto& [name, node] : _nodes) {
     for (const DialogueStep& step : node->steps) {
-      if (step.kind != DialogueStep::Jump || FindNode(step.text)) continue;
-      messages.push_back(
-          fmt::format("{}:{}: there is no node {}", node->file, step.line, step.text));
+      if (step.kind == kind) mentions.push_back({PlaceOf(*node, step), step.text});
     }
+  }
+  return mentions;
+}
+
+std::vector<std::string> DialogueProgram::BrokenJumps() const {
+  std::vector<std::string> messages;
+  for (const auto& [place, node] : Jumps()) {
+    if (!FindNode(node)) messages.push_back(fmt::format("{}: there is no node {}", place, node));
   }
   return messages;
 }

@@ -21,17 +21,30 @@ class DialogueError : public std::runtime_error {
 
 class DialogueProgram {
  public:
-  // A missing or bad script is logged, and gives a program without nodes.
+  // A missing script is logged, and gives a program without nodes.
   static DialogueProgram Load(std::string_view name);
-  // Throws a DialogueError that starts with the file and the line.
+  // A node that does not compile is logged with the file and the line, and left out.
   static DialogueProgram Compile(std::string_view name, std::string_view source);
 
   const std::string& Name() const { return _name; }
+  // "dialogue/FrontDesk.dialogue"; empty for a program that has no name.
+  std::string File() const;
   bool IsEmpty() const { return _nodes.empty(); }
   std::shared_ptr<const DialogueNode> FindNode(std::string_view name) const;
+  // Sorted.
+  std::vector<std::string> NodeNames() const;
 
   // Adds the other's nodes. Of two with one name the first stays, and an error is logged.
   void Merge(const DialogueProgram& other);
+
+  // What the nodes name, each at its place: "dialogue/FrontDesk.dialogue:12".
+  struct Mention {
+    std::string place;
+    std::string text;
+  };
+  // The nodes that jumps lead to, and the whole text of each command.
+  std::vector<Mention> Jumps() const;
+  std::vector<Mention> Commands() const;
 
   // For checks of the content: the identifiers of all lines and options, and one message for each
   // jump to a node that is not here.
@@ -39,6 +52,8 @@ class DialogueProgram {
   std::vector<std::string> BrokenJumps() const;
 
  private:
+  std::vector<Mention> MentionsOf(int kind) const;  // Of DialogueStep::Kind.
+
   std::string _name;
   std::map<std::string, std::shared_ptr<const DialogueNode>, std::less<>> _nodes;
 };

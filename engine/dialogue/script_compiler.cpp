@@ -56,22 +56,24 @@ struct Statement {
   std::string_view keyword;
   std::string_view rest;
   std::vector<Statement> block;
+  // Of a node: the first line in it that could not be placed.
+  int faultLine = 0;
+  std::string fault;
 };
 
 class Compiler {
  public:
-  int Line() const { return _line; }
-
-  std::vector<DialogueNode> Compile(const std::string& file, std::string_view source) {
+  // A node with a fault is left out, and the fault is added to the list.
+  std::vector<DialogueNode> Compile(const std::string& file, std::string_view source,
+                                    std::vector<std::string>& faults) {
     std::vector<DialogueNode> nodes;
     for (const Statement& statement : Outline(source).block) {
-      _line = statement.line;
-      Expect(statement.keyword == "node", "\"node\"");
-      std::string name = Name(statement.rest, "the node's name");
-      Expect(std::ranges::count(nodes, name, &DialogueNode::name) == 0, "a new name for the node");
-      CompileBlock(statement.block);
-      Emit(DialogueStep::End);
-      nodes.push_back({std::move(name), file, std::exchange(_steps, {})});
+      try {
+        nodes.push_back(CompileNode(file, statement, nodes));
+      } catch (const DialogueError& error) {
+        faults.push_back(fmt::format("{}:{}: {}", file, _line, error.what()));
+      }
+      _steps.clear();
     }
     return nodes;
   }
@@ -79,17 +81,39 @@ class Compiler {
  private:
   using Block = std::span<const Statement>;
 
+  DialogueNode CompileNode(const std::string& file, const Statement& statement,
+                           std::span<const DialogueNode> earlier) {
+    _line = statement.faultLine;
+    if (!statement.fault.empty()) throw DialogueError(statement.fault);
+    _line = statement.line;
+    Expect(statement.keyword == "node", "\"node\"");
+    std::string name = Name(statement.rest, "the node's name");
+    Expect(std::ranges::count(earlier, name, &DialogueNode::name) == 0, "a new name for the node");
+    CompileBlock(statement.block);
+    Emit(DialogueStep::End);
+    return {std::move(name), file, std::move(_steps)};
+  }
+
+  // A line that cannot be placed spoils the node above it, and the lines below it join that node.
   Statement Outline(std::string_view source) {
     Statement root;
     for (_line = 1; !source.empty(); ++_line) {
       const std::string_view text = WithoutComment(TakeUpTo('\n', source));
       std::string_view rest = Trimmed(text);
       if (rest.empty()) continue;
-      Expect(text.size() <= kLongestLine, "a shorter line");
-      Expect(text.find('\t') == text.npos, "spaces, not tabs");
-      const int indent = static_cast<int>(text.find_first_not_of(' '));
-      const std::string_view keyword = TakeWord(rest);
-      BlockAt(indent, root).push_back({_line, indent, keyword, rest});
+      try {
+        Expect(text.size() <= kLongestLine, "a shorter line");
+        Expect(text.find('\t') == text.npos, "spaces, not tabs");
+        const int indent = static_cast<int>(text.find_first_not_of(' '));
+        const std::string_view keyword = TakeWord(rest);
+        BlockAt(indent, root).push_back({_line, indent, keyword, rest});
+      } catch (const DialogueError& error) {
+        if (root.block.empty()) root.block.push_back({.line = _line, .indent = 0});
+        Statement& node = root.block.back();
+        if (!node.fault.empty()) continue;
+        node.faultLine = _line;
+        node.fault = error.what();
+      }
     }
     return root;
   }
@@ -210,13 +234,9 @@ class Compiler {
 
 }  // namespace
 
-std::vector<DialogueNode> CompileScript(const std::string& file, std::string_view source) {
-  Compiler compiler;
-  try {
-    return compiler.Compile(file, source);
-  } catch (const DialogueError& error) {
-    throw DialogueError(fmt::format("{}:{}: {}", file, compiler.Line(), error.what()));
-  }
+std::vector<DialogueNode> CompileScript(const std::string& file, std::string_view source,
+                                        std::vector<std::string>& faults) {
+  return Compiler().Compile(file, source, faults);
 }
 
 }  // namespace vlmr

@@ -25,7 +25,9 @@ struct DialogueNode {
   std::vector<DialogueStep> steps;  // The last one is an End.
 };
 
-// Throws a DialogueError that starts with the file and the line.
-std::vector<DialogueNode> CompileScript(const std::string& file, std::string_view source);
+// A node that does not compile is left out; its fault, which starts with the file and the line, is
+// added to the list.
+std::vector<DialogueNode> CompileScript(const std::string& file, std::string_view source,
+                                        std::vector<std::string>& faults);
 
 }  // namespace vlmr

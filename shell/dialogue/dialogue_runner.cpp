@@ -5,6 +5,8 @@
 #include "engine/base/read_number.h"
 #include "engine/localisation/localization.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/world.h"
+#include "engine/storage/data_file.h"
 #include "engine/text/split.h"
 
 namespace vlmr {
@@ -14,6 +16,12 @@ namespace {
 std::optional<float> ParseDuration(const std::string& text) {
   if (text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
   return ReadNumber<float>(text);
+}
+
+// Such a command is left to that object, which checks it when it runs.
+bool AddressesAnObject(const std::string& command) {
+  const std::vector<std::string> words = SplitAtSpaces(command);
+  return words.size() >= 2 && TheWorld().FindByName(words[1]);
 }
 
 }  // namespace
@@ -48,8 +56,13 @@ void DialogueRunner::BindMachine() {
 
 void DialogueRunner::OnFirstFrame() {
   _variableStorage->ResetToDefaults();
-  if (!dialogueScripts.empty()) Clear();
-  for (const DialogueProgram& program : dialogueScripts) Add(program);
+  if (!dialogueScripts.empty()) {
+    DialogueProgram combined;
+    for (const DialogueProgram& program : dialogueScripts) combined.Merge(program);
+    // By now the scene has registered its commands.
+    CheckScript(combined, startAutomatically ? std::span(&startNode, 1) : std::span<std::string>());
+    _machine.SetProgram(std::move(combined));
+  }
   if (!startAutomatically) return;
   StartDialogue(dialogueScripts.empty() ? "" : dialogueScripts.front().Name());
 }
@@ -126,6 +139,26 @@ std::optional<std::string> DialogueRunner::GetLocalisedTextForLine(const Dialogu
 
 std::string DialogueRunner::GetLocaTermForLine(const DialogueLine& line) const {
   return "Yarn_" + _dialogueName + "/" + line.id;
+}
+
+bool DialogueRunner::CheckScript(const DialogueProgram& program,
+                                 std::span<const std::string> startNodes) const {
+  const std::vector<std::string> nodes = program.NodeNames();
+  bool whole = true;
+  const auto check = [&whole](bool known) { whole = whole && known; };
+  for (const std::string& node : startNodes) {
+    check(IsKnownDataName(program.File(), "start node", node, nodes));
+  }
+  for (const auto& [place, node] : program.Jumps())
+    check(IsKnownDataName(place, "jump", node, nodes));
+  if (_dialogueUI->TakesCommands()) return whole;
+  for (const auto& [place, command] : program.Commands()) {
+    if (AddressesAnObject(command)) continue;
+    CommandParameters words = SplitAtSpaces(command);
+    std::erase(words, "");
+    check(IsKnownDataName(place, "do", words.front(), _commandHandlers));
+  }
+  return whole;
 }
 
 DialogueCompletion DialogueRunner::CompletionOfThisPause() {

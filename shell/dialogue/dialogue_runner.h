@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "engine/base/signal.h"
 #include "shell/dialogue/dialogue_ui_behaviour.h"
@@ -41,6 +42,12 @@ class DialogueRunner final : public Component, public ILineLocalisationProvider 
   std::string CurrentNodeName() const { return _machine.CurrentNodeName(); }
 
   void Add(const DialogueProgram& program) { _machine.AddProgram(program); }
+  // For a program that this runner will be given; the runner checks its own scripts on the first
+  // frame. Logs, with the file and the line, each start node and each jump that leads to no node of
+  // the program, and each command that nothing would take: neither a handler, nor a scene object
+  // that its second word names, nor a presenter that takes commands. Answers whether all were
+  // found.
+  bool CheckScript(const DialogueProgram& program, std::span<const std::string> startNodes) const;
   bool NodeExists(std::string_view nodeName) const { return _machine.NodeExists(nodeName); }
   // Unloads the programs; handlers and functions stay.
   void Clear() { _machine.UnloadAll(); }

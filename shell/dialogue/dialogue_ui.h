@@ -26,6 +26,7 @@ class DialogueUI final : public DialogueUIBehaviour {
                   std::function<void(int)> onOptionSelected) override;
   DialogueFlow RunCommand(const std::string& command,
                           DialogueCompletion onCommandComplete) override;
+  bool TakesCommands() const override { return onCommand.HasListeners(); }
   void DialogueComplete() override;
   void MarkLineComplete() override { _userRequestedNextLine = true; }
   // Hides the options and leaves the container as it is.

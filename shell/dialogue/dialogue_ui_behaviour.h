@@ -34,6 +34,8 @@ class DialogueUIBehaviour : public Component {
   // For a command that nobody else has taken.
   virtual DialogueFlow RunCommand(const std::string& command,
                                   DialogueCompletion onCommandComplete) = 0;
+  // Whether RunCommand hands commands on to somebody, who may know more than the runner does.
+  virtual bool TakesCommands() const { return false; }
   virtual void DialogueComplete() {}
   // The player asks for the next line.
   virtual void MarkLineComplete() {}

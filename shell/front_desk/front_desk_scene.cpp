@@ -43,6 +43,17 @@ void AddStageDirections(DialogueRunner& runner, Lobby& lobby, GamePickerService&
                            [&picker](const CommandParameters&) { picker.ShowGamePicking(false); });
 }
 
+// The conversation leads to the picker and never ends by itself, so an end comes from a fault in
+// the script: then the picker still offers the galleries.
+void OfferGalleriesAtTheEnd(DialogueRunner& runner, DialogueFunctions& functions,
+                            GamePickerService& picker) {
+  runner.onDialogueComplete.Connect(picker, [&picker, functions = Handle(functions)] {
+    if (picker.IsGameSelectionVisible()) return;
+    picker.StartSuggestGameSimulation(
+        functions ? functions->DetermineGameSuggestionBasedOnQuestionary() : GalleryType::TheStyle);
+  });
+}
+
 // What the visitor last told the receptionist, for as long as that visitor stays.
 struct LastConversation : Trackable {
   LastConversation() {
@@ -80,11 +91,12 @@ void BuildFrontDeskScene() {
 
   auto& runner = dialogue.Add<DialogueRunner>(variables, presenter);
   runner.dialogueScripts = {DialogueProgram::Load("FrontDesk")};
-  runner.onNodeComplete.Connect(dialogue.Add<DialogueFunctions>(),
-                                &DialogueFunctions::NodeComplete);
+  auto& functions = dialogue.Add<DialogueFunctions>();
+  runner.onNodeComplete.Connect(functions, &DialogueFunctions::NodeComplete);
 
   GamePickerService& picker = AddPicker(lobby, variables);
   AddStageDirections(runner, lobby, picker);
+  OfferGalleriesAtTheEnd(runner, functions, picker);
   RecallVisitor(runner, picker);
 }
 

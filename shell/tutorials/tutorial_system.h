@@ -64,6 +64,9 @@ class TutorialScripting final : public Component {
   // On the same object. It also starts a tutorial that belongs to no level.
   TutorialSystem& System() const;
 
+  // Checks the tutorials' scripts against the DialogueRunner on the same object.
+  void OnFirstFrame() override;
+
   std::map<TutorialCondition, Handle<Tutorial>> tutorials;
 
  private:

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue_machine.h"
 #include "engine/storage/data_file.h"
+#include "tests/support/log_capture.h"
 
 namespace vlmr {
 namespace {
@@ -160,7 +161,7 @@ TEST_F(Dialogue, AFaultIsLoggedAndCompletesTheRun) {
   for (const auto& [statement, fault] : cases) {
     EXPECT_EQ(Play("node Start\n " + statement), "dialogue/Test.dialogue:2: " + fault + " done");
   }
-  EXPECT_EQ(Play("node Elsewhere"), "There is no dialogue node Start done");
+  EXPECT_EQ(Play("node Elsewhere"), "dialogue/Test.dialogue: there is no node Start done");
 }
 
 TEST_F(Dialogue, MergedProgramsShareNodesAndTheFirstNameStays) {
@@ -175,7 +176,8 @@ TEST_F(Dialogue, MergedProgramsShareNodesAndTheFirstNameStays) {
             "A /Start Far /Far done");
 }
 
-TEST(DialogueCompiler, ErrorsGiveFileAndLine) {
+// Each fault costs its node alone: the node after it is kept.
+TEST(DialogueCompiler, AFaultIsLoggedWithFileAndLineAndCostsItsNodeAlone) {
   const std::pair<std::string, std::string> cases[] = {
       {"say Early", "1: expected \"node\""},
       {"node A\nnode A", "2: expected a new name"},
@@ -193,9 +195,15 @@ TEST(DialogueCompiler, ErrorsGiveFileAndLine) {
       {"node A\n  set $x = " + std::string(100'000, '('), "2: expected a shorter line"},
   };
   for (const auto& [source, problem] : cases) {
-    EXPECT_THAT(
-        [&source = source] { DialogueProgram::Compile("Bad", source); },
-        testing::ThrowsMessage<DialogueError>(StartsWith("dialogue/Bad.dialogue:" + problem)));
+    const LogCapture log;
+    const DialogueProgram program = DialogueProgram::Compile(
+        "Bad", "node Before\n  say B\n" + source + "\nnode After\n  say A");
+    EXPECT_TRUE(program.FindNode("Before") && program.FindNode("After")) << source;
+    const int line = std::stoi(problem) + 2;
+    EXPECT_THAT(log.Errors(),
+                ElementsAre(StartsWith(fmt::format("dialogue/Bad.dialogue:{}{}", line,
+                                                   problem.substr(problem.find(':'))))))
+        << source;
   }
 }
 

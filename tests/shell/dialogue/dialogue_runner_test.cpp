@@ -159,6 +159,29 @@ TEST_F(DialogueRunnerTest, ACommandGoesToAHandlerThenAnObjectThenThePresenter) {
   EXPECT_THAT(leftOver, ElementsAre("Dye Curtain", "Dye Nobody"));
 }
 
+TEST_F(DialogueRunnerTest, ACheckReportsTheNamesThatNothingAnswers) {
+  CreateObject("Curtain").Add<Curtain>();
+  runner.AddCommandHandler("Ring", [](const CommandParameters&) {});
+  const DialogueProgram program = DialogueProgram::Compile(
+      "Test",
+      "node Start\n  do Ring twice\n  do Dye Curtain red\n  do wait 1\n  do Rnig\n"
+      "  do Dye Nobody\n  jump Far\nnode Far\n  jump Faraway\n");
+  const std::string starts[] = {"Start", "Strat"};
+  EXPECT_FALSE(runner.CheckScript(program, starts));
+  EXPECT_THAT(
+      game.Log().TakeErrors(),
+      ElementsAre("dialogue/Test.dialogue: start node: expected one of Far, Start, found \"Strat\"",
+                  "dialogue/Test.dialogue:9: jump: expected one of Far, Start, found \"Faraway\"",
+                  "dialogue/Test.dialogue:5: do: expected one of Ring, wait, found \"Rnig\"",
+                  "dialogue/Test.dialogue:6: do: expected one of Ring, wait, found \"Dye\""));
+
+  // A presenter that hands commands on may know any of them.
+  ui.onCommand.Connect(ui, [](const std::string&) {});
+  EXPECT_FALSE(runner.CheckScript(program, starts));
+  EXPECT_EQ(game.Log().TakeErrors().size(), 2);
+  EXPECT_TRUE(runner.CheckScript(DialogueProgram::Compile("Test", "node Start\n  do Rnig"), {}));
+}
+
 TEST_F(DialogueRunnerTest, DefaultsAreReadByTheirTypeAndLeaveOtherVariablesAlone) {
   using enum DialogueValueType;
   variables.SetString("$loaded", "kept");

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/localisation/localization.h"
+#include "engine/storage/data_file.h"
 #include "engine/text/text.h"
 #include "engine/ui/looping_list.h"
 #include "shell/front_desk/dialogue_functions.h"
@@ -194,6 +195,47 @@ TEST_F(FrontDeskTest, TheScriptIsWholeAndFitsInEveryLanguage) {
       Line().SetText(terms.FindIn(language, "Yarn_FrontDesk/" + id).value());
       EXPECT_GE(Line().Layout().size, 24) << Line().GetText();
     }
+  }
+}
+
+// One misspelt name in the desk's script, which is reported when the desk opens. However the
+// conversation then goes, the visitor has something to tap.
+TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck) {
+  const std::string script = ReadDataText("dialogue/FrontDesk.dialogue").value();
+  const struct {
+    std::string_view name, misspelt, error;
+  } cases[] = {
+      {"node Start", "node Strat",
+       "dialogue/FrontDesk.dialogue: start node: expected one of Question, Returning, Strat, "
+       "Suggestion, found \"Start\""},
+      {"jump Question", "jump Qestion",
+       "dialogue/FrontDesk.dialogue:6: jump: expected one of Question, Returning, Start, "
+       "Suggestion, found \"Qestion\""},
+      {"do ShowGameSuggestion", "do ShowGameSugestion",
+       "dialogue/FrontDesk.dialogue:42: do: expected one of DontWait, Gesture, HideGamePicker, "
+       "LoadLevel, PersonalizeExperience, ShowGameSuggestion, wait, found \"ShowGameSugestion\""},
+  };
+  for (const auto& [name, misspelt, error] : cases) {
+    std::string changed = script;
+    changed.replace(changed.find(name), name.size(), misspelt);
+    std::vector<SceneDefinition> scenes = DeskAndEmptyGalleries();
+    scenes.front().build = [changed] {
+      BuildFrontDeskScene();
+      TheWorld().Find<DialogueRunner>()->dialogueScripts = {
+          DialogueProgram::Compile("FrontDesk", changed)};
+    };
+    GameDriver game({.scenes = scenes, .frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.RunFrames(2);
+    EXPECT_THAT(game.Log().TakeErrors(), testing::Contains(error)) << misspelt;
+
+    game.RunFor(4);
+    if (game.CanTap("Desk/Bubble")) game.Tap("Desk/Bubble");
+    game.RunFor(4);
+    EXPECT_TRUE(game.CanTap("Desk/Option0") ||
+                game.CanTap("Picker/" + SceneOf(TheStyle) + "/Enter"))
+        << misspelt;
+    game.Log().TakeErrors();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/helpers/game_time.h"
+#include "engine/storage/data_file.h"
 #include "engine/ui/canvas.h"
 #include "shell/look/widgets.h"
 #include "shell/tutorials/tutorial_panel.h"
@@ -80,6 +81,33 @@ TEST_F(TutorialTest, LeavingTheSceneLetsTheClockRun) {
   Start();
   game.RunFor(1);
   game.LoadScene("Room");
+  EXPECT_FALSE(GameTime::IsPaused());
+}
+
+// The guide's script with its first lesson's node misspelt.
+void BuildRoomWithMisspeltTutorial() {
+  std::string script = ReadDataText("dialogue/CompositionTutorials.dialogue").value();
+  script.replace(script.find("node Copy"), 9, "node Cpoy");
+  Tutorial& tutorial = Asset<Tutorial>("Misspelt");
+  tutorial.tutorialDialogue = DialogueProgram::Compile("CompositionTutorials", script);
+  tutorial.node = "Copy";
+  AddTutorials(10).tutorials[{kOnLevelGameplayStart, 0}] = tutorial;
+}
+
+TEST(MisspeltTutorial, IsReportedWithItsFileWhenTheSceneOpensAndEndsAtOnce) {
+  GameDriver game{{.scenes = {{"Room", BuildRoomWithMisspeltTutorial}}}};
+  game.RunFrames();
+  EXPECT_THAT(game.Log().TakeErrors(),
+              testing::ElementsAre(testing::AllOf(
+                  testing::StartsWith("dialogue/CompositionTutorials.dialogue: start node: "
+                                      "expected one of Around, "),
+                  testing::EndsWith(", Par, found \"Copy\""))));
+
+  TutorialScripting::OfScene().OnLevelGameplayStartReceived(0);
+  game.RunFor(1);
+  EXPECT_THAT(
+      game.Log().TakeErrors(),
+      testing::ElementsAre("dialogue/CompositionTutorials.dialogue: there is no node Copy"));
   EXPECT_FALSE(GameTime::IsPaused());
 }
 
