@@ -95,6 +95,18 @@ void WriteThrough(const std::string& temporary, const std::string& path, std::st
   SyncFolder(folder);
 }
 
+std::string DamagedName(const std::string& path, int number) {
+  return number < 2 ? path + ".damaged" : fmt::format("{}.damaged{}", path, number);
+}
+
+bool Holds(const std::string& path, std::string_view bytes) {
+  try {
+    return ReadFile(path) == bytes;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 bool PathExists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
@@ -116,10 +128,24 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, const WriteFau
 }
 
 std::optional<std::string> MoveAside(const std::string& path) {
-  std::string kept = path + ".damaged";
-  for (int number = 2; PathExists(kept); ++number) kept = fmt::format("{}.damaged{}", path, number);
+  std::string kept = DamagedName(path, 1);
+  for (int number = 2; PathExists(kept); ++number) kept = DamagedName(path, number);
   if (std::rename(path.c_str(), kept.c_str()) != 0) return std::nullopt;
   return kept;
+}
+
+std::optional<std::string> CopyAside(const std::string& path) {
+  try {
+    const std::string bytes = ReadFile(path);
+    std::string kept = DamagedName(path, 1);
+    for (int number = 2; PathExists(kept); ++number) {
+      if (Holds(kept, bytes)) return kept;
+      kept = DamagedName(path, number);
+    }
+    if (ReplaceFile(kept, bytes)) return kept;
+  } catch (const FileError&) {
+  }
+  return std::nullopt;
 }
 
 void SetAsideDamaged(const std::string& path, std::string_view reason) {

@@ -40,7 +40,8 @@ class SaveLibrary : public Trackable {
     DefaultFile().Set(key, ToJson(value));
     _commitDue = true;
   }
-  // A value of the wrong type is logged, and counts as missing.
+  // A value of the wrong type counts as missing, and so does a bad item of a list: the others keep
+  // their places. Either is reported as damage.
   template <typename T>
   std::optional<T> Load(std::string_view key) {
     return DefaultFile().Get<T>(key);
@@ -50,6 +51,13 @@ class SaveLibrary : public Trackable {
     return Load<T>(key).value_or(std::move(fallback));
   }
   bool KeyExists(std::string_view key) { return DefaultFile().Has(key); }
+  // For a value that was loaded and that the game cannot use as it is, and replaces: `problem`
+  // says where in the key it stands and what was wrong. The file as it was is kept beside it
+  // before it is written again, as a numbered ".damaged" copy, and the key's first problem is
+  // logged as an error.
+  void ReportDamage(std::string_view key, std::string_view problem) {
+    DefaultFile().ReportDamage(key, problem);
+  }
 
   // Writes every file whose keys changed. What fails is logged, and tried again by the next commit.
   bool Commit();

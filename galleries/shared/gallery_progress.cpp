@@ -1,5 +1,7 @@
 #include "galleries/shared/gallery_progress.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -43,6 +45,17 @@ SaveLibrary& OpenFileOf(GalleryType gallery) {
   return saves;
 }
 
+// For a save whose unlocked index could not be read: the player has come at least as far as the
+// level in play and every level with a score.
+int ReachedLevel(const GalleryProgress& progress, int nrOfLevels) {
+  int reached = progress.currentLevelIndex;
+  const int scored = std::min(static_cast<int>(std::ssize(progress.paintings)), nrOfLevels);
+  for (int level = reached + 1; level < scored; ++level) {
+    if (progress.paintings[level].Score != -1) reached = level;
+  }
+  return reached;
+}
+
 int ClockSecond() { return static_cast<int>(std::fmod(Time().UnixMilliseconds() / 1000, 60)); }
 
 }  // namespace
@@ -60,16 +73,26 @@ std::optional<GalleryProgress> LoadGalleryProgress(GalleryType gallery, int nrOf
                                                    const std::function<int(int)>& migrateIndex) {
   const ProgressKeys keys = KeysOf(gallery);
   SaveLibrary& saves = OpenFileOf(gallery);
-  const int unlocked = saves.Load(keys.unlockedLevelIndex, kNoSave);
-  if (unlocked == kNoSave || nrOfLevels < 1) return std::nullopt;
+  const std::optional<int> unlocked = saves.Load<int>(keys.unlockedLevelIndex);
+  const bool saved = unlocked ? *unlocked != kNoSave : saves.KeyExists(keys.unlockedLevelIndex);
+  if (!saved || nrOfLevels < 1) return std::nullopt;
 
-  const auto toLevel = [&](int saved) {
-    return std::clamp(migrateIndex ? migrateIndex(saved) : saved, 0, nrOfLevels - 1);
+  // An index beyond the levels cannot be played, and no play can save one.
+  const auto toLevel = [&](const char* key, int index) {
+    const int migrated = migrateIndex ? migrateIndex(index) : index;
+    const int level = std::clamp(migrated, 0, nrOfLevels - 1);
+    if (level != migrated) {
+      saves.ReportDamage(key, fmt::format("{}: {} lies beyond the {} levels, and is replaced by {}",
+                                          key, index, nrOfLevels, level));
+    }
+    return level;
   };
-  GalleryProgress progress{.gameSeed = saves.Load(keys.gameSeed, ClockSecond()),
-                           .currentLevelIndex = toLevel(saves.Load(keys.currentLevelIndex, 0)),
-                           .unlockedLevelIndex = toLevel(unlocked),
-                           .paintings = saves.Load(keys.paintings, std::vector<PaintingData>())};
+  GalleryProgress progress{
+      .gameSeed = saves.Load(keys.gameSeed, ClockSecond()),
+      .currentLevelIndex = toLevel(keys.currentLevelIndex, saves.Load(keys.currentLevelIndex, 0)),
+      .paintings = saves.Load(keys.paintings, std::vector<PaintingData>())};
+  progress.unlockedLevelIndex =
+      unlocked ? toLevel(keys.unlockedLevelIndex, *unlocked) : ReachedLevel(progress, nrOfLevels);
   if (std::ssize(progress.paintings) < nrOfLevels) progress.paintings.resize(nrOfLevels);
   return progress;
 }

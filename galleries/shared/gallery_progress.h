@@ -23,8 +23,10 @@ struct GalleryProgress {
 
 void SaveGalleryProgress(GalleryType gallery, const GalleryProgress& progress);
 
-// Nothing when there is no save. Both indices go through `migrateIndex`, if given, and are then
-// clamped to the levels. The paintings are padded to one for each level.
+// Nothing when there is no save, or no level. Both indices go through `migrateIndex`, if given, and
+// are then clamped to the levels. An unlocked index that cannot be read is taken as the furthest
+// level that the rest of the save shows reached. The paintings are padded to one for each level; a
+// longer list stays as it was.
 std::optional<GalleryProgress> LoadGalleryProgress(
     GalleryType gallery, int nrOfLevels, const std::function<int(int)>& migrateIndex = {});
 

@@ -69,6 +69,7 @@ void ZeduzeDuraruManager::RestartGallery() {
 }
 
 void ZeduzeDuraruManager::Save() {
+  if (NrOfLevels() < 1) return;  // The level file could not be read, and so the save was not.
   SaveGalleryProgress(GetGalleryType(), _progress);
   _progressionManager->Save();
 }

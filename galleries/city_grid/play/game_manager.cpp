@@ -58,6 +58,7 @@ void NYCGameManager::RestartGallery() {
 }
 
 void NYCGameManager::Save() {
+  if (NrOfLevels() < 1) return;  // The level file could not be read, and so the save was not.
   // Whoever leaves while reading the poem has finished the level, and comes back to the next.
   const int level = _levelFinished ? NextOrLastLevel() : CurrentLevel();
   SaveGalleryProgress(GetGalleryType(),

@@ -149,6 +149,7 @@ void ZandrelManager::UnlockUpTo(int levelIndex) {
 }
 
 void ZandrelManager::Save() {
+  if (NrOfLevels() < 1) return;  // The level file could not be read, and so the save was not.
   SaveGalleryProgress(GetGalleryType(), _progress);
   SaveLibrary& saves = Service<SaveLibrary>();
   saves.Save(keys::UnlockedQuoteIndex, _unlockedQuoteIndex);

@@ -27,13 +27,20 @@ void SaveCareer(const Career& career, const Pictionary& words) {
 
 std::optional<Career> LoadCareer(const TreeGameData& levels) {
   SaveLibrary& file = CareerFile();
-  const int unlocked = file.Load(keys::UnlockedAuctionIndex, -1);
-  if (unlocked < 0) return std::nullopt;
-  Career career{.unlockedAuctionIndex = unlocked,
-                .gameSeed = file.Load(keys::GameSeed, 0),
+  const std::optional<int> unlocked = file.Load<int>(keys::UnlockedAuctionIndex);
+  const bool saved = unlocked ? *unlocked >= 0 : file.KeyExists(keys::UnlockedAuctionIndex);
+  if (!saved) return std::nullopt;
+  Career career{.gameSeed = file.Load(keys::GameSeed, 0),
                 .totalMoney = file.Load(keys::Currency, 0),
                 .auctionData = file.Load(keys::AuctionData, std::vector<AuctionData>())};
-  career.Repair(levels);
+  // One that cannot be read is taken from the records: the last is of the auction reached.
+  career.unlockedAuctionIndex =
+      unlocked.value_or(std::max<int>(std::ssize(career.auctionData) - 1, 0));
+  for (const CareerRepair& repair : career.Repair(levels)) {
+    const bool ofRecords = repair.field == CareerRepair::Field::AuctionData;
+    const std::string_view key = ofRecords ? keys::AuctionData : keys::UnlockedAuctionIndex;
+    file.ReportDamage(key, std::string(key) + repair.change);
+  }
   return career;
 }
 

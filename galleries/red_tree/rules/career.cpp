@@ -1,7 +1,29 @@
 #include "galleries/red_tree/rules/career.h"
 
+#include <fmt/core.h>
+
 namespace vlmr::RedTree {
 namespace {
+
+using Field = CareerRepair::Field;
+
+// Notes the changes to one record.
+class RecordRepairs {
+ public:
+  RecordRepairs(int index, std::vector<CareerRepair>& repairs) : _index(index), _repairs(repairs) {}
+
+  template <typename T>
+  void Replace(T& value, T repaired, std::string_view field) const {
+    if (value == repaired) return;
+    _repairs.push_back({Field::AuctionData, fmt::format("[{}].{}: {} is replaced by {}", _index,
+                                                        field, value, repaired)});
+    value = repaired;
+  }
+
+ private:
+  int _index;
+  std::vector<CareerRepair>& _repairs;
+};
 
 bool IsShare(float rate) { return rate >= 0 && rate <= 1; }
 
@@ -13,19 +35,22 @@ int MostIncome(const AuctionData& record) {
 }
 
 // Deductions that no sale makes could pay out more than the income, or take from the bank.
-void RepairSale(AuctionData& record) {
+void RepairSale(AuctionData& record, const RecordRepairs& repairs) {
   const AuctionData fresh;
-  for (const auto& [rate, usual] : {std::pair(&record.taxPercentage, fresh.taxPercentage),
-                                    {&record.expenses, fresh.expenses},
-                                    {&record.galleryOwnerShare, fresh.galleryOwnerShare}}) {
-    if (!IsShare(*rate)) *rate = usual;
+  const auto share = [](float rate, float usual) { return IsShare(rate) ? rate : usual; };
+  float tax = share(record.taxPercentage, fresh.taxPercentage);
+  float expenses = share(record.expenses, fresh.expenses);
+  float owner = share(record.galleryOwnerShare, fresh.galleryOwnerShare);
+  if (!IsShare((tax + expenses) + owner)) {
+    tax = fresh.taxPercentage;
+    expenses = fresh.expenses;
+    owner = fresh.galleryOwnerShare;
   }
-  if (!IsShare((record.taxPercentage + record.expenses) + record.galleryOwnerShare)) {
-    record.taxPercentage = fresh.taxPercentage;
-    record.expenses = fresh.expenses;
-    record.galleryOwnerShare = fresh.galleryOwnerShare;
-  }
-  record.IncomeBeforeTax = Clamp(record.IncomeBeforeTax, 0, MostIncome(record));
+  repairs.Replace(record.taxPercentage, tax, "taxPercentage");
+  repairs.Replace(record.expenses, expenses, "expenses");
+  repairs.Replace(record.galleryOwnerShare, owner, "galleryOwnerShare");
+  repairs.Replace(record.IncomeBeforeTax, Clamp(record.IncomeBeforeTax, 0, MostIncome(record)),
+                  "IncomeBeforeTax");
 }
 
 }  // namespace
@@ -38,23 +63,37 @@ void Career::Unlock(int auctionIndex, const TreeGameData& levels) {
   }
 }
 
-void Career::Repair(const TreeGameData& levels) {
+std::vector<CareerRepair> Career::Repair(const TreeGameData& levels) {
+  std::vector<CareerRepair> repairs;
   // An index that no play can reach is damage; the records then tell better how far the player got.
   if (unlockedAuctionIndex > kLastAuctionIndex) {
-    unlockedAuctionIndex = Clamp(static_cast<int>(auctionData.size()) - 1, 0, kLastAuctionIndex);
+    const int reached = Clamp(static_cast<int>(auctionData.size()) - 1, 0, kLastAuctionIndex);
+    repairs.push_back({Field::UnlockedAuctionIndex,
+                       fmt::format(": {} is replaced by {}", unlockedAuctionIndex, reached)});
+    unlockedAuctionIndex = reached;
   }
   Unlock(unlockedAuctionIndex, levels);
-  auctionData.resize(unlockedAuctionIndex + 1);
+  if (std::ssize(auctionData) > unlockedAuctionIndex + 1) {
+    repairs.push_back(
+        {Field::AuctionData, fmt::format(": the {} records after the unlocked auction are dropped",
+                                         std::ssize(auctionData) - (unlockedAuctionIndex + 1))});
+    auctionData.resize(unlockedAuctionIndex + 1);
+  }
 
   for (int index = 0; index <= unlockedAuctionIndex; ++index) {
     AuctionData& record = auctionData[index];
-    record.Index = index;
+    const RecordRepairs repair(index, repairs);
+    repair.Replace(record.Index, index, "Index");
     if (record.TotalNrOfPaintings < 1 || record.TotalNrOfPaintings > kMostPaintingsInAuction) {
-      record.TotalNrOfPaintings = levels.Entry(index).PaintingCount;
+      repair.Replace(record.TotalNrOfPaintings, levels.Entry(index).PaintingCount,
+                     "TotalNrOfPaintings");
     }
-    record.PaintingsCompleted = Clamp(record.PaintingsCompleted, 0, record.TotalNrOfPaintings);
-    RepairSale(record);
+    repair.Replace(record.PaintingsCompleted,
+                   Clamp(record.PaintingsCompleted, 0, record.TotalNrOfPaintings),
+                   "PaintingsCompleted");
+    RepairSale(record, repair);
   }
+  return repairs;
 }
 
 int Career::PaintingSeed(int auctionIndex) const {

@@ -2,6 +2,7 @@
 // in the bank, and the seed from which every painting takes its own.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "galleries/red_tree/rules/auction_data.h"
@@ -9,14 +10,21 @@
 
 namespace vlmr::RedTree {
 
+// A value that Career::Repair replaced: its field, and where in it what became of what.
+struct CareerRepair {
+  enum class Field { UnlockedAuctionIndex, AuctionData } field;
+  std::string change;  // "[2].taxPercentage: 3 is replaced by 0.21"
+};
+
 struct Career {
   // Far beyond a lifetime of play. It bounds what a damaged save can make us allocate.
   static constexpr int kLastAuctionIndex = 9999;
 
   // Raises the unlocked index to this one, and makes the records that are missing up to it.
   void Unlock(int auctionIndex, const TreeGameData& levels);
-  // Makes what a save held safe to play from. The money stays.
-  void Repair(const TreeGameData& levels);
+  // Makes what a save held safe to play from, and answers what it replaced. The money stays, and
+  // records that are missing are no repair.
+  std::vector<CareerRepair> Repair(const TreeGameData& levels);
   // Of the painting that is next in that auction.
   int PaintingSeed(int auctionIndex) const;
 

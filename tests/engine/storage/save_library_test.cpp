@@ -161,13 +161,68 @@ TEST_F(Saves, AnUnreadableFileIsKeptAsideAndCountsAsMissing) {
   for (const auto& [bytes, suffix] : cases) EXPECT_EQ(ReadFile(PathOf(kFile + suffix)), bytes);
 }
 
-TEST_F(Saves, AValueOfTheWrongTypeCountsAsMissing) {
-  Plant(kFile, R"({"A":"3","B":2147483648,"C":[{"Score":true}],"D":[{"Score":4,"Stars":2}]})");
+TEST_F(Saves, AValueThatCannotBeUsedCostsItselfAloneAndItsFileIsKeptFirst) {
+  const std::string kept = PathOf(kFile + ".damaged");
+  const std::string bytes =
+      R"({"A":"3","B":2147483648,"C":[{"Score":4},{"Score":true},{"Score":6},[]],)"
+      R"("D":[{"Score":4,"Stars":2}],"M":{"x":{"Score":1},"y":[]},"E":9})";
+  Plant(kFile, bytes);
+  EXPECT_EQ(Library().Load("Missing", -1), -1);
+  EXPECT_EQ(Library().Load("E", -1), 9);
+  EXPECT_FALSE(PathExists(kept)) << "a missing key is no damage";
+
+  EXPECT_EQ(Library().Load("A", -1), -1);
   EXPECT_EQ(Library().Load("A", -1), -1);
   EXPECT_EQ(Library().Load("B", -1), -1);
-  EXPECT_FALSE(Library().Load<std::vector<Painting>>("C"));
-  EXPECT_TRUE(log.Contains("SaveData.es3: C[0].Score: expected a whole number, found true"));
-  EXPECT_EQ(Library().Load<std::vector<Painting>>("D")->at(0).Score, 4);
+  const auto scores = [](const std::vector<Painting>& list) {
+    std::vector<int> all;
+    for (const Painting& painting : list) all.push_back(painting.Score);
+    return all;
+  };
+  EXPECT_THAT(scores(*Library().Load<std::vector<Painting>>("C")), ElementsAre(4, -1, 6, -1));
+  EXPECT_THAT(scores(*Library().Load<std::vector<Painting>>("D")), ElementsAre(4));
+  const auto map = Library().Load<std::map<std::string, Painting>>("M").value();
+  EXPECT_EQ(map.at("x").Score, 1);
+  EXPECT_EQ(map.at("y").Score, -1);
+  Library().ReportDamage("E", "E: 9 is replaced by 3");
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(PathOf(kFile) +
+                              ": A: expected a whole number, found \"3\"; it is kept as " + kept,
+                          HasSubstr(": B: expected a number from"),
+                          HasSubstr(": C[1].Score: expected a whole number, found true"),
+                          HasSubstr(": M.y: expected an object"),
+                          HasSubstr(": E: 9 is replaced by 3; it is kept as " + kept)));
+  EXPECT_TRUE(log.Contains("C[3]: expected an object")) << "for information";
+  EXPECT_EQ(ReadFile(kept), bytes);
+
+  EXPECT_TRUE(SaveLevel(3));
+  EXPECT_THAT(OnDisk(), HasSubstr(R"("A":"3")")) << "unknown to this save, and so kept";
+  EXPECT_EQ(ReadFile(kept), bytes);
+  Plant(kFile, bytes);
+  EXPECT_EQ(Library().Load("A", -1), -1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("kept as " + kept)))
+      << "the same damage is kept once";
+  EXPECT_FALSE(PathExists(kept + "2"));
+}
+
+TEST_F(Saves, ADamagedFileIsNotWrittenOverBeforeItIsKept) {
+  const std::string bytes = R"({"Level":"3"})";
+  Plant(kFile, bytes);
+  std::filesystem::create_directories(PathOf(kFile + ".damaged.tmp/in_the_way"));
+  EXPECT_EQ(Library().Load("Level", -1), -1);
+  EXPECT_FALSE(SaveLevel(1));
+  EXPECT_EQ(OnDisk(), bytes);
+  const auto why = HasSubstr(".damaged: File exists");
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(why,
+                          HasSubstr("Level: expected a whole number, found \"3\"; it cannot be "
+                                    "kept aside, and is not written over"),
+                          why, HasSubstr("SaveData.es3: the file as it was could not be kept")));
+
+  std::filesystem::remove_all(PathOf(kFile + ".damaged.tmp"));
+  EXPECT_TRUE(Library().Commit());
+  EXPECT_EQ(OnDisk(), TextOfLevel(1));
+  EXPECT_EQ(ReadFile(PathOf(kFile + ".damaged")), bytes);
 }
 
 TEST_F(Saves, OnlyWhatChangedIsWritten) {

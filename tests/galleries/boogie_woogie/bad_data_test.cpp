@@ -1,7 +1,10 @@
 // A level table that names what the gallery does not have is reported when the gallery opens, and
-// the level is played without it.
+// the level is played without it. A table without levels leaves the save as it was.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "galleries/boogie_woogie/play/bw_tables.h"
 #include "tests/galleries/boogie_woogie/boogie_woogie_player.h"
@@ -71,6 +74,22 @@ TEST(BoogieWoogieBadData, AnUnknownNameIsReportedWhereItStandsAndTheLevelStillOp
     player.LeaveSolvedLevel();
     EXPECT_EQ(player.Manager().CurrentLevelIndex(), bad.level + 1);
   }
+}
+
+TEST(BoogieWoogieBadData, WithoutLevelsTheSaveIsNeitherReadNorWrittenOver) {
+  MuseumDriver game({.beforeStart = [] { Asset<BWTables>("Spoilt").levelData.levels.clear(); }});
+  const std::string file = (std::filesystem::path(game.Folders().data) /
+                            *GameManager::GetSavePath(GalleryType::ZeduzeDuraru))
+                               .string();
+  const std::string saved =
+      R"({"ZeduzeDuraruGameSeed":5,"ZeduzeDuraruCurrentLevelIndex":5,"ZeduzeDuraruUnlockedLevelIndex":6,)"
+      R"("ZeduzeDuraruPaintingData":[{"Score":-1,"GalleryContainerIndex":1}]})";
+  ASSERT_TRUE(ReplaceFile(file, saved));
+  game.Enter(GalleryType::ZeduzeDuraru);
+  MuseumDriver::Manager().Save(true);
+  game.Enter(GalleryType::FrontDesk);
+  game.Quit();
+  EXPECT_EQ(ReadFile(file), saved);
 }
 
 }  // namespace

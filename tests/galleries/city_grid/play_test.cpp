@@ -179,6 +179,9 @@ TEST_F(City, IndicesOutsideTheTableAreClampedOrIgnored) {
   Service<SaveLibrary>().Save(SaveLoadKeys::DarIrovUved::CurrentLevelIndex, 99);
   Service<SaveLibrary>().Save(SaveLoadKeys::DarIrovUved::UnlockedLevelIndex, 99);
   Manager().Load();
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(HasSubstr("CurrentLevelIndex: 99 lies beyond the 26 levels"),
+                          HasSubstr("UnlockedLevelIndex: 99 lies beyond")));
   EXPECT_EQ(bot.Level(), 25);
   EXPECT_EQ(Manager().GetUnlockedLevelIndex(), 25);
 }

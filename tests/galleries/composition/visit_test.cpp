@@ -136,6 +136,9 @@ TEST_F(CompositionGallery, ASaveFromALongerTableIsClamped) {
   saves.Save(SaveLoadKeys::TheStyle::CurrentLevelIndex, 400);
   saves.Save(SaveLoadKeys::TheStyle::UnlockedLevelIndex, 400);
   Manager().Load();
+  EXPECT_THAT(game.Log().TakeErrors(),
+              testing::ElementsAre(HasSubstr("CurrentLevelIndex: 400 lies beyond the 56 levels"),
+                                   HasSubstr("UnlockedLevelIndex: 400 lies beyond")));
   ReachLevel();
   EXPECT_EQ(Manager().CurrentLevelIndex(), 55);
   EXPECT_FALSE(Manager().Wall()->IsSnapshotMissing(55)) << "a missing picture is taken again";

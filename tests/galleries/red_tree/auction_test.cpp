@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/audio/sound_probe.h"
+#include "engine/storage/json.h"
 #include "galleries/red_tree/play/career_file.h"
 #include "shell/save/global_game_settings.h"
 #include "shell/save/save_load_keys.h"
@@ -11,7 +12,10 @@
 namespace vlmr::RedTree {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 
 int NetOf(int income) { return AuctionData{.IncomeBeforeTax = income}.CalculateMoneyAfterTaxes(); }
 
@@ -221,6 +225,66 @@ TEST_F(RedTreeTest, ADamagedSaveKeepsItsMoneyAndAnUnreadablePictureIsMissing) {
   CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, -5);
   Enter();
   EXPECT_TRUE(Manager().IsFirstPainting());
+}
+
+// A save that has reached auction 1, with one value that the gallery cannot use: that value alone
+// is lost, and the file as it was is kept beside the new one.
+TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
+  struct Case {
+    const char* key;
+    std::string value;
+    int money = 500, completed = 3;
+    float tax = 0.21f;
+  };
+  const std::string first =
+      R"({"Index":0,"PaintingsCompleted":3,"TotalNrOfPaintings":3,"IncomeBeforeTax":300})";
+  const std::string second = R"({"Index":1,"PaintingsCompleted":1,"TotalNrOfPaintings":3})";
+  const Case cases[] = {
+      {"UnlockedAuctionIndex", R"("1")"},
+      {"UnlockedAuctionIndex", "[1]"},
+      {"Currency", R"("500")", 0},
+      {"AuctionData", "[" + first + R"(,{"PaintingsCompleted":"1"}])"},
+      {"AuctionData",
+       "[" + first.substr(0, first.size() - 1) + R"(,"taxPercentage":3},)" + second + "]", 500, 3,
+       0.21f},
+      {"AuctionData",
+       R"([{"Index":0,"PaintingsCompleted":9,"TotalNrOfPaintings":3}, )" + second + "]", 500, 3},
+  };
+  for (const Case& bad : cases) {
+    std::map<std::string, std::string> values = {{"UnlockedAuctionIndex", "1"},
+                                                 {"GameSeed", "42"},
+                                                 {"Currency", "500"},
+                                                 {"AuctionData", "[" + first + "," + second + "]"}};
+    values[bad.key] = bad.value;
+    std::string planted;
+    for (const auto& [name, value] : values)
+      planted += fmt::format(",\"ArtAuction{}\":{}", name, value);
+    planted = "{" + planted.substr(1) + "}";
+    SCOPED_TRACE(planted);
+
+    MuseumDriver game;
+    const std::string file = *GameManager::GetSavePath(GalleryType::RedTree, false, true);
+    ASSERT_TRUE(ReplaceFile(file, planted));
+    game.Enter(GalleryType::RedTree);
+    game.RunFor(1);
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(file + ": ArtAuction" + bad.key),
+                                  HasSubstr("kept as " + file + ".damaged"))));
+    EXPECT_EQ(ReadFile(file + ".damaged"), planted);
+    EXPECT_EQ(Player::Manager().TotalMoney(), bad.money);
+
+    MuseumDriver::Manager().Save(true);
+    const Json saved = Json::Parse(ReadFile(file));
+    EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex)), 1);
+    EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::GameSeed)), 42);
+    const auto records =
+        FromJson<std::vector<AuctionData>>(*saved.Find(SaveLoadKeys::ArtAuction::AuctionData));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].PaintingsCompleted, bad.completed);
+    EXPECT_EQ(records[0].taxPercentage, bad.tax);
+    EXPECT_EQ(records[1].Index, 1);
+    EXPECT_EQ(ReadFile(file + ".damaged"), planted);
+  }
 }
 
 TEST_F(RedTreeTest, ATypedNameShowsLiterallyAlsoAfterAReload) {

@@ -4,6 +4,7 @@
 
 #include "engine/localisation/localization.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "engine/storage/save_library.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -100,6 +101,7 @@ TEST_F(SnapshotWallTest, SavedIndicesAreMigratedAndClampedAndRecordsPadded) {
   for (const auto& [saved, loaded] : {std::pair{17, 17}, {20, 18}, {500, 19}, {-7, 0}}) {
     SaveGalleryProgress(kGallery, {77, saved, saved, {{.Score = 4}}});
     const GalleryProgress progress = LoadGalleryProgress(kGallery, 20, migrate).value();
+
     EXPECT_EQ(progress.gameSeed, 77);
     EXPECT_EQ(progress.currentLevelIndex, loaded);
     EXPECT_EQ(progress.unlockedLevelIndex, loaded);
@@ -107,6 +109,10 @@ TEST_F(SnapshotWallTest, SavedIndicesAreMigratedAndClampedAndRecordsPadded) {
     EXPECT_EQ(progress.paintings[0].Score, 4);
     EXPECT_EQ(progress.paintings[1].Score, -1);
   }
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(HasSubstr("CurrentLevelIndex: 500 lies beyond the 20 levels, and is "
+                                    "replaced by 19"),
+                          HasSubstr("UnlockedLevelIndex: 500 lies")));
 }
 
 TEST_F(SnapshotWallTest, ASaveWithOnlyTheUnlockedIndexGetsDefaults) {
@@ -202,6 +208,93 @@ INSTANTIATE_TEST_SUITE_P(
         FreshStart{GalleryType::TheStyle, "TheStyleGalleryImage", FreshStart::NoSave},
         FreshStart{GalleryType::ZeduzeDuraru, "ZeduzeDuraruGalleryImage", FreshStart::DamagedSave},
         FreshStart{GalleryType::DarIrovUved, "DarIrovUvedGalleryImage", FreshStart::Restart}));
+
+constexpr int kRecords = 60;
+
+// Level 1's record is the one given.
+std::string Records(std::string_view second) {
+  std::string records = fmt::format(R"([{{"Score":2}},{},{{"Score":-1}},{{"Score":7}})", second);
+  for (int level = 4; level < kRecords; ++level) {
+    records += level == 5 ? R"(,{"Score":9})" : R"(,{"Score":-1})";
+  }
+  return records + "]";
+}
+
+// A save in which one value cannot be used. It was at level 2, had reached level 6, and holds more
+// records than there are levels.
+struct BadValue {
+  GalleryType gallery;
+  std::string key, value;  // The key after the gallery's prefix.
+  int current, unlocked;   // As they come back.
+  std::vector<int> scores;
+};
+
+void PrintTo(const BadValue& bad, std::ostream* out) {
+  *out << ToString(bad.gallery) << " " << bad.key << " " << bad.value;
+}
+
+class DamagedSave : public testing::TestWithParam<BadValue> {
+ protected:
+  std::string File() const {
+    return (std::filesystem::path(game.Folders().data) / *GameManager::GetSavePath(Gallery()))
+        .string();
+  }
+  static GalleryType Gallery() { return GetParam().gallery; }
+  static std::string Key(std::string_view name) {
+    return fmt::format("{}{}", NamesOf(Gallery()).saveFolder, name);
+  }
+  static std::string Planted() {
+    std::map<std::string, std::string> values = {{"GameSeed", "5"},
+                                                 {"CurrentLevelIndex", "2"},
+                                                 {"UnlockedLevelIndex", "6"},
+                                                 {"PaintingData", Records(R"({"Score":4})")}};
+    values[GetParam().key] = GetParam().value;
+    std::string text;
+    for (const auto& [name, value] : values) text += fmt::format(",\"{}\":{}", Key(name), value);
+    return "{" + text.substr(1) + "}";
+  }
+  MuseumDriver game;
+};
+
+TEST_P(DamagedSave, CostsThatValueAloneAndTheFileIsKeptAsItWas) {
+  const BadValue bad = GetParam();
+  ASSERT_TRUE(ReplaceFile(File(), Planted()));
+  game.Enter(Gallery());
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(testing::AllOf(HasSubstr(File() + ": " + Key(bad.key)),
+                                         HasSubstr("kept as " + File() + ".damaged"))));
+  EXPECT_EQ(ReadFile(File() + ".damaged"), Planted());
+
+  MuseumDriver::Manager().Save(true);
+  const Json saved = Json::Parse(ReadFile(File()));
+  const auto number = [&](std::string_view name) { return FromJson<int>(*saved.Find(Key(name))); };
+  if (bad.key != "GameSeed") EXPECT_EQ(number("GameSeed"), 5);
+  EXPECT_EQ(number("CurrentLevelIndex"), bad.current);
+  EXPECT_EQ(number("UnlockedLevelIndex"), bad.unlocked);
+  const auto records = FromJson<std::vector<PaintingData>>(*saved.Find(Key("PaintingData")));
+  ASSERT_EQ(records.size(), kRecords) << "records beyond the levels stay";
+  for (std::size_t level = 0; level < bad.scores.size(); ++level) {
+    EXPECT_EQ(records[level].Score, bad.scores[level]) << "level " << level;
+  }
+  EXPECT_EQ(ReadFile(File() + ".damaged"), Planted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Galleries, DamagedSave,
+    testing::Values(
+        // The furthest level with a score.
+        BadValue{GalleryType::ZeduzeDuraru, "UnlockedLevelIndex", R"("6")", 2, 5, {2, 4, -1, 7}},
+        BadValue{GalleryType::TheStyle, "UnlockedLevelIndex", "[6]", 2, 5, {2, 4, -1, 7}},
+        BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "{}", 2, 5, {2, 4, -1, 7}},
+        BadValue{GalleryType::ZeduzeDuraru, "CurrentLevelIndex", "[2]", 0, 6, {2, 4, -1, 7}},
+        BadValue{GalleryType::DarIrovUved,
+                 "PaintingData",
+                 Records(R"({"Score":"4"})"),
+                 2,
+                 6,
+                 {2, -1, -1, 7, -1, 9}},
+        BadValue{
+            GalleryType::TheStyle, "PaintingData", Records("[4]"), 2, 6, {2, -1, -1, 7, -1, 9}}));
 
 }  // namespace
 }  // namespace vlmr
