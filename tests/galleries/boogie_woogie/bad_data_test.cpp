@@ -8,6 +8,7 @@
 #include "engine/storage/json.h"
 #include "galleries/boogie_woogie/play/bw_tables.h"
 #include "tests/galleries/boogie_woogie/boogie_woogie_player.h"
+#include "tests/support/data_change.h"
 
 namespace vlmr::ZeduzeDuraru {
 namespace {
@@ -90,6 +91,36 @@ TEST(BoogieWoogieBadData, WithoutLevelsTheSaveIsNeitherReadNorWrittenOver) {
   game.Enter(GalleryType::FrontDesk);
   game.Quit();
   EXPECT_EQ(ReadFile(file), saved);
+}
+
+TEST(BoogieWoogieBadData, AMisspeltKindOfCustomDataCostsThatEntryAndTheProgressStays) {
+  const DataChange change{BWLevelData::kFile, R"("SkipTweenOutAndInEndOfLevel")",
+                          R"("SkipTweenOutAndInEndOfLevle")"};
+  const DataFileStandIn standIn = change.StandIn();
+  MuseumDriver game;
+  const std::string file = (std::filesystem::path(game.Folders().data) /
+                            *GameManager::GetSavePath(GalleryType::ZeduzeDuraru))
+                               .string();
+  ASSERT_TRUE(ReplaceFile(file, R"({"ZeduzeDuraruGameSeed": 5, "ZeduzeDuraruCurrentLevelIndex": 5,
+                                    "ZeduzeDuraruUnlockedLevelIndex": 6})"));
+  game.Enter(GalleryType::ZeduzeDuraru);
+  EXPECT_THAT(
+      game.Log().TakeErrors(),
+      ElementsAre(testing::MatchesRegex(
+          R"(levels/boogie_woogie\.json: levels\[[0-9]+\]\.CustomData\[[0-9]+\]: expected a )"
+          R"(kind of custom data, one of OverwriteColorPaletteAction, .*)"
+          R"(SkipTweenOutAndInEndOfLevel, SkipLevelGenerationCommand, found )"
+          R"("SkipTweenOutAndInEndOfLevle"; left out)")));
+  BoogieWoogiePlayer player(game);
+  EXPECT_EQ(player.Manager().NrOfLevels(), 32);
+  EXPECT_EQ(player.Manager().CurrentLevelIndex(), 5);
+  EXPECT_EQ(player.Manager().GetUnlockedLevelIndex(), 6);
+
+  game.Enter(GalleryType::FrontDesk);
+  game.Quit();
+  const Json saved = Json::Parse(ReadFile(file));
+  EXPECT_EQ(*saved.Find("ZeduzeDuraruGameSeed"), Json(std::int64_t{5}));
+  EXPECT_EQ(*saved.Find("ZeduzeDuraruUnlockedLevelIndex"), Json(std::int64_t{6}));
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // when the gallery opens, and passed over.
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "engine/storage/data_file.h"
 #include "galleries/composition/scene/interludes.h"
 #include "shell/menus/gallery_menu_ui.h"
 #include "tests/galleries/composition/composition_player.h"
+#include "tests/support/data_change.h"
 
 namespace vlmr::CompositionRedBlueYellow {
 namespace {
@@ -71,6 +74,26 @@ TEST(CompositionBadData, WithoutTheStudioAndTheEndingTheGameEndsOnTheWall) {
   manager.onGameCompleted.Emit();
   game.RunFor(2);
   EXPECT_TRUE(game.Find<GalleryMenuUI>().IsOpen());
+}
+
+TEST(CompositionBadData, AMisspeltKeyOfTheInterludesCostsThatEntryAlone) {
+  const DataChange change{kInterludesFile, R"("Studio":)", R"("Studoi":)"};
+  const DataFileStandIn standIn = change.StandIn();
+  MuseumDriver game({.frameTime = 1.0f / 30});
+  game.Enter(GalleryType::TheStyle);
+  const std::vector<std::string> errors = game.Log().TakeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.front(),
+            "levels/composition_interludes.json: Studoi: unknown key, expected one of "
+            "ChapterMoves, Chapters, Sceneries, Stories, Studio; left out");
+  for (const std::string& error : errors | std::views::drop(1)) {
+    EXPECT_THAT(error, testing::HasSubstr("\"Studio\"")) << "only the studio is missing";
+  }
+  const ZandrelManager& manager = CompositionPlayer::Manager();
+  EXPECT_FALSE(manager.commands.contains("Studio"));
+  for (const char* name : {"Chapter1", "Chapter6", "Ending"}) {
+    EXPECT_TRUE(manager.commands.contains(name)) << name;
+  }
 }
 
 TEST(CompositionBadData, AfterTheGalleryOpensWarningsAndErrorsStillReachStandardError) {

@@ -1,0 +1,31 @@
+// One slip of a designer's hand in a file of data/, for tests that the slip costs only itself.
+//
+//   const DataChange change{"levels/city_grid.json", R"("RowsMinMax": [9, 29])", R"("RowsMinMax":
+//   9)"}; const DataFileStandIn standIn = change.StandIn();
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/storage/data_file.h"
+
+namespace vlmr {
+
+struct DataChange {
+  std::string file;
+  std::string from;  // Its first place in the file becomes `to`.
+  std::string to;
+
+  // The file as changed. A change that finds nothing to change fails the test.
+  std::string ChangedText() const {
+    std::string text = ReadDataText(file).value_or("");
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << file << " has no " << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  }
+  // While it lives, the game reads the changed file.
+  DataFileStandIn StandIn() const { return DataFileStandIn(file, ChangedText()); }
+};
+
+}  // namespace vlmr

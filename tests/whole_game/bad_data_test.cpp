@@ -1,0 +1,72 @@
+// One slip in one file of data/ at a time, read by the game's own loaders: it is reported with the
+// file and its place, it costs only the entry it is in, and the game plays on.
+#include <gmock/gmock.h>
+
+#include "engine/localisation/localization.h"
+#include "tests/support/data_change.h"
+#include "tests/support/museum_driver.h"
+
+namespace vlmr {
+namespace {
+
+using testing::HasSubstr;
+
+struct Slip {
+  DataChange change;
+  GalleryType where;
+  std::vector<std::string> errors;  // Each in turn contains its text.
+  std::function<void(MuseumDriver&)> check;
+};
+
+int Levels() { return MuseumDriver::Manager().ActiveMiniGame()->NrOfLevels(); }
+
+void ExpectOnlyItCosts(const Slip& slip) {
+  SCOPED_TRACE(slip.change.file + ": " + slip.change.to);
+  const DataFileStandIn standIn = slip.change.StandIn();
+  MuseumDriver game;
+  game.Enter(slip.where);
+  ASSERT_TRUE(MuseumDriver::IsIn(slip.where));
+  const std::vector<std::string> errors = game.Log().TakeErrors();
+  ASSERT_EQ(errors.size(), slip.errors.size()) << testing::PrintToString(errors);
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    EXPECT_THAT(errors[i], testing::StartsWith(slip.change.file + ": "));
+    EXPECT_THAT(errors[i], HasSubstr(slip.errors[i]));
+  }
+  slip.check(game);
+  game.RunFor(2);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty()) << "playing on";
+}
+
+TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
+  const Slip slips[] = {
+      {{"levels/composition.json", R"({"Cols": 4, "Rows": 4,)", R"({"Cols": "4", "Rows": 4,)"},
+       GalleryType::TheStyle,
+       {R"(Levels[1].Cols: expected a whole number, found "4"; kept its default)",
+        "Levels[1].Cols: expected at least 2, found \"4\"; read as a copy of row 0"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 56); }},
+      {{"levels/city_grid.json", R"("RowsMinMax": [9, 29])", R"("RowsMinMax": [9, 29)"},
+       GalleryType::DarIrovUved,
+       {"unexpected ':'; expected ']'; read with \"],\" for the \",\" at line 14, column 23"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 26); }},
+      {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
+       GalleryType::RedTree,
+       {"levelData[2].PaintingCount: expected from 1 to 100, found 400; kept its default"},
+       [](MuseumDriver&) {}},
+      {{"settings/suprematism.json", R"("FrontColor")", R"("FrontColour")"},
+       GalleryType::Suprematism,
+       {"FrontColour: unknown key, expected one of"},
+       [](MuseumDriver&) {}},
+      {{"terms/en/shell.json",
+        R"("Popup/ActiveGalleryWarning": "You are already in this gallery.")",
+        R"("Popup/ActiveGalleryWarning": 1)"},
+       GalleryType::FrontDesk,
+       {"shell.json: Popup/ActiveGalleryWarning: expected a text, found 1; left out"},
+       [](MuseumDriver&) {
+         EXPECT_FALSE(Translate("Popup/AreYouStillThere").empty()) << "the other terms";
+       }},
+  };
+  for (const Slip& slip : slips) ExpectOnlyItCosts(slip);
+}
+
+}  // namespace
+}  // namespace vlmr
