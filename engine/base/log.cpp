@@ -15,7 +15,6 @@ namespace {
 struct Outlet {
   std::recursive_mutex mutex;
   std::vector<const LogListener::Callback*> listeners;
-  std::atomic<bool> infoEnabled = true;
 };
 
 Outlet& TheOutlet() {
@@ -36,15 +35,11 @@ void Log(LogLevel level, std::string_view message) {
   const std::lock_guard lock(outlet.mutex);
   for (const auto* listener : outlet.listeners) (*listener)(level, message);
   if (!outlet.listeners.empty()) return;
-  if (level == LogLevel::Info && !(IsLogVerbose() && outlet.infoEnabled)) return;
+  if (level == LogLevel::Info && !IsLogVerbose()) return;
   // Not fmt::print, which throws when standard error is closed or full.
   std::fputs(fmt::format("{}: {}\n", kLevelNames[static_cast<int>(level)], message).c_str(),
              stderr);
 }
-
-void SetLogInfoEnabled(bool enabled) { TheOutlet().infoEnabled = enabled; }
-
-bool IsLogInfoEnabled() { return TheOutlet().infoEnabled; }
 
 LogListener::LogListener(Callback callback) : _callback(std::move(callback)) {
   const std::lock_guard lock(TheOutlet().mutex);

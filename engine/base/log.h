@@ -1,5 +1,5 @@
-// One-line messages at three levels. Warnings and errors always go to standard error; information
-// does too when VLMR_LOG=info, unless the game has switched it off. Any thread may log.
+// One-line messages at three levels. Warnings and errors always go to standard error, so that no
+// failure passes unseen; information does too when VLMR_LOG=info. Any thread may log.
 #pragma once
 
 #include <fmt/core.h>
@@ -29,13 +29,8 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
   Log(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
-// Switches information on standard error off or on; warnings and errors are never silenced, so
-// that no failure passes unseen. Every new Engine switches it on.
-void SetLogInfoEnabled(bool enabled);
-bool IsLogInfoEnabled();
-
-// While any listener lives, listeners get every message in place of standard error, even when
-// information is switched off.
+// While any listener lives, listeners get every message in place of standard error, information
+// included.
 class LogListener {
  public:
   using Callback = std::function<void(LogLevel, std::string_view)>;

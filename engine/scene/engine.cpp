@@ -15,7 +15,6 @@ Engine::Engine(EngineConfig config)
       _world(std::make_unique<World>(_config.scenes)) {
   if (_current) throw std::logic_error("An Engine exists already");
   _current = this;
-  SetLogInfoEnabled(true);
   Provide<Scheduler>();
   Provide<Random>(static_cast<int>(static_cast<std::int64_t>(_clock.UnixMilliseconds())));
 }

@@ -42,8 +42,8 @@ bool RunsOut(float& timer) { return timer > 0 && (timer -= Time().Delta()) <= 0;
 void ZandrelManager::OnCreate() {
   SceneSingleton::OnCreate();
   if (IsMarkedForDestroy()) return;
-  // The generator is talkative. This lasts for the rest of the run; warnings and errors stay on.
-  if (!Engine::Current().IsDevelopment()) SetLogInfoEnabled(false);
+  // The generator is talkative, but only as information, which players do not see unless they ask
+  // for it with VLMR_LOG=info. Warnings and errors are never switched off.
   _progressionManager = TheWorld().Find<ProgressionManager>();
   _vellumereAnimation = SequenceTagged(kVellumereSignTutorialTag);
   _restartButtonTutorialAnimation = SequenceTagged(kRestartButtonTutorialTag);
