@@ -58,16 +58,12 @@ void TermCatalog::AddTerms(std::string_view code, std::string_view file, const J
   Table& table = _tables[std::string(code)];
   Table added;
   for (const auto& [term, value] : *terms.If<Json::Object>()) {
-    // Read from data/, a bad term costs only itself.
-    DataReport* report = DataReport::Current();
-    const DataReport::Step place(report, term);
     try {
       if (table.contains(term)) throw JsonError("", "already defined in " + table[term].file);
       if (added.contains(term)) throw JsonError("", "defined twice");
       added[term] = {std::string(file), ReadForms(value)};
     } catch (const JsonError& error) {
-      if (!report) throw error.InMember(term);
-      report->Add(error, "left out");
+      LeaveOut(error, term);  // Read from data/, a bad term costs only itself.
     }
   }
   table.merge(added);

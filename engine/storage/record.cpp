@@ -55,6 +55,20 @@ DataReport::Step::~Step() {
   if (_report) _report->_place.resize(_length);
 }
 
+void LeaveOut(const JsonError& error, std::string_view key) {
+  DataReport* report = DataReport::Current();
+  if (!report) throw error.InMember(key);
+  const DataReport::Step place(report, key);
+  report->Add(error, "left out");
+}
+
+void LeaveOut(const JsonError& error, std::size_t index) {
+  DataReport* report = DataReport::Current();
+  if (!report) throw error.InItem(index);
+  const DataReport::Step place(report, index);
+  report->Add(error, "left out");
+}
+
 void Require(bool condition, std::string_view field, std::string_view expected) {
   if (!condition) throw JsonError(std::string(field), fmt::format("expected {}", expected));
 }

@@ -89,6 +89,11 @@ class DataReport {
   DataReport* _outer;
 };
 
+// For a reader of its own: a part of its value that cannot be used, at `step` (a key or an index)
+// within it. With a DataReport it is reported and left out; without one the error is thrown.
+void LeaveOut(const JsonError& error, std::string_view key);
+void LeaveOut(const JsonError& error, std::size_t index);
+
 // Marks a row whose index means something, such as a level of a table. Read with a DataReport, a
 // row that cannot be read becomes a copy of the nearest readable row before it (after it, for the
 // first), so that the rows behind it keep their indices: static constexpr bool kKeepsItsPlace =

@@ -44,6 +44,12 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        {R"(Levels[1].Cols: expected a whole number, found "4"; kept its default)",
         "Levels[1].Cols: expected at least 2, found \"4\"; read as a copy of row 0"},
        [](MuseumDriver&) { EXPECT_EQ(Levels(), 56); }},
+      {{"levels/composition.json", R"("Moves": ["Down", "Right"])",
+        R"("Moves": ["Down", "Rihgt"])"},
+       GalleryType::TheStyle,
+       {R"(Levels[1].Moves[1]: expected a line move (Right, Down, LeftRight, UpDown) or a colour )"
+        R"(of GameColors, with or without Around, found "Rihgt"; left out)"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 56); }},
       {{"levels/city_grid.json", R"("RowsMinMax": [9, 29])", R"("RowsMinMax": [9, 29)"},
        GalleryType::DarIrovUved,
        {"unexpected ':'; expected ']'; read with \"],\" for the \",\" at line 14, column 23"},

@@ -1,5 +1,7 @@
 #include "galleries/boogie_woogie/rules/bw_details.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 namespace vlmr::ZeduzeDuraru {
@@ -9,8 +11,12 @@ void ReadJson(const Json& json, BWCrossingsLevelData& crossings, UnknownKeys unk
   for (const auto& [key, state] : FromJson<std::map<std::string, TileState>>(json, unknown)) {
     int index = 0;
     const char* end = key.data() + key.size();
-    Require(std::from_chars(key.data(), end, index).ptr == end, key, "a cell index as the key");
-    crossings.m_CrossingData[index] = state;
+    if (std::from_chars(key.data(), end, index).ptr == end) {
+      crossings.m_CrossingData[index] = state;
+    } else {
+      LeaveOut(JsonError("", fmt::format("expected a cell index as the key, found \"{}\"", key)),
+               key);
+    }
   }
 }
 

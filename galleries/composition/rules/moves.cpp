@@ -23,10 +23,16 @@ const CompRGBPuzzleMove* CompRGBPuzzleMove::Named(std::string_view name) {
 
 void ReadJson(const Json& json, CompRGBPuzzleMoveSet& moves, UnknownKeys) {
   moves.items.clear();
-  for (const std::string& name : FromJson<std::vector<std::string>>(json)) {
-    const CompRGBPuzzleMove* move = CompRGBPuzzleMove::Named(name);
-    if (!move) json.Refuse(fmt::format("line moves and colours of GameColors, not \"{}\"", name));
-    moves.items.push_back(move);
+  const std::vector<std::string> names = FromJson<std::vector<std::string>>(json);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (const CompRGBPuzzleMove* move = CompRGBPuzzleMove::Named(names[i])) {
+      moves.items.push_back(move);
+      continue;
+    }
+    const std::string expected =
+        "a line move (Right, Down, LeftRight, UpDown) or a colour of "
+        "GameColors, with or without Around";
+    LeaveOut(JsonError("", fmt::format("expected {}, found \"{}\"", expected, names[i])), i);
   }
 }
 
