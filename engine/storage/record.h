@@ -340,7 +340,9 @@ void ValidateReporting(DataReport& report, const Json& json, T& record) {
     } catch (const JsonError& error) {
       const std::optional<std::size_t> field = FieldAt(T::kFieldNames, error.Place());
       if (!field) throw;
-      if (std::ranges::find(reset, *field) != reset.end()) throw WithWhatWasFound(error, json);
+      const auto again = std::ranges::find(reset, *field);
+      if (again != reset.end())
+        throw problems[again - reset.begin()];  // The first, with its value.
       ResetField(record, *field);
       reset.push_back(*field);
       problems.push_back(WithWhatWasFound(error, json));

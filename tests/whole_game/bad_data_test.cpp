@@ -14,7 +14,8 @@ using testing::HasSubstr;
 struct Slip {
   DataChange change;
   GalleryType where;
-  std::vector<std::string> errors;  // Each in turn contains its text.
+  // Each in turn contains its text, the last as often as it comes; the first is of that file.
+  std::vector<std::string> errors;
   std::function<void(MuseumDriver&)> check;
 };
 
@@ -27,10 +28,10 @@ void ExpectOnlyItCosts(const Slip& slip) {
   game.Enter(slip.where);
   ASSERT_TRUE(MuseumDriver::IsIn(slip.where));
   const std::vector<std::string> errors = game.Log().TakeErrors();
-  ASSERT_EQ(errors.size(), slip.errors.size()) << testing::PrintToString(errors);
+  ASSERT_GE(errors.size(), slip.errors.size()) << testing::PrintToString(errors);
+  EXPECT_THAT(errors.front(), testing::StartsWith(slip.change.file + ": "));
   for (std::size_t i = 0; i < errors.size(); ++i) {
-    EXPECT_THAT(errors[i], testing::StartsWith(slip.change.file + ": "));
-    EXPECT_THAT(errors[i], HasSubstr(slip.errors[i]));
+    EXPECT_THAT(errors[i], HasSubstr(slip.errors[std::min(i, slip.errors.size() - 1)]));
   }
   slip.check(game);
   game.RunFor(2);
@@ -54,6 +55,13 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        GalleryType::DarIrovUved,
        {"unexpected ':'; expected ']'; read with \"],\" for the \",\" at line 14, column 23"},
        [](MuseumDriver&) { EXPECT_EQ(Levels(), 26); }},
+      {{"settings/boogie_woogie/palettes.json", R"("Road": "#E8AC18")", R"("Raod": "#E8AC18")"},
+       GalleryType::ZeduzeDuraru,
+       {R"(Night.TileColors.Raod: expected the name of a tile state, found "Raod"; left out)",
+        "Night.TileColors: expected a colour for Road, found an object; left out",
+        // Each level that named it plays in the colours of day.
+        R"(ColorPalette: expected one of Dawn, Day, Dusk, Rain, found "Night")"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 32); }},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
        {"levelData[2].PaintingCount: expected from 1 to 100, found 400; kept its default"},

@@ -5,7 +5,11 @@ namespace vlmr::ZeduzeDuraru {
 void ReadJson(const Json& json, TileColorMap& colors, UnknownKeys unknown) {
   colors.clear();
   for (const auto& [name, color] : FromJson<std::map<std::string, Color>>(json, unknown)) {
-    colors[ParseTileState(name)] = color;
+    try {
+      colors[ParseTileState(name)] = color;
+    } catch (const JsonError& error) {
+      LeaveOut(error, name);
+    }
   }
 }
 
