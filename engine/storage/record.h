@@ -96,8 +96,8 @@ void LeaveOut(const JsonError& error, std::size_t index);
 
 // Marks a row whose index means something, such as a level of a table. Read with a DataReport, a
 // row that cannot be read becomes a copy of the nearest readable row before it (after it, for the
-// first), so that the rows behind it keep their indices: static constexpr bool kKeepsItsPlace =
-// true;
+// first), so that the rows behind it keep their indices. The row's type says so with
+//   static constexpr bool kKeepsItsPlace = true;
 template <typename T>
 concept KeepsItsPlace = requires { T::kKeepsItsPlace; };
 
