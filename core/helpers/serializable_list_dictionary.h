@@ -16,8 +16,8 @@ class SerializableListDictionary : public std::map<K, V> {
   using std::map<K, V>::map;
 
   // A repeated key keeps its later value; the surplus of the longer list is ignored.
-  friend void ReadJson(const Json& json, SerializableListDictionary& map, UnknownKeys unknown) {
-    const auto lists = FromJson<Lists>(json, unknown);
+  friend void ReadJson(const Json& json, SerializableListDictionary& map, Reading& reading) {
+    const auto lists = FromJson<Lists>(json, reading);
     map.clear();
     for (std::size_t i = 0; i < std::min(lists.keyData.size(), lists.valueData.size()); ++i) {
       map.insert_or_assign(lists.keyData[i], lists.valueData[i]);

@@ -34,9 +34,9 @@ class SingletonAsset : public DataAsset {
   static T& Create() {
     T& asset = Asset<T>(TypeName(typeid(T)));
     if constexpr (requires { T::kFile; }) {
-      ReadDataJson(T::kFile, [&](const Json& json) {
+      ReadDataJson(T::kFile, [&](const Json& json, Reading& reading) {
         T trial;  // A file that fails half-way must not reach the asset.
-        ReadJson(json, trial, UnknownKeys::Refuse);
+        ReadJson(json, trial, reading);
         CopyFields(trial, asset);
       });
     }

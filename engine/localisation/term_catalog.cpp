@@ -45,7 +45,9 @@ TermCatalog TermCatalog::Load() {
     catalog.AddLanguage({row.name, row.code, row.enabled});
     for (const std::string& name : ListDataFiles("terms/" + row.code, ".json")) {
       const std::string file = name.substr(name.rfind('/') + 1);
-      ReadDataJson(name, [&](const Json& terms) { catalog.AddTerms(row.code, file, terms); });
+      ReadDataJson(name, [&](const Json& terms, Reading& reading) {
+        catalog.AddTerms(row.code, file, terms, reading);
+      });
     }
   }
   return catalog;
@@ -54,6 +56,12 @@ TermCatalog TermCatalog::Load() {
 void TermCatalog::AddLanguage(Language language) { _languages.push_back(std::move(language)); }
 
 void TermCatalog::AddTerms(std::string_view code, std::string_view file, const Json& terms) {
+  Reading strict;
+  AddTerms(code, file, terms, strict);
+}
+
+void TermCatalog::AddTerms(std::string_view code, std::string_view file, const Json& terms,
+                           Reading& reading) {
   if (!terms.If<Json::Object>()) terms.Refuse("an object of terms");
   Table& table = _tables[std::string(code)];
   Table added;
@@ -63,7 +71,7 @@ void TermCatalog::AddTerms(std::string_view code, std::string_view file, const J
       if (added.contains(term)) throw JsonError("", "defined twice");
       added[term] = {std::string(file), ReadForms(value)};
     } catch (const JsonError& error) {
-      LeaveOut(error, term);  // Read from data/, a bad term costs only itself.
+      reading.LeaveOut(error, term);
     }
   }
   table.merge(added);

@@ -15,6 +15,7 @@
 namespace vlmr {
 
 class Json;
+class Reading;
 
 struct Language {
   std::string name;  // As its speakers write it: "Français".
@@ -30,8 +31,9 @@ class TermCatalog {
   static TermCatalog Load();
 
   void AddLanguage(Language language);
-  // Throws a JsonError, and then adds nothing. Under a DataReport, as when the game loads, a bad
+  // Throws a JsonError, and then adds nothing. In a lenient reading, as when the game loads, a bad
   // term is reported and left out, and the others are added.
+  void AddTerms(std::string_view code, std::string_view file, const Json& terms, Reading& reading);
   void AddTerms(std::string_view code, std::string_view file, const Json& terms);
 
   const std::vector<Language>& Languages() const { return _languages; }

@@ -8,6 +8,7 @@
 #include "engine/base/folders.h"
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/lenient_reading.h"
 
 namespace vlmr {
 namespace {
@@ -84,16 +85,19 @@ bool IsKnownDataName(std::string_view file, std::string_view place, std::string_
   return false;
 }
 
-bool ReadDataJson(std::string_view name, const std::function<void(const Json&)>& read) {
+bool ReadDataJson(std::string_view name,
+                  const std::function<void(const Json&, Reading& reading)>& read) {
   const std::optional<std::string> text = ReadDataText(name);
   if (!text) return false;
+  const auto tell = [name](const JsonError& error, std::string_view outcome) {
+    LogError("{}: {}; {}", name, error.what(), outcome);
+  };
+  LenientReading reading(UnknownKeys::Refuse, Unread::LeftOut, tell);
   try {
-    DataReport report{std::string(name)};
-    read(Json::ParseMending(*text, [&report](const JsonError& error, const std::string& mend) {
-      report.Add(error, mend);
-    }));
+    read(Json::ParseMending(*text, tell), reading);
     return true;
   } catch (const JsonError& error) {
+    reading.Finish();
     LogError("{}: {}", name, error.what());
     return false;
   }

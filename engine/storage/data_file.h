@@ -3,7 +3,7 @@
 //   const auto settings = LoadData<WallSettings>("settings/wall.json");
 //
 // What cannot be read is logged as an error with the file's name, the place, what was expected and
-// what was found. A bad entry costs only itself (see DataReport in record.h); a file that cannot be
+// what was found. A bad entry costs only itself (see lenient_reading.h); a file that cannot be
 // parsed at all, or whose top value is of the wrong kind, is lost whole.
 #pragma once
 
@@ -23,14 +23,17 @@ bool DataFileExists(std::string_view name);
 std::vector<std::string> ListDataFiles(std::string_view folder, std::string_view extension);
 std::optional<std::string> ReadDataText(std::string_view name);
 
-// Hands the parsed file to the reader, which may throw a JsonError, with a DataReport for the file.
-// Answers whether the reader finished; entries that the report left out do not count against it.
-bool ReadDataJson(std::string_view name, const std::function<void(const Json&)>& read);
+// Hands the parsed file to the reader, which may throw a JsonError, with a lenient reading that
+// reports each entry that it leaves out with the file's name. Answers whether the reader finished;
+// entries that were left out do not count against it.
+bool ReadDataJson(std::string_view name,
+                  const std::function<void(const Json&, Reading& reading)>& read);
 
 template <typename T>
 std::optional<T> TryLoadData(std::string_view name) {
   std::optional<T> value;
-  ReadDataJson(name, [&](const Json& json) { value = FromJson<T>(json); });
+  ReadDataJson(name,
+               [&](const Json& json, Reading& reading) { value = FromJson<T>(json, reading); });
   return value;
 }
 

@@ -148,12 +148,13 @@ std::optional<std::string> CopyAside(const std::string& path) {
   return std::nullopt;
 }
 
-void SetAsideDamaged(const std::string& path, std::string_view reason) {
+bool SetAsideDamaged(const std::string& path, std::string_view reason) {
   if (const std::optional<std::string> kept = MoveAside(path)) {
     LogError("Cannot read {} ({}); it is kept as {}", path, reason, *kept);
-  } else {
-    LogError("Cannot read {} ({}), nor move it aside", path, reason);
+    return true;
   }
+  LogError("Cannot read {} ({}), nor move it aside", path, reason);
+  return false;
 }
 
 }  // namespace vlmr

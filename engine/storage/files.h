@@ -34,7 +34,7 @@ std::optional<std::string> MoveAside(const std::string& path);
 // Copies a file to the name that MoveAside would give it, and answers that name. A copy that holds
 // the same bytes already, kept by an earlier run, serves instead. None when either cannot be had.
 std::optional<std::string> CopyAside(const std::string& path);
-// Renames an unreadable file that way, and logs why.
-void SetAsideDamaged(const std::string& path, std::string_view reason);
+// Renames an unreadable file that way, and logs why. False when it could not be renamed.
+bool SetAsideDamaged(const std::string& path, std::string_view reason);
 
 }  // namespace vlmr

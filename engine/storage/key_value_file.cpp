@@ -11,8 +11,36 @@ KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)) {
     if (!values.If<Json::Object>()) values.Refuse("an object");
     _values = std::move(values);
   } catch (const std::runtime_error& error) {
-    SetAsideDamaged(_path, error.what());
+    _damaged = !SetAsideDamaged(_path, error.what());
+    return;
   }
+  DropDoubledKeys();
+}
+
+// The first is the one that Find gives, and so the one that was played: it is the one kept.
+void KeyValueFile::DropDoubledKeys() {
+  const Json::Object& members = *_values.If<Json::Object>();
+  std::set<std::string_view> seen;
+  std::vector<std::string> doubled;
+  for (const Json::Member& member : members) {
+    if (!seen.insert(member.key).second) doubled.push_back(member.key);
+  }
+  Json::Object kept;
+  seen.clear();
+  for (const Json::Member& member : members) {
+    if (seen.insert(member.key).second) kept.push_back(member);
+  }
+  for (const std::string& key : doubled) {
+    ReportDamage(key, fmt::format("{}: written twice; the first, {}, is kept", key,
+                                  _values.Find(key)->Describe()));
+  }
+  if (doubled.empty()) return;
+  _values = Json(std::move(kept));
+  _changed = true;
+}
+
+bool KeyValueFile::NeedsCopy() const {
+  return _damaged && !_damagedCopy && !_path.empty() && PathExists(_path);
 }
 
 bool KeyValueFile::Commit(const WriteFault& fault) {
@@ -41,7 +69,7 @@ void KeyValueFile::ReportDamage(std::string_view key, std::string_view problem) 
 
 // The file on the disk is still the one that was read: nothing is written before this succeeds.
 bool KeyValueFile::KeepDamagedCopy() {
-  if (!_damaged || _damagedCopy || _path.empty() || !PathExists(_path)) return true;
+  if (!NeedsCopy()) return true;
   _damagedCopy = CopyAside(_path);
   return _damagedCopy.has_value();
 }

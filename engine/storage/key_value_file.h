@@ -2,7 +2,8 @@
 // the game does not know survive a rewrite.
 #pragma once
 
-#include <map>
+#include <fmt/core.h>
+
 #include <optional>
 #include <set>
 #include <string>
@@ -10,49 +11,77 @@
 #include <vector>
 
 #include "engine/storage/files.h"
-#include "engine/storage/record.h"
+#include "engine/storage/lenient_reading.h"
 
 namespace vlmr {
-namespace detail {
 
+// What a key of a save holds: nothing, a value, or a value that cannot be used at all.
 template <typename T>
-constexpr bool kIsList = false;
-template <typename T>
-constexpr bool kIsList<std::vector<T>> = true;
-template <typename T>
-constexpr bool kIsMap = false;
-template <typename T>
-constexpr bool kIsMap<std::map<std::string, T>> = true;
+struct Stored {
+  std::optional<T> value;
+  std::optional<std::string> problem;  // "Level: expected a whole number, found \"3\""
 
-}  // namespace detail
+  bool IsMissing() const { return !value && !problem; }
+};
 
 class KeyValueFile {
  public:
-  // Reads the file. One that cannot be read is set aside as damaged, and counts as empty. Without
-  // a path the values live in memory only.
+  // Reads the file. One that cannot be read is set aside as damaged, and counts as empty; one that
+  // cannot be set aside either is damaged and not kept aside (NeedsCopy). A key written twice is
+  // damage: the first is the one that is read and kept. Without a path the values live in memory
+  // only.
   explicit KeyValueFile(std::string path);
 
   bool Has(std::string_view key) const { return _values.Find(key) != nullptr; }
 
-  // A value of the wrong type counts as missing. So does an item of a list, or a member of a map,
-  // and the others keep their places. Either is damage, as ReportDamage says.
+  // A value that cannot be used at all comes back as its problem, for the caller to repair and
+  // report (ReportDamage). A part of it that cannot be read is repaired here: a field keeps its
+  // default, and an item of a list or a member of a map takes its default in its place. Each such
+  // part is reported as damage, and the repaired value is written back.
   template <typename T>
-  std::optional<T> Get(std::string_view key) {
+  Stored<T> Read(std::string_view key) {
     const Json* json = _values.Find(key);
-    if (!json) return std::nullopt;
+    if (!json) return {};
+    std::vector<std::string> damage;
+    LenientReading reading(
+        UnknownKeys::Ignore, Unread::TakesItsDefault,
+        [&](const JsonError& error, std::string_view outcome) {
+          damage.push_back(fmt::format("{}; {}", error.InMember(key).what(), outcome));
+        });
+    T value{};
     try {
-      return Read<T>(*json, key);
+      ReadJson(*json, value, reading);
     } catch (const JsonError& error) {
-      ReportDamage(key, error.InMember(key).what());
-      return std::nullopt;
+      return {std::nullopt, error.InMember(key).what()};
     }
+    reading.Finish();
+    for (const std::string& problem : damage) ReportDamage(key, problem);
+    if (!damage.empty()) Set(key, ToJson(value));
+    return {std::move(value), std::nullopt};
   }
 
-  // For a value that was read and cannot be used as it is: `problem` says where it stands and what
-  // was wrong. Before anything replaces the file, the file as it was is copied beside it as a
-  // numbered ".damaged", once for each read. The first problem of each key is logged as an error
-  // with the names of both files, any later one for information.
+  // A value that cannot be used is replaced by the fallback: that is reported as damage, and the
+  // fallback is written back.
+  template <typename T>
+  T Get(std::string_view key, T fallback) {
+    Stored<T> stored = Read<T>(key);
+    if (stored.problem) {
+      ReportDamage(key,
+                   fmt::format("{}; replaced by {}", *stored.problem, ToJson(fallback).Describe()));
+      Set(key, ToJson(fallback));
+    }
+    return stored.value ? std::move(*stored.value) : std::move(fallback);
+  }
+
+  // For a value that was read and cannot be used as it is: `problem` says where it stands, what
+  // was wrong and what replaces it. Before anything replaces the file, the file as it was is
+  // copied beside it as a numbered ".damaged", once for each read. The first problem of each key
+  // is logged as an error with the names of both files, any later one for information.
   void ReportDamage(std::string_view key, std::string_view problem);
+  // For a file whose damage was found earlier in the run, by another reading of it.
+  void MarkDamaged() { _damaged = true; }
+  // Damaged, and not yet kept aside: it must not be written over.
+  bool NeedsCopy() const;
 
   void Set(std::string_view key, Json value) { _changed |= _values.Set(key, std::move(value)); }
   void Remove(std::string_view key) { _changed |= _values.Remove(key); }
@@ -63,38 +92,7 @@ class KeyValueFile {
   bool Commit(const WriteFault& fault = {});
 
  private:
-  template <typename T>
-  T Read(const Json& json, std::string_view key) {
-    if constexpr (detail::kIsList<T>) {
-      const Json::Array& items = detail::ItemsOf(json);
-      T list(items.size());
-      for (std::size_t i = 0; i < items.size(); ++i) ReadPart(items[i], list[i], key, i);
-      return list;
-    } else if constexpr (detail::kIsMap<T>) {
-      T map;
-      for (const Json::Member& member : detail::MembersOf(json)) {
-        ReadPart(member.value, map[member.key], key, member.key);
-      }
-      return map;
-    } else {
-      return FromJson<T>(json, UnknownKeys::Ignore);
-    }
-  }
-
-  // A part that cannot be read keeps its default.
-  template <typename T, typename Place>
-  void ReadPart(const Json& json, T& value, std::string_view key, const Place& place) {
-    try {
-      value = FromJson<T>(json, UnknownKeys::Ignore);
-    } catch (const JsonError& error) {
-      if constexpr (std::is_integral_v<Place>) {
-        ReportDamage(key, error.InItem(place).InMember(key).what());
-      } else {
-        ReportDamage(key, error.InMember(place).InMember(key).what());
-      }
-    }
-  }
-
+  void DropDoubledKeys();
   bool KeepDamagedCopy();
 
   std::string _path;

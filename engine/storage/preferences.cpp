@@ -17,12 +17,17 @@ Preferences::~Preferences() { Commit(); }
 
 bool Preferences::HasKey(std::string_view key) const { return _file->Has(key); }
 
+// A value that cannot be used is reported, and the fallback written back in its place.
 int Preferences::GetInt(std::string_view key, int fallback) const {
-  return _file->Get<int>(key).value_or(fallback);
+  const int value = _file->Get<int>(key, fallback);
+  _commitDue |= _file->HasChanges();
+  return value;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-  return _file->Get<std::string>(key).value_or(std::string(fallback));
+  std::string value = _file->Get<std::string>(key, std::string(fallback));
+  _commitDue |= _file->HasChanges();
+  return value;
 }
 
 void Preferences::SetInt(std::string_view key, int value) {

@@ -31,7 +31,8 @@ class Preferences : public Trackable {
 
  private:
   std::unique_ptr<KeyValueFile> _file;
-  bool _commitDue = false;  // A failed write is tried again at the next change, not every frame.
+  mutable bool _commitDue =
+      false;  // A failed write is tried again at the next change, not every frame.
 };
 
 }  // namespace vlmr

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/base/log.h"
+#include <set>
 
 namespace vlmr {
 namespace {
@@ -20,54 +20,51 @@ void ReadVector(const Json& json, Vector& vector) {
   for (int i = 0; i < Vector::length(); ++i) vector[i] = parts[i];
 }
 
-thread_local DataReport* currentReport = nullptr;
-
 }  // namespace
 
-DataReport::DataReport(std::string file) : _file(std::move(file)), _outer(currentReport) {
-  currentReport = this;
+Unread Reading::UnreadItem(bool keepsItsPlace) const {
+  return keepsItsPlace ? Unread::CopiesANeighbour : Unread::LeftOut;
 }
 
-DataReport::~DataReport() { currentReport = _outer; }
-
-DataReport* DataReport::Current() { return currentReport; }
-
-void DataReport::Add(const JsonError& error, std::string_view outcome) {
-  ++_count;
-  const JsonError placed = _place.empty() ? error : error.InMember(_place);
-  LogError("{}: {}; {}", _file, placed.what(), outcome);
+bool Reading::Part(std::string_view key, FunctionRef<void()> read, Unread) {
+  try {
+    read();
+  } catch (const JsonError& error) {
+    throw error.InMember(key);
+  }
+  return true;
 }
 
-DataReport::Step::Step(DataReport* report, std::string_view key) : _report(report) {
-  if (!_report) return;
-  _length = _report->_place.size();
-  if (!_report->_place.empty()) _report->_place += '.';
-  _report->_place += key;
+bool Reading::Part(std::size_t index, FunctionRef<void()> read, Unread) {
+  try {
+    read();
+  } catch (const JsonError& error) {
+    throw error.InItem(index);
+  }
+  return true;
 }
 
-DataReport::Step::Step(DataReport* report, std::size_t index) : _report(report) {
-  if (!_report) return;
-  _length = _report->_place.size();
-  _report->_place += fmt::format("[{}]", index);
+bool Reading::CopyNeighbours(std::span<const std::size_t>, std::size_t,
+                             FunctionRef<void(std::size_t, std::size_t)>) {
+  return true;  // Nothing is unread here: the first problem was thrown.
 }
 
-DataReport::Step::~Step() {
-  if (_report) _report->_place.resize(_length);
+void Reading::Check(const Json&, std::string_view, FunctionRef<void()> validate,
+                    FunctionRef<void(std::size_t)>) {
+  validate();
 }
 
-void LeaveOut(const JsonError& error, std::string_view key) {
-  DataReport* report = DataReport::Current();
-  if (!report) throw error.InMember(key);
-  const DataReport::Step place(report, key);
-  report->Add(error, "left out");
+void Reading::UnknownKey(std::string_view key, std::string_view names) {
+  throw JsonError(std::string(key), fmt::format("unknown key, expected one of {}", names));
 }
 
-void LeaveOut(const JsonError& error, std::size_t index) {
-  DataReport* report = DataReport::Current();
-  if (!report) throw error.InItem(index);
-  const DataReport::Step place(report, index);
-  report->Add(error, "left out");
+void Reading::DoubledKey(std::string_view key, const Json&, const Json&) {
+  throw JsonError(std::string(key), "written twice");
 }
+
+void Reading::LeaveOut(const JsonError& error, std::string_view key) { throw error.InMember(key); }
+
+void Reading::LeaveOut(const JsonError& error, std::size_t index) { throw error.InItem(index); }
 
 void Require(bool condition, std::string_view field, std::string_view expected) {
   if (!condition) throw JsonError(std::string(field), fmt::format("expected {}", expected));
@@ -100,45 +97,23 @@ const Json::Object& detail::MembersOf(const Json& json) {
   return *members;
 }
 
-void detail::ReportUnknownKeys(DataReport& report, const Json::Object& members,
-                               std::string_view names) {
+void detail::CheckKeys(const Json::Object& members, std::string_view names, Reading& reading) {
+  std::set<std::string_view> seen;
   for (const Json::Member& member : members) {
-    if (Lists(names, member.key)) continue;
-    const DataReport::Step step(&report, member.key);
-    report.Add(JsonError("", fmt::format("unknown key, expected one of {}", names)), "left out");
+    if (!names.empty() && !Lists(names, member.key)) reading.UnknownKey(member.key, names);
+    if (!seen.insert(member.key).second) {
+      const auto first = std::ranges::find(members, member.key, &Json::Member::key);
+      reading.DoubledKey(member.key, first->value, member.value);
+    }
   }
 }
 
-std::optional<std::size_t> detail::FieldAt(std::string_view names, std::string_view place) {
-  const std::string_view field = place.substr(0, place.find_first_of(".["));
-  for (std::size_t index = 0; !names.empty(); ++index) {
-    if (TakeName(names) == field) return index;
-  }
-  return std::nullopt;
-}
-
-JsonError detail::WithWhatWasFound(const JsonError& error, const Json& record) {
-  if (error.Problem().find(", found ") != std::string::npos) return error;
-  const std::string_view field =
-      std::string_view(error.Place()).substr(0, error.Place().find_first_of(".["));
-  const Json* value = record.Find(field);
-  return {error.Place(), fmt::format("{}, found {}", error.Problem(),
-                                     value ? value->Describe() : std::string("nothing"))};
-}
-
-void detail::RefuseUnknownKeys(const Json::Object& members, std::string_view names) {
-  for (const Json::Member& member : members) {
-    if (Lists(names, member.key)) continue;
-    throw JsonError(member.key, fmt::format("unknown key, expected one of {}", names));
-  }
-}
-
-void ReadJson(const Json& json, bool& value, UnknownKeys) {
+void ReadJson(const Json& json, bool& value, Reading&) {
   if (!json.If<bool>()) json.Refuse("true or false");
   value = *json.If<bool>();
 }
 
-void ReadJson(const Json& json, double& value, UnknownKeys) {
+void ReadJson(const Json& json, double& value, Reading&) {
   if (const auto* whole = json.If<std::int64_t>()) {
     value = static_cast<double>(*whole);
     return;
@@ -147,28 +122,28 @@ void ReadJson(const Json& json, double& value, UnknownKeys) {
   value = *json.If<double>();
 }
 
-void ReadJson(const Json& json, float& value, UnknownKeys) {
+void ReadJson(const Json& json, float& value, Reading&) {
   value = static_cast<float>(FromJson<double>(json));
   if (!std::isfinite(value)) json.Refuse("a smaller number");
 }
 
-void ReadJson(const Json& json, std::string& value, UnknownKeys) {
+void ReadJson(const Json& json, std::string& value, Reading&) {
   if (!json.If<std::string>()) json.Refuse("a text");
   value = *json.If<std::string>();
 }
 
-void ReadJson(const Json& json, Vec2& value, UnknownKeys) { ReadVector(json, value); }
-void ReadJson(const Json& json, Vec2i& value, UnknownKeys) { ReadVector(json, value); }
-void ReadJson(const Json& json, Vec3& value, UnknownKeys) { ReadVector(json, value); }
-void ReadJson(const Json& json, Vec4& value, UnknownKeys) { ReadVector(json, value); }
-void ReadJson(const Json& json, Json& value, UnknownKeys) { value = json; }
+void ReadJson(const Json& json, Vec2& value, Reading&) { ReadVector(json, value); }
+void ReadJson(const Json& json, Vec2i& value, Reading&) { ReadVector(json, value); }
+void ReadJson(const Json& json, Vec3& value, Reading&) { ReadVector(json, value); }
+void ReadJson(const Json& json, Vec4& value, Reading&) { ReadVector(json, value); }
+void ReadJson(const Json& json, Json& value, Reading&) { value = json; }
 
-void ReadJson(const Json& json, Rect& value, UnknownKeys) {
+void ReadJson(const Json& json, Rect& value, Reading&) {
   const Vec4 parts = FromJson<Vec4>(json);
   value = {parts.x, parts.y, parts.z, parts.w};
 }
 
-void ReadJson(const Json& json, Color& value, UnknownKeys) {
+void ReadJson(const Json& json, Color& value, Reading&) {
   if (json.If<Json::Array>()) {
     const Vec4 parts = FromJson<Vec4>(json);
     value = {parts.x, parts.y, parts.z, parts.w};

@@ -11,7 +11,11 @@
 // A field is a bool, an integer, a float, a string, an enumeration, a Vec2, Vec2i, Vec3 or Vec4
 // ([x, y]), a Rect ([x, y, width, height]), a Color ("#RRGGBB", "#RRGGBBAA" or [r, g, b, a]), a
 // record, or a std::vector, std::array, std::optional or string-keyed std::map of these. Any other
-// type joins by declaring its own ReadJson and ToJson beside it.
+// type joins by declaring its own ReadJson(const Json&, T&, Reading&) and ToJson beside it.
+//
+// FromJson reads strictly, refusing the whole value at its first problem. A file that a person or
+// a past run wrote is read with a LenientReading (lenient_reading.h), in which a part that cannot
+// be read costs only itself.
 #pragma once
 
 #include <algorithm>
@@ -26,6 +30,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/function_ref.h"
 #include "engine/base/math.h"
 #include "engine/storage/json.h"
 
@@ -48,54 +53,59 @@ namespace vlmr {
 // In a data file an unknown key is a typing mistake. In a save it may come from a later version.
 enum class UnknownKeys { Refuse, Ignore };
 
-// While one lives on a thread, what is read there costs only itself when it cannot be read: an
-// unknown key is skipped, a field keeps its default, and an item of a list or a member of a map is
-// left out (an item that keeps its place, below, becomes a copy of a neighbour). Each is logged as
-// an error with the file, the place, what was expected and what was found. Without one, the first
-// problem throws. ReadDataJson makes one for every file of data/.
-class DataReport {
- public:
-  explicit DataReport(std::string file);
-  DataReport(const DataReport&) = delete;
-  DataReport& operator=(const DataReport&) = delete;
-  ~DataReport();
-
-  // The innermost one on this thread, if any.
-  static DataReport* Current();
-
-  // How many problems it has logged.
-  int Count() const { return _count; }
-  // Logs the problem of the value being read, followed by what became of it.
-  void Add(const JsonError& error, std::string_view outcome);
-
-  // The place of the value being read, while it lives.
-  class Step {
-   public:
-    Step(DataReport* report, std::string_view key);
-    Step(DataReport* report, std::size_t index);
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-    ~Step();
-
-   private:
-    DataReport* _report;
-    std::size_t _length = 0;
-  };
-
- private:
-  std::string _file;
-  std::string _place;
-  int _count = 0;
-  DataReport* _outer;
+// What becomes of a part of a value that cannot be read, in a reading that lets a part cost only
+// itself (lenient_reading.h).
+enum class Unread {
+  KeepsItsDefault,   // A field of a record.
+  LeftOut,           // An item of a list or a member of a map, in a data file.
+  TakesItsDefault,   // An item of a list or a member of a map, in a save: the others keep places.
+  CopiesANeighbour,  // A row whose index means something (KeepsItsPlace, below).
+  CountsAsMissing,   // A whole value, such as that of a save's key.
 };
 
-// For a reader of its own: a part of its value that cannot be used, at `step` (a key or an index)
-// within it. With a DataReport it is reported and left out; without one the error is thrown.
-void LeaveOut(const JsonError& error, std::string_view key);
-void LeaveOut(const JsonError& error, std::size_t index);
+// How a value is read. This one refuses the whole value at its first problem, with a JsonError
+// that names the place; LenientReading lets each part that cannot be read cost only itself. The
+// reading is handed down to every ReadJson, so that a reader of its own can say what it leaves out.
+class Reading {
+ public:
+  explicit Reading(UnknownKeys unknown = UnknownKeys::Refuse) : _unknown(unknown) {}
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+  virtual ~Reading() = default;
 
-// Marks a row whose index means something, such as a level of a table. Read with a DataReport, a
-// row that cannot be read becomes a copy of the nearest readable row before it (after it, for the
+  UnknownKeys Unknown() const { return _unknown; }
+  // What becomes of an item of a list, or a member of a map, that cannot be read.
+  virtual Unread UnreadItem(bool keepsItsPlace) const;
+
+  // Reads one part of the value with `read`, at a key or an index of it, and answers whether it
+  // could. Here a problem is thrown, placed within the value.
+  virtual bool Part(std::string_view key, FunctionRef<void()> read, Unread unread);
+  virtual bool Part(std::size_t index, FunctionRef<void()> read, Unread unread);
+  // After a list whose rows keep their places, for the rows that could not be read
+  // (CopiesANeighbour): `copy(to, from)` makes one a copy of another. False when no row could be
+  // read, and the list is to be emptied.
+  virtual bool CopyNeighbours(std::span<const std::size_t> unread, std::size_t rows,
+                              FunctionRef<void(std::size_t to, std::size_t from)> copy);
+  // A record's check, with its text and its field names: `reset` sets a field, by its place in
+  // the names, back to its default.
+  virtual void Check(const Json& json, std::string_view names, FunctionRef<void()> validate,
+                     FunctionRef<void(std::size_t field)> reset);
+
+  // A key that the record does not list, under UnknownKeys::Refuse.
+  virtual void UnknownKey(std::string_view key, std::string_view names);
+  // A key that an object holds a second time: the first is the one that is read.
+  virtual void DoubledKey(std::string_view key, const Json& first, const Json& again);
+  // For a reader of its own: a part of its value that cannot be used, at a key or an index. Here
+  // the whole value is refused.
+  virtual void LeaveOut(const JsonError& error, std::string_view key);
+  virtual void LeaveOut(const JsonError& error, std::size_t index);
+
+ private:
+  UnknownKeys _unknown;
+};
+
+// Marks a row whose index means something, such as a level of a table. In a lenient reading a row
+// that cannot be read becomes a copy of the nearest readable row before it (after it, for the
 // first), so that the rows behind it keep their indices. The row's type says so with
 //   static constexpr bool kKeepsItsPlace = true;
 template <typename T>
@@ -125,8 +135,9 @@ std::string_view TakeName(std::string_view& names);
 std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max);
 const Json::Array& ItemsOf(const Json& json, std::optional<std::size_t> count = std::nullopt);
 const Json::Object& MembersOf(const Json& json);
-void RefuseUnknownKeys(const Json::Object& members, std::string_view names);
-void ReportUnknownKeys(DataReport& report, const Json::Object& members, std::string_view names);
+// Tells the reading of each key that `names` does not list (none for empty names), and of each
+// key that stands twice.
+void CheckKeys(const Json::Object& members, std::string_view names, Reading& reading);
 
 template <typename T>
 concept Sequence = requires(T list) { list.front(); } && !std::convertible_to<T, std::string_view>;
@@ -146,20 +157,20 @@ std::string_view EnumName(E value) {
 }
 
 // Each of these throws a JsonError for a wrong value, and may leave its target half filled.
-void ReadJson(const Json& json, bool& value, UnknownKeys);
-void ReadJson(const Json& json, float& value, UnknownKeys);
-void ReadJson(const Json& json, double& value, UnknownKeys);
-void ReadJson(const Json& json, std::string& value, UnknownKeys);
-void ReadJson(const Json& json, Vec2& value, UnknownKeys);
-void ReadJson(const Json& json, Vec2i& value, UnknownKeys);
-void ReadJson(const Json& json, Vec3& value, UnknownKeys);
-void ReadJson(const Json& json, Vec4& value, UnknownKeys);
-void ReadJson(const Json& json, Rect& value, UnknownKeys);
-void ReadJson(const Json& json, Color& value, UnknownKeys);
-void ReadJson(const Json& json, Json& value, UnknownKeys);
+void ReadJson(const Json& json, bool& value, Reading&);
+void ReadJson(const Json& json, float& value, Reading&);
+void ReadJson(const Json& json, double& value, Reading&);
+void ReadJson(const Json& json, std::string& value, Reading&);
+void ReadJson(const Json& json, Vec2& value, Reading&);
+void ReadJson(const Json& json, Vec2i& value, Reading&);
+void ReadJson(const Json& json, Vec3& value, Reading&);
+void ReadJson(const Json& json, Vec4& value, Reading&);
+void ReadJson(const Json& json, Rect& value, Reading&);
+void ReadJson(const Json& json, Color& value, Reading&);
+void ReadJson(const Json& json, Json& value, Reading&);
 
 template <std::integral T>
-void ReadJson(const Json& json, T& value, UnknownKeys) {
+void ReadJson(const Json& json, T& value, Reading&) {
   using Limits = std::numeric_limits<T>;
   constexpr auto kMax = std::min<std::uint64_t>(Limits::max(), INT64_MAX);
   value = static_cast<T>(detail::ReadInteger(json, Limits::min(), kMax));
@@ -167,7 +178,7 @@ void ReadJson(const Json& json, T& value, UnknownKeys) {
 
 template <typename E>
   requires std::is_enum_v<E>
-void ReadJson(const Json& json, E& value, UnknownKeys unknown) {
+void ReadJson(const Json& json, E& value, Reading& reading) {
   if constexpr (NamedEnum<E>) {
     const auto table = EnumNamesOf(E{});
     for (const E candidate : table.values) {
@@ -178,124 +189,67 @@ void ReadJson(const Json& json, E& value, UnknownKeys unknown) {
     json.Refuse(std::string("one of ") + table.names);
   } else {
     std::underlying_type_t<E> number{};
-    ReadJson(json, number, unknown);
+    ReadJson(json, number, reading);
     value = static_cast<E>(number);
   }
 }
 
 template <typename T>
-void ReadJson(const Json& json, std::optional<T>& value, UnknownKeys unknown) {
+void ReadJson(const Json& json, std::optional<T>& value, Reading& reading) {
   value.reset();
-  if (!json.IsNull()) ReadJson(json, *(value = T{}), unknown);
-}
-
-namespace detail {
-
-template <typename T>
-T ReadItem(const Json::Array& items, std::size_t index, UnknownKeys unknown) {
-  const DataReport::Step step(DataReport::Current(), index);
-  try {
-    T item{};
-    ReadJson(items[index], item, unknown);
-    return item;
-  } catch (const JsonError& error) {
-    throw error.InItem(index);
-  }
+  if (!json.IsNull()) ReadJson(json, *(value = T{}), reading);
 }
 
 template <typename T>
-void ReadMember(std::string_view key, const Json& json, T& value, UnknownKeys unknown) {
-  const DataReport::Step step(DataReport::Current(), key);
-  try {
-    ReadJson(json, value, unknown);
-  } catch (const JsonError& error) {
-    throw error.InMember(key);
-  }
-}
-
-// Reads one entry for a DataReport: nothing, once the problem is logged with that outcome.
-template <typename T, typename Step>
-std::optional<T> TryReadEntry(DataReport& report, Step step, const Json& json, UnknownKeys unknown,
-                              std::string_view outcome) {
-  const DataReport::Step place(&report, step);
-  try {
-    T value{};
-    ReadJson(json, value, unknown);
-    return value;
-  } catch (const JsonError& error) {
-    if (!outcome.empty()) report.Add(error, outcome);
-    return std::nullopt;
-  }
-}
-
-template <typename T>
-void ReadListReporting(DataReport& report, const Json::Array& items, std::vector<T>& list,
-                       UnknownKeys unknown) {
-  std::vector<std::pair<std::size_t, JsonError>> unread;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if constexpr (KeepsItsPlace<T>) {
-      const DataReport::Step place(&report, i);
-      try {
-        T item{};
-        ReadJson(items[i], item, unknown);
-        list.push_back(std::move(item));
-      } catch (const JsonError& error) {
-        unread.emplace_back(list.size(), error);
-        list.emplace_back();
-      }
-    } else if (std::optional<T> item = TryReadEntry<T>(report, i, items[i], unknown, "left out")) {
-      list.push_back(std::move(*item));
-    }
-  }
-  if (unread.size() == list.size()) list.clear();
-  for (const auto& [index, error] : unread) {
-    const DataReport::Step place(&report, index);
-    if (list.empty()) {
-      report.Add(error, "left out, as no row of its list could be read");
-      continue;
-    }
-    std::size_t source = index;
-    const auto isUnread = [&](std::size_t i) {
-      return std::ranges::any_of(unread, [&](const auto& entry) { return entry.first == i; });
-    };
-    while (source > 0 && isUnread(source)) --source;
-    while (isUnread(source)) ++source;
-    list[index] = list[source];
-    report.Add(error, "read as a copy of row " + std::to_string(source));
-  }
-}
-
-}  // namespace detail
-
-template <typename T>
-void ReadJson(const Json& json, std::vector<T>& list, UnknownKeys unknown) {
+void ReadJson(const Json& json, std::vector<T>& list, Reading& reading) {
   const Json::Array& items = detail::ItemsOf(json);
+  const Unread unread = reading.UnreadItem(KeepsItsPlace<T>);
   list.clear();
-  if (DataReport* report = DataReport::Current()) {
-    detail::ReadListReporting(*report, items, list, unknown);
-    return;
-  }
+  list.reserve(items.size());
+  std::vector<std::size_t> unreadRows;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    list.push_back(detail::ReadItem<T>(items, i, unknown));
+    T item{};
+    if (reading.Part(
+            i, [&] { ReadJson(items[i], item, reading); }, unread)) {
+      list.push_back(std::move(item));
+    } else if (unread != Unread::LeftOut) {
+      if (unread == Unread::CopiesANeighbour) unreadRows.push_back(list.size());
+      list.emplace_back();
+    }
   }
+  if (unreadRows.empty()) return;
+  const auto copy = [&list](std::size_t to, std::size_t from) { list[to] = list[from]; };
+  if (!reading.CopyNeighbours(unreadRows, list.size(), copy)) list.clear();
 }
 
 template <typename T, std::size_t N>
-void ReadJson(const Json& json, std::array<T, N>& list, UnknownKeys unknown) {
+void ReadJson(const Json& json, std::array<T, N>& list, Reading& reading) {
   const Json::Array& items = detail::ItemsOf(json, N);
-  for (std::size_t i = 0; i < N; ++i) list[i] = detail::ReadItem<T>(items, i, unknown);
+  for (std::size_t i = 0; i < N; ++i) {
+    try {
+      ReadJson(items[i], list[i], reading);  // A list of fixed length is whole or not at all.
+    } catch (const JsonError& error) {
+      throw error.InItem(i);
+    }
+  }
 }
 
 template <typename T, typename Order>
-void ReadJson(const Json& json, std::map<std::string, T, Order>& map, UnknownKeys unknown) {
+void ReadJson(const Json& json, std::map<std::string, T, Order>& map, Reading& reading) {
+  const Json::Object& members = detail::MembersOf(json);
+  const Unread unread = reading.UnreadItem(false);
   map.clear();
-  DataReport* report = DataReport::Current();
-  for (const Json::Member& member : detail::MembersOf(json)) {
-    if (!report) {
-      detail::ReadMember(member.key, member.value, map[member.key], unknown);
-    } else if (auto value = detail::TryReadEntry<T>(*report, std::string_view(member.key),
-                                                    member.value, unknown, "left out")) {
-      map[member.key] = std::move(*value);
+  for (const Json::Member& member : members) {
+    if (map.contains(member.key)) {
+      reading.DoubledKey(member.key, *json.Find(member.key), member.value);
+      continue;
+    }
+    T value{};
+    if (reading.Part(
+            member.key, [&] { ReadJson(member.value, value, reading); }, unread)) {
+      map.emplace(member.key, std::move(value));
+    } else if (unread == Unread::TakesItsDefault) {
+      map.emplace(member.key, T{});
     }
   }
 }
@@ -317,86 +271,50 @@ void CopyFields(const T& from, T& to) {
 
 namespace detail {
 
-// The place in T::kFieldNames of the field at the start of a place such as "Rows" or "levels[2]".
-std::optional<std::size_t> FieldAt(std::string_view names, std::string_view place);
-// The error of a record's check, with what the record's text holds at that place.
-JsonError WithWhatWasFound(const JsonError& error, const Json& record);
-
 template <Record T>
 void ResetField(T& record, std::size_t field) {
   CopyFields(T{}, record, [field](std::size_t index) { return index == field; });
 }
 
-// With a DataReport: a field that fails its record's check takes its default, once, and the check
-// runs again. When the record still fails, it is the record that cannot be read.
-template <Record T>
-void ValidateReporting(DataReport& report, const Json& json, T& record) {
-  std::vector<std::size_t> reset;
-  std::vector<JsonError> problems;
-  for (;;) {
-    try {
-      record.Validate();
-      break;
-    } catch (const JsonError& error) {
-      const std::optional<std::size_t> field = FieldAt(T::kFieldNames, error.Place());
-      if (!field) throw;
-      const auto again = std::ranges::find(reset, *field);
-      if (again != reset.end())
-        throw problems[again - reset.begin()];  // The first, with its value.
-      ResetField(record, *field);
-      reset.push_back(*field);
-      problems.push_back(WithWhatWasFound(error, json));
-    }
-  }
-  for (const JsonError& problem : problems) report.Add(problem, "kept its default");
-}
-
-template <Record T>
-void ReadFieldsReporting(DataReport& report, const Json& json, T& record, UnknownKeys unknown) {
-  std::string_view names = T::kFieldNames;
-  std::size_t index = 0;
-  const auto read = [&](auto& field) {
-    const std::string_view key = TakeName(names);
-    const std::size_t place = index++;
-    const Json* found = json.Find(key);
-    if (!found) return;
-    const DataReport::Step step(&report, key);
-    try {
-      ReadJson(*found, field, unknown);
-    } catch (const JsonError& error) {
-      ResetField(record, place);
-      report.Add(error, "kept its default");
-    }
-  };
-  record.VisitFields([&](auto&... fields) { (read(fields), ...); });
-}
-
 }  // namespace detail
 
 template <Record T>
-void ReadJson(const Json& json, T& record, UnknownKeys unknown) {
+void ReadJson(const Json& json, T& record, Reading& reading) {
   const Json::Object& members = detail::MembersOf(json);
+  detail::CheckKeys(members, reading.Unknown() == UnknownKeys::Refuse ? T::kFieldNames : "",
+                    reading);
   std::string_view names = T::kFieldNames;
-  DataReport* report = DataReport::Current();
-  if (report) {
-    if (unknown == UnknownKeys::Refuse) detail::ReportUnknownKeys(*report, members, names);
-    detail::ReadFieldsReporting(*report, json, record, unknown);
-    if constexpr (requires { record.Validate(); }) detail::ValidateReporting(*report, json, record);
-    return;
-  }
-  if (unknown == UnknownKeys::Refuse) detail::RefuseUnknownKeys(members, names);
+  std::size_t index = 0;
   const auto read = [&](auto& field) {
     const std::string_view key = detail::TakeName(names);
-    if (const Json* found = json.Find(key)) detail::ReadMember(key, *found, field, unknown);
+    const std::size_t place = index++;
+    const Json* found = json.Find(key);
+    const auto readField = [&] { ReadJson(*found, field, reading); };
+    if (found && !reading.Part(key, readField, Unread::KeepsItsDefault)) {
+      detail::ResetField(record, place);
+    }
   };
   record.VisitFields([&](auto&... fields) { (read(fields), ...); });
-  if constexpr (requires { record.Validate(); }) record.Validate();
+  if constexpr (requires { record.Validate(); }) {
+    reading.Check(
+        json, T::kFieldNames, [&] { record.Validate(); },
+        [&](std::size_t field) { detail::ResetField(record, field); });
+  }
+}
+
+// Read strictly: the first problem throws.
+template <typename T>
+T FromJson(const Json& json, UnknownKeys unknown = UnknownKeys::Refuse) {
+  Reading reading(unknown);
+  T value{};
+  ReadJson(json, value, reading);
+  return value;
 }
 
 template <typename T>
-T FromJson(const Json& json, UnknownKeys unknown = UnknownKeys::Refuse) {
+T FromJson(const Json& json, Reading& reading) {
   T value{};
-  ReadJson(json, value, unknown);
+  ReadJson(json, value, reading);
   return value;
 }
 

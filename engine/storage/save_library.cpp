@@ -71,7 +71,10 @@ bool SaveLibrary::Commit() {
   const bool lostKeys = _files.contains("") && _files.at("").HasChanges();
   if (lostKeys) LogError("Keys were saved without a default file, and are lost");
   _files.erase("");
-  for (auto& [path, file] : _files) file.Commit(_fault);
+  for (auto& [path, file] : _files) {
+    file.Commit(_fault);
+    Remember(path, file);
+  }
   ForgetUnchangedFiles();
   return _files.empty() && !lostKeys;
 }
@@ -142,6 +145,7 @@ bool SaveLibrary::ClearFolder(std::string_view path) {
   const std::string folder = Resolve(path);
   if (folder.empty()) return false;
   std::erase_if(_files, [&](const auto& file) { return IsWithin(file.first, folder); });
+  std::erase_if(_damagedNotKept, [&](const std::string& file) { return IsWithin(file, folder); });
   try {
     if (PathExists(folder)) DeleteContent(folder);
     return true;
@@ -160,7 +164,18 @@ std::string SaveLibrary::Resolve(std::string_view path) const {
 }
 
 KeyValueFile& SaveLibrary::DefaultFile() {
-  return _files.try_emplace(_defaultPath, _defaultPath).first->second;
+  const auto [file, made] = _files.try_emplace(_defaultPath, _defaultPath);
+  if (made && _damagedNotKept.contains(_defaultPath)) file->second.MarkDamaged();
+  Remember(_defaultPath, file->second);
+  return file->second;
+}
+
+void SaveLibrary::Remember(const std::string& path, const KeyValueFile& file) {
+  if (file.NeedsCopy()) {
+    _damagedNotKept.insert(path);
+  } else {
+    _damagedNotKept.erase(path);
+  }
 }
 
 void SaveLibrary::ForgetUnchangedFiles() {

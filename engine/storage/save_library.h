@@ -3,7 +3,7 @@
 //   SaveLibrary& saves = Service<SaveLibrary>();
 //   saves.SetDefaultFile("SaveData/TheStyle/SaveData.es3");
 //   saves.Save("Paintings", _paintings);  // Anything that record.h can map.
-//   _unlocked = saves.Load("Unlocked", -1);
+//   _unlocked = saves.Load("Unlocked", -1);  // A bad value is reported, and -1 written back.
 //
 // Keys reach their file together: at Commit, or else at the end of the frame or of the run. Paths
 // are relative to the player's data folder, or absolute; one that leads outside its "SaveData"
@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,23 +41,33 @@ class SaveLibrary : public Trackable {
     DefaultFile().Set(key, ToJson(value));
     _commitDue = true;
   }
-  // A value of the wrong type counts as missing, and so does a bad item of a list: the others keep
-  // their places. Either is reported as damage.
-  template <typename T>
-  std::optional<T> Load(std::string_view key) {
-    return DefaultFile().Get<T>(key);
-  }
+  // A value that cannot be used is replaced by the fallback, and a part of one that cannot be read
+  // by its default: either is reported as damage, and what replaced it is written back.
   template <typename T>
   T Load(std::string_view key, T fallback) {
-    return Load<T>(key).value_or(std::move(fallback));
+    KeyValueFile& file = DefaultFile();
+    T value = file.Get<T>(key, std::move(fallback));
+    Remember(_defaultPath, file);
+    return value;
+  }
+  // The same, but a value that cannot be used at all comes back as its problem, for the caller to
+  // repair from the rest of the save and report with ReportDamage.
+  template <typename T>
+  Stored<T> Read(std::string_view key) {
+    KeyValueFile& file = DefaultFile();
+    Stored<T> stored = file.Read<T>(key);
+    Remember(_defaultPath, file);
+    return stored;
   }
   bool KeyExists(std::string_view key) { return DefaultFile().Has(key); }
   // For a value that was loaded and that the game cannot use as it is, and replaces: `problem`
-  // says where in the key it stands and what was wrong. The file as it was is kept beside it
-  // before it is written again, as a numbered ".damaged" copy, and the key's first problem is
-  // logged as an error.
+  // says where in the key it stands, what was wrong and what replaces it. The file as it was is
+  // kept beside it before it is written again, as a numbered ".damaged" copy, and the key's first
+  // problem is logged as an error.
   void ReportDamage(std::string_view key, std::string_view problem) {
-    DefaultFile().ReportDamage(key, problem);
+    KeyValueFile& file = DefaultFile();
+    file.ReportDamage(key, problem);
+    Remember(_defaultPath, file);
   }
 
   // Writes every file whose keys changed. What fails is logged, and tried again by the next commit.
@@ -87,10 +98,14 @@ class SaveLibrary : public Trackable {
   std::string Resolve(std::string_view path) const;
   KeyValueFile& DefaultFile();
   void ForgetUnchangedFiles();
+  // Notes whether the file is damaged and not yet kept aside, which outlasts the file object.
+  void Remember(const std::string& path, const KeyValueFile& file);
 
   std::string _folder;
   std::string _defaultPath;
   std::map<std::string, KeyValueFile> _files;
+  // Damaged files of which no copy could be made yet: nothing writes over them during the run.
+  std::set<std::string, std::less<>> _damagedNotKept;
   std::map<std::string, std::weak_ptr<Texture>> _picturesOnDisk;
   WriteFault _fault;
   bool _commitDue = false;

@@ -6,13 +6,12 @@
 #include <stdexcept>
 
 #include "engine/storage/save_library.h"
+#include "galleries/shared/unlocked_index.h"
 #include "shell/game/game_manager.h"
 #include "shell/save/save_load_keys.h"
 
 namespace vlmr {
 namespace {
-
-constexpr int kNoSave = -1;
 
 struct ProgressKeys {
   const char *gameSeed, *currentLevelIndex, *unlockedLevelIndex, *paintings;
@@ -45,10 +44,10 @@ SaveLibrary& OpenFileOf(GalleryType gallery) {
   return saves;
 }
 
-// For a save whose unlocked index could not be read: the player has come at least as far as the
-// level in play and every level with a score.
-int ReachedLevel(const GalleryProgress& progress, int nrOfLevels) {
-  int reached = progress.currentLevelIndex;
+// For a save whose unlocked index could not be used: the player has come at least as far as
+// `floor` and every level with a score.
+int ReachedLevel(const GalleryProgress& progress, int floor, int nrOfLevels) {
+  int reached = floor;
   const int scored = std::min(static_cast<int>(std::ssize(progress.paintings)), nrOfLevels);
   for (int level = reached + 1; level < scored; ++level) {
     if (progress.paintings[level].Score != -1) reached = level;
@@ -73,26 +72,46 @@ std::optional<GalleryProgress> LoadGalleryProgress(GalleryType gallery, int nrOf
                                                    const std::function<int(int)>& migrateIndex) {
   const ProgressKeys keys = KeysOf(gallery);
   SaveLibrary& saves = OpenFileOf(gallery);
-  const std::optional<int> unlocked = saves.Load<int>(keys.unlockedLevelIndex);
-  const bool saved = unlocked ? *unlocked != kNoSave : saves.KeyExists(keys.unlockedLevelIndex);
-  if (!saved || nrOfLevels < 1) return std::nullopt;
+  const UnlockedIndex unlocked = ReadUnlockedIndex(
+      saves, keys.unlockedLevelIndex, {keys.gameSeed, keys.currentLevelIndex, keys.paintings});
+  if (!unlocked.saved || nrOfLevels < 1) return std::nullopt;
 
-  // An index beyond the levels cannot be played, and no play can save one.
-  const auto toLevel = [&](const char* key, int index) {
+  // An index beyond the levels cannot be played, and no play can save one. The unlocked one comes
+  // from a longer table: the player had passed every level that this one holds.
+  const auto toLevel = [&](const char* key, int index, std::optional<std::string>& problem) {
     const int migrated = migrateIndex ? migrateIndex(index) : index;
-    const int level = std::clamp(migrated, 0, nrOfLevels - 1);
-    if (level != migrated) {
-      saves.ReportDamage(key, fmt::format("{}: {} lies beyond the {} levels, and is replaced by {}",
-                                          key, index, nrOfLevels, level));
-    }
-    return level;
+    if (migrated >= 0 && migrated < nrOfLevels) return migrated;
+    problem = fmt::format("{}: {} lies beyond the {} levels", key, index, nrOfLevels);
+    return nrOfLevels - 1;
   };
-  GalleryProgress progress{
-      .gameSeed = saves.Load(keys.gameSeed, ClockSecond()),
-      .currentLevelIndex = toLevel(keys.currentLevelIndex, saves.Load(keys.currentLevelIndex, 0)),
-      .paintings = saves.Load(keys.paintings, std::vector<PaintingData>())};
-  progress.unlockedLevelIndex =
-      unlocked ? toLevel(keys.unlockedLevelIndex, *unlocked) : ReachedLevel(progress, nrOfLevels);
+  GalleryProgress progress{.gameSeed = saves.Load(keys.gameSeed, ClockSecond()),
+                           .paintings = saves.Load(keys.paintings, std::vector<PaintingData>())};
+  const Stored<int> current = saves.Read<int>(keys.currentLevelIndex);
+  std::optional<std::string> currentProblem = current.problem;
+  if (current.value) {
+    progress.currentLevelIndex = toLevel(keys.currentLevelIndex, *current.value, currentProblem);
+  }
+  std::optional<std::string> unlockedProblem = unlocked.problem;
+  if (unlocked.index) {
+    progress.unlockedLevelIndex =
+        toLevel(keys.unlockedLevelIndex, *unlocked.index, unlockedProblem);
+  } else {  // Taken from what the rest of the save shows reached.
+    const int floor = currentProblem ? 0 : progress.currentLevelIndex;
+    progress.unlockedLevelIndex = ReachedLevel(progress, floor, nrOfLevels);
+  }
+  // Play never takes the current level beyond the unlocked one.
+  if (currentProblem) progress.currentLevelIndex = progress.unlockedLevelIndex;
+
+  // Each repair is reported with what replaces it, and written back.
+  if (currentProblem) {
+    saves.ReportDamage(keys.currentLevelIndex, fmt::format("{}; replaced by {}", *currentProblem,
+                                                           progress.currentLevelIndex));
+    saves.Save(keys.currentLevelIndex, progress.currentLevelIndex);
+  }
+  if (unlockedProblem) {
+    RepairUnlockedIndex(saves, keys.unlockedLevelIndex, *unlockedProblem,
+                        progress.unlockedLevelIndex);
+  }
   if (std::ssize(progress.paintings) < nrOfLevels) progress.paintings.resize(nrOfLevels);
   return progress;
 }

@@ -23,10 +23,11 @@ struct GalleryProgress {
 
 void SaveGalleryProgress(GalleryType gallery, const GalleryProgress& progress);
 
-// Nothing when there is no save, or no level. Both indices go through `migrateIndex`, if given, and
-// are then clamped to the levels. An unlocked index that cannot be read is taken as the furthest
-// level that the rest of the save shows reached. The paintings are padded to one for each level; a
-// longer list stays as it was.
+// Nothing when there is no save (as ReadUnlockedIndex decides), or no level. Both indices go
+// through `migrateIndex`, if given. An unlocked index that cannot be used is taken as the furthest
+// level that the rest of the save shows reached, and a current one as the unlocked one; either is
+// reported and written back. The paintings are padded to one for each level; a longer list stays
+// as it was.
 std::optional<GalleryProgress> LoadGalleryProgress(
     GalleryType gallery, int nrOfLevels, const std::function<int(int)>& migrateIndex = {});
 

@@ -10,6 +10,12 @@ struct PaintingData {
   int GalleryContainerIndex = 0;  // Of the level's icon, among all that hangs on the wall.
   VLMR_FIELDS(Score, GalleryContainerIndex)
 
+  // What no play makes is damage.
+  void Validate() const {
+    Require(Score >= -1, "Score", "a score, or -1 for none");
+    Require(GalleryContainerIndex >= 0, "GalleryContainerIndex", "an index from 0");
+  }
+
   bool operator==(const PaintingData&) const = default;
 };
 

@@ -42,8 +42,9 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
   const Slip slips[] = {
       {{"levels/composition.json", R"({"Cols": 4, "Rows": 4,)", R"({"Cols": "4", "Rows": 4,)"},
        GalleryType::TheStyle,
-       {R"(Levels[1].Cols: expected a whole number, found "4"; kept its default)",
-        "Levels[1].Cols: expected at least 2, found \"4\"; read as a copy of row 0"},
+       // One report, in the words of what became of it: the field's default fails the row.
+       {R"(Levels[1].Cols: expected a whole number, found "4"; Levels[1] is read as a copy of )"
+        "row 0"},
        [](MuseumDriver&) { EXPECT_EQ(Levels(), 56); }},
       {{"levels/composition.json", R"("Moves": ["Down", "Right"])",
         R"("Moves": ["Down", "Rihgt"])"},
@@ -57,8 +58,9 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        [](MuseumDriver&) { EXPECT_EQ(Levels(), 26); }},
       {{"settings/boogie_woogie/palettes.json", R"("Road": "#E8AC18")", R"("Raod": "#E8AC18")"},
        GalleryType::ZeduzeDuraru,
-       {R"(Night.TileColors.Raod: expected the name of a tile state, found "Raod"; left out)",
-        "Night.TileColors: expected a colour for Road, found an object; left out",
+       // One report for the slip, which costs the palette its colour of the road.
+       {R"(Night.TileColors.Raod: expected the name of a tile state, found "Raod"; Night is left )"
+        "out",
         // Each level that named it plays in the colours of day.
         R"(ColorPalette: expected one of Dawn, Day, Dusk, Rain, found "Night")"},
        [](MuseumDriver&) { EXPECT_EQ(Levels(), 32); }},

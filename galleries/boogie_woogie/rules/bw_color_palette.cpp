@@ -2,13 +2,13 @@
 
 namespace vlmr::ZeduzeDuraru {
 
-void ReadJson(const Json& json, TileColorMap& colors, UnknownKeys unknown) {
+void ReadJson(const Json& json, TileColorMap& colors, Reading& reading) {
   colors.clear();
-  for (const auto& [name, color] : FromJson<std::map<std::string, Color>>(json, unknown)) {
+  for (const auto& [name, color] : FromJson<std::map<std::string, Color>>(json, reading)) {
     try {
       colors[ParseTileState(name)] = color;
     } catch (const JsonError& error) {
-      LeaveOut(error, name);
+      reading.LeaveOut(error, name);
     }
   }
 }

@@ -9,7 +9,7 @@ namespace vlmr::ZeduzeDuraru {
 
 // The key is a whole state, not a flag.
 struct TileColorMap : std::map<TileState, Color> {};
-void ReadJson(const Json& json, TileColorMap& colors, UnknownKeys unknown);
+void ReadJson(const Json& json, TileColorMap& colors, Reading& reading);
 
 struct BWColorPalette {
   TileColorMap TileColors;

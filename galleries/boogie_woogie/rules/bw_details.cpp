@@ -6,16 +6,16 @@
 
 namespace vlmr::ZeduzeDuraru {
 
-void ReadJson(const Json& json, BWCrossingsLevelData& crossings, UnknownKeys unknown) {
+void ReadJson(const Json& json, BWCrossingsLevelData& crossings, Reading& reading) {
   crossings.m_CrossingData.clear();
-  for (const auto& [key, state] : FromJson<std::map<std::string, TileState>>(json, unknown)) {
+  for (const auto& [key, state] : FromJson<std::map<std::string, TileState>>(json, reading)) {
     int index = 0;
     const char* end = key.data() + key.size();
     if (std::from_chars(key.data(), end, index).ptr == end) {
       crossings.m_CrossingData[index] = state;
     } else {
-      LeaveOut(JsonError("", fmt::format("expected a cell index as the key, found \"{}\"", key)),
-               key);
+      reading.LeaveOut(
+          JsonError("", fmt::format("expected a cell index as the key, found \"{}\"", key)), key);
     }
   }
 }

@@ -16,7 +16,7 @@ inline constexpr int kNoMoveLimit = -1;
 struct BWCrossingsLevelData {
   std::map<int, TileState> m_CrossingData;
 };
-void ReadJson(const Json& json, BWCrossingsLevelData& crossings, UnknownKeys unknown);
+void ReadJson(const Json& json, BWCrossingsLevelData& crossings, Reading& reading);
 
 struct BwDetails {
   static constexpr bool kKeepsItsPlace = true;  // A level's index is kept in saves.

@@ -12,17 +12,19 @@ constexpr const char* kKinds =
 
 template <typename T>
 bool TryRead(const Json::Member& kind, std::string_view type, CustomDataEntry& entry,
-             UnknownKeys unknown) {
+             Reading& reading) {
   if (kind.key != type) return false;
   T value;
-  if constexpr (Record<T>) detail::ReadMember(type, kind.value, value, unknown);
+  if constexpr (Record<T>)
+    reading.Part(
+        type, [&] { ReadJson(kind.value, value, reading); }, Unread::KeepsItsDefault);
   entry = std::move(value);
   return true;
 }
 
 }  // namespace
 
-void ReadJson(const Json& json, CustomDataEntry& entry, UnknownKeys unknown) {
+void ReadJson(const Json& json, CustomDataEntry& entry, Reading& reading) {
   const Json::Object& members = detail::MembersOf(json);
   if (members.size() != 1) {
     std::string keys;
@@ -33,12 +35,12 @@ void ReadJson(const Json& json, CustomDataEntry& entry, UnknownKeys unknown) {
   }
   const Json::Member& kind = members.front();
   const bool known =
-      TryRead<OverwriteColorPaletteAction>(kind, "OverwriteColorPaletteAction", entry, unknown) ||
-      TryRead<PlaySequenceOnTargetFill>(kind, "PlaySequenceOnTargetFill", entry, unknown) ||
+      TryRead<OverwriteColorPaletteAction>(kind, "OverwriteColorPaletteAction", entry, reading) ||
+      TryRead<PlaySequenceOnTargetFill>(kind, "PlaySequenceOnTargetFill", entry, reading) ||
       TryRead<MoveCrossingToEntranceOnTargetFilledCommand>(
-          kind, "MoveCrossingToEntranceOnTargetFilledCommand", entry, unknown) ||
-      TryRead<SkipTweenOutAndInEndOfLevel>(kind, "SkipTweenOutAndInEndOfLevel", entry, unknown) ||
-      TryRead<SkipLevelGenerationCommand>(kind, "SkipLevelGenerationCommand", entry, unknown);
+          kind, "MoveCrossingToEntranceOnTargetFilledCommand", entry, reading) ||
+      TryRead<SkipTweenOutAndInEndOfLevel>(kind, "SkipTweenOutAndInEndOfLevel", entry, reading) ||
+      TryRead<SkipLevelGenerationCommand>(kind, "SkipLevelGenerationCommand", entry, reading);
   if (!known) {
     throw JsonError("", fmt::format("expected a kind of custom data, one of {}, found {}", kKinds,
                                     Json(kind.key).Dump()));

@@ -47,6 +47,6 @@ struct SkipLevelGenerationCommand {
 using CustomDataEntry = std::variant<OverwriteColorPaletteAction, PlaySequenceOnTargetFill,
                                      MoveCrossingToEntranceOnTargetFilledCommand,
                                      SkipTweenOutAndInEndOfLevel, SkipLevelGenerationCommand>;
-void ReadJson(const Json& json, CustomDataEntry& entry, UnknownKeys unknown);
+void ReadJson(const Json& json, CustomDataEntry& entry, Reading& reading);
 
 }  // namespace vlmr::ZeduzeDuraru

@@ -82,7 +82,7 @@ TileState ParseTileState(std::string_view names) {
   Json(std::string(first)).Refuse("the name of a tile state");
 }
 
-void ReadJson(const Json& json, TileState& state, UnknownKeys) {
+void ReadJson(const Json& json, TileState& state, Reading&) {
   state = ParseTileState(FromJson<std::string>(json));
 }
 

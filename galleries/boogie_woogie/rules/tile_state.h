@@ -87,6 +87,6 @@ std::string_view TileStateToShortString(TileState tileState);
 
 // In data files a state is a name, or several joined by "|".
 TileState ParseTileState(std::string_view names);
-void ReadJson(const Json& json, TileState& state, UnknownKeys);
+void ReadJson(const Json& json, TileState& state, Reading&);
 
 }  // namespace vlmr::ZeduzeDuraru

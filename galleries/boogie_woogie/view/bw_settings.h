@@ -64,7 +64,7 @@ struct BWDebugSettings : SingletonAsset<BWDebugSettings> {
   BWDebugSettings() {
     if (!Engine::Current().IsDevelopment()) return;
     ReadDataJson(kDevelopmentFile,
-                 [this](const Json& json) { ReadJson(json, *this, UnknownKeys::Refuse); });
+                 [this](const Json& json, Reading& reading) { ReadJson(json, *this, reading); });
   }
 
   bool SkipPreLevelCommands = false, SkipPostLevelCommands = false;

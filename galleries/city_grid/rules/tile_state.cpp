@@ -58,7 +58,7 @@ std::string_view TileStateToShortString(NYCTileState state) {
   return flag == std::end(kFlags) ? kNoLabel : flag->label;
 }
 
-void ReadJson(const Json& json, NYCTileState& state, UnknownKeys) {
+void ReadJson(const Json& json, NYCTileState& state, Reading&) {
   std::istringstream names(FromJson<std::string>(json));
   state = None;
   for (std::string name; names >> name;) {
@@ -73,9 +73,9 @@ Color NYCTileStateToColorMap::ColorOf(NYCTileState state) const {
   return found == _colors.end() ? kMissing : found->second;
 }
 
-void ReadJson(const Json& json, NYCTileStateToColorMap& map, UnknownKeys unknown) {
+void ReadJson(const Json& json, NYCTileStateToColorMap& map, Reading& reading) {
   map = {};
-  for (const ColorEntry& entry : FromJson<std::vector<ColorEntry>>(json, unknown)) {
+  for (const ColorEntry& entry : FromJson<std::vector<ColorEntry>>(json, reading)) {
     for (const NYCTileState state : entry.States) map.Set(state, entry.Color);
   }
 }

@@ -53,7 +53,7 @@ std::vector<NYCTileState> FlagsOf(NYCTileState state);
 // The debug overlay's label for one flag.
 std::string_view TileStateToShortString(NYCTileState state);
 // Data files write a state as the names of its flags: "WalkableLane Bridge".
-void ReadJson(const Json& json, NYCTileState& state, UnknownKeys);
+void ReadJson(const Json& json, NYCTileState& state, Reading&);
 
 class NYCTileStateToColorMap {
  public:
@@ -68,6 +68,6 @@ class NYCTileStateToColorMap {
 };
 
 // A list of {"Color": ..., "States": [...]}.
-void ReadJson(const Json& json, NYCTileStateToColorMap& map, UnknownKeys);
+void ReadJson(const Json& json, NYCTileStateToColorMap& map, Reading&);
 
 }  // namespace vlmr::DarIrovUved

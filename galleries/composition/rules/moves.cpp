@@ -21,9 +21,9 @@ const CompRGBPuzzleMove* CompRGBPuzzleMove::Named(std::string_view name) {
   return &Asset<CompRGBColorMove>(name, settings.GameColors[index].Variable(), around);
 }
 
-void ReadJson(const Json& json, CompRGBPuzzleMoveSet& moves, UnknownKeys) {
+void ReadJson(const Json& json, CompRGBPuzzleMoveSet& moves, Reading& reading) {
   moves.items.clear();
-  const std::vector<std::string> names = FromJson<std::vector<std::string>>(json);
+  const std::vector<std::string> names = FromJson<std::vector<std::string>>(json, reading);
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (const CompRGBPuzzleMove* move = CompRGBPuzzleMove::Named(names[i])) {
       moves.items.push_back(move);
@@ -32,7 +32,8 @@ void ReadJson(const Json& json, CompRGBPuzzleMoveSet& moves, UnknownKeys) {
     const std::string expected =
         "a line move (Right, Down, LeftRight, UpDown) or a colour of "
         "GameColors, with or without Around";
-    LeaveOut(JsonError("", fmt::format("expected {}, found \"{}\"", expected, names[i])), i);
+    reading.LeaveOut(JsonError("", fmt::format("expected {}, found \"{}\"", expected, names[i])),
+                     i);
   }
 }
 

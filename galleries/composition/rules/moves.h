@@ -37,7 +37,7 @@ class CompRGBPuzzleMove : public DataAsset {
 
 // A move may stand in it more than once. In a data file it is a list of names.
 using CompRGBPuzzleMoveSet = RuntimeSet<const CompRGBPuzzleMove*>;
-void ReadJson(const Json& json, CompRGBPuzzleMoveSet& moves, UnknownKeys);
+void ReadJson(const Json& json, CompRGBPuzzleMoveSet& moves, Reading& reading);
 
 // Casts a line from a point, or two in opposite directions.
 class CompRGBLineMove : public CompRGBPuzzleMove {

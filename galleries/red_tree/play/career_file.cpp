@@ -1,6 +1,7 @@
 #include "galleries/red_tree/play/career_file.h"
 
 #include "engine/localisation/localization.h"
+#include "galleries/shared/unlocked_index.h"
 #include "shell/game/game_manager.h"
 #include "shell/save/save_load_keys.h"
 
@@ -25,21 +26,43 @@ void SaveCareer(const Career& career, const Pictionary& words) {
   file.Save(keys::AuctionData, career.auctionData);
 }
 
+// They are replaced as soon as a painting is set up; one that cannot be read is damage all the
+// same.
+void CheckWordsLeft(SaveLibrary& file) {
+  const Stored<std::vector<std::string>> words =
+      file.Read<std::vector<std::string>>(keys::PictionaryTerms);
+  if (!words.problem) return;
+  file.ReportDamage(keys::PictionaryTerms,
+                    *words.problem + "; replaced by no words, and then by the next painting's");
+  file.Save(keys::PictionaryTerms, std::vector<std::string>());
+}
+
 std::optional<Career> LoadCareer(const TreeGameData& levels) {
   SaveLibrary& file = CareerFile();
-  const std::optional<int> unlocked = file.Load<int>(keys::UnlockedAuctionIndex);
-  const bool saved = unlocked ? *unlocked >= 0 : file.KeyExists(keys::UnlockedAuctionIndex);
-  if (!saved) return std::nullopt;
+  const UnlockedIndex unlocked =
+      ReadUnlockedIndex(file, keys::UnlockedAuctionIndex,
+                        {keys::GameSeed, keys::Currency, keys::PictionaryTerms, keys::AuctionData});
+  if (!unlocked.saved) return std::nullopt;
   Career career{.gameSeed = file.Load(keys::GameSeed, 0),
                 .totalMoney = file.Load(keys::Currency, 0),
                 .auctionData = file.Load(keys::AuctionData, std::vector<AuctionData>())};
-  // One that cannot be read is taken from the records: the last is of the auction reached.
+  CheckWordsLeft(file);
+  // One that cannot be used is taken from the records: the last is of the auction reached.
   career.unlockedAuctionIndex =
-      unlocked.value_or(std::max<int>(std::ssize(career.auctionData) - 1, 0));
-  for (const CareerRepair& repair : career.Repair(levels)) {
+      unlocked.index.value_or(std::max<int>(std::ssize(career.auctionData) - 1, 0));
+  if (unlocked.problem) {
+    RepairUnlockedIndex(file, keys::UnlockedAuctionIndex, *unlocked.problem,
+                        career.unlockedAuctionIndex);
+  }
+  const std::vector<CareerRepair> repairs = career.Repair(levels);
+  for (const CareerRepair& repair : repairs) {
     const bool ofRecords = repair.field == CareerRepair::Field::AuctionData;
     const std::string_view key = ofRecords ? keys::AuctionData : keys::UnlockedAuctionIndex;
     file.ReportDamage(key, std::string(key) + repair.change);
+  }
+  if (!repairs.empty()) {  // Written back, so that the next start reads them clean.
+    file.Save(keys::UnlockedAuctionIndex, career.unlockedAuctionIndex);
+    file.Save(keys::AuctionData, career.auctionData);
   }
   return career;
 }

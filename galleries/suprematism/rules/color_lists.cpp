@@ -15,8 +15,8 @@ std::vector<int> WeightsOf(const std::vector<WeightedColor>& colors) {
 
 }  // namespace
 
-void ReadJson(const Json& json, ListedColor& color, UnknownKeys unknown) {
-  color = FromJson<Color>(json, unknown);
+void ReadJson(const Json& json, ListedColor& color, Reading& reading) {
+  color = FromJson<Color>(json, reading);
 }
 
 Color ColorList::GetRandomColor(Random& random) const {

@@ -13,7 +13,7 @@ namespace vlmr::Suprematism {
 struct ListedColor : ScriptVariableReference<Color> {
   using ScriptVariableReference::ScriptVariableReference;
 };
-void ReadJson(const Json& json, ListedColor& color, UnknownKeys unknown);
+void ReadJson(const Json& json, ListedColor& color, Reading& reading);
 
 struct ColorList {
   std::vector<ListedColor> Colors;

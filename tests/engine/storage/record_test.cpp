@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
+#include "engine/storage/lenient_reading.h"
 #include "tests/support/log_capture.h"
 
 namespace vlmr {
@@ -34,6 +36,20 @@ struct Table {
 
   bool operator==(const Table&) const = default;
 };
+
+// A reading as that of a file of data/, which logs each problem with the file's name.
+LenientReading Data(std::string file) {
+  return LenientReading(UnknownKeys::Refuse, Unread::LeftOut,
+                        [file](const JsonError& error, std::string_view outcome) {
+                          LogError("{}: {}; {}", file, error.what(), outcome);
+                        });
+}
+
+template <typename T>
+T ReadAsData(const Json& json) {
+  LenientReading reading = Data("t.json");
+  return FromJson<T>(json, reading);
+}
 
 std::string ProblemWith(const std::string& text) {
   try {
@@ -115,8 +131,7 @@ TEST(Record, WithAReportABadEntryCostsOnlyItselfAndIsReported) {
   };
   for (const Case& test : cases) {
     const LogCapture log;
-    const DataReport report("t.json");
-    const Table table = FromJson<Table>(Json::Parse(test.text));
+    const Table table = ReadAsData<Table>(Json::Parse(test.text));
     EXPECT_TRUE(test.holds(table)) << test.text;
     EXPECT_THAT(log.Errors(), testing::ElementsAre("t.json: " + test.error)) << test.text;
   }
@@ -130,17 +145,17 @@ TEST(Record, WithAReportARowThatKeepsItsPlaceCopiesANeighbour) {
   };
   for (const auto& [text, rows] : cases) {
     const LogCapture log;
-    const DataReport report("t.json");
+    LenientReading reading = Data("t.json");
     std::vector<int> read;
-    for (const Stage& stage : FromJson<std::vector<Stage>>(Json::Parse(text))) {
+    for (const Stage& stage : FromJson<std::vector<Stage>>(Json::Parse(text), reading)) {
       read.push_back(stage.Rows);
     }
+    reading.Finish();
     EXPECT_EQ(read, rows) << text;
-    EXPECT_EQ(report.Count(), std::ssize(log.Errors())) << text;
+    EXPECT_EQ(reading.Count(), std::ssize(log.Errors())) << text;
   }
   const LogCapture log;
-  const DataReport report("t.json");
-  FromJson<std::vector<Stage>>(Json::Parse(R"([{"Rows": 1}, {"Rows": -1}])"));
+  ReadAsData<std::vector<Stage>>(Json::Parse(R"([{"Rows": 1}, {"Rows": -1}])"));
   EXPECT_THAT(log.Errors(), testing::ElementsAre("t.json: [1].Rows: expected at least 1, found -1; "
                                                  "read as a copy of row 0"));
 }

@@ -81,7 +81,7 @@ TEST_F(Saves, KeysReachTheirFileTogetherAndUnknownOnesSurvive) {
   Library().Save("Late", true);
   Relaunch();
   EXPECT_TRUE(Library().Load("Late", false));
-  EXPECT_EQ(Library().Load<std::vector<Painting>>("Paintings")->at(0).Score, 7);
+  EXPECT_EQ(Library().Read<std::vector<Painting>>("Paintings").value->at(0).Score, 7);
 }
 
 TEST_F(Saves, AWriteThatFailsAtAnyStepLeavesAWholeFileAndIsTriedAgain) {
@@ -179,24 +179,29 @@ TEST_F(Saves, AValueThatCannotBeUsedCostsItselfAloneAndItsFileIsKeptFirst) {
     for (const Painting& painting : list) all.push_back(painting.Score);
     return all;
   };
-  EXPECT_THAT(scores(*Library().Load<std::vector<Painting>>("C")), ElementsAre(4, -1, 6, -1));
-  EXPECT_THAT(scores(*Library().Load<std::vector<Painting>>("D")), ElementsAre(4));
-  const auto map = Library().Load<std::map<std::string, Painting>>("M").value();
+  EXPECT_THAT(scores(*Library().Read<std::vector<Painting>>("C").value), ElementsAre(4, -1, 6, -1));
+  EXPECT_THAT(scores(*Library().Read<std::vector<Painting>>("D").value), ElementsAre(4));
+  const auto map = Library().Read<std::map<std::string, Painting>>("M").value.value();
   EXPECT_EQ(map.at("x").Score, 1);
   EXPECT_EQ(map.at("y").Score, -1);
   Library().ReportDamage("E", "E: 9 is replaced by 3");
   EXPECT_THAT(log.TakeErrors(),
               ElementsAre(PathOf(kFile) +
-                              ": A: expected a whole number, found \"3\"; it is kept as " + kept,
+                              ": A: expected a whole number, found \"3\"; replaced by -1; it is "
+                              "kept as " +
+                              kept,
                           HasSubstr(": B: expected a number from"),
-                          HasSubstr(": C[1].Score: expected a whole number, found true"),
+                          HasSubstr(": C[1].Score: expected a whole number, found true; kept its "
+                                    "default"),
                           HasSubstr(": M.y: expected an object"),
                           HasSubstr(": E: 9 is replaced by 3; it is kept as " + kept)));
   EXPECT_TRUE(log.Contains("C[3]: expected an object")) << "for information";
   EXPECT_EQ(ReadFile(kept), bytes);
 
   EXPECT_TRUE(SaveLevel(3));
-  EXPECT_THAT(OnDisk(), HasSubstr(R"("A":"3")")) << "unknown to this save, and so kept";
+  EXPECT_THAT(OnDisk(), HasSubstr(R"("A":-1,"B":-1,"C":[{"Score":4},{"Score":-1},{"Score":6},)"))
+      << "what replaced the damage is written back";
+  EXPECT_THAT(OnDisk(), HasSubstr(R"("D":[{"Score":4,"Stars":2}])")) << "unknown fields stay";
   EXPECT_EQ(ReadFile(kept), bytes);
   Plant(kFile, bytes);
   EXPECT_EQ(Library().Load("A", -1), -1);
@@ -215,14 +220,34 @@ TEST_F(Saves, ADamagedFileIsNotWrittenOverBeforeItIsKept) {
   const auto why = HasSubstr(".damaged: File exists");
   EXPECT_THAT(log.TakeErrors(),
               ElementsAre(why,
-                          HasSubstr("Level: expected a whole number, found \"3\"; it cannot be "
-                                    "kept aside, and is not written over"),
+                          HasSubstr("Level: expected a whole number, found \"3\"; replaced by -1; "
+                                    "it cannot be kept aside, and is not written over"),
                           why, HasSubstr("SaveData.es3: the file as it was could not be kept")));
 
   std::filesystem::remove_all(PathOf(kFile + ".damaged.tmp"));
   EXPECT_TRUE(Library().Commit());
   EXPECT_EQ(OnDisk(), TextOfLevel(1));
   EXPECT_EQ(ReadFile(PathOf(kFile + ".damaged")), bytes);
+}
+
+TEST_F(Saves, ADamagedFileStaysUnwrittenForTheRunUntilItsCopyIsMade) {
+  const std::string bytes = R"({"Level":"3"})";
+  Plant(kFile, bytes);
+  std::filesystem::create_directories(PathOf(kFile + ".damaged.tmp/in_the_way"));
+  const Stored<int> level = Library().Read<int>("Level");
+  ASSERT_TRUE(level.problem);
+  Library().ReportDamage("Level", *level.problem + "; replaced by 0");
+  Library().SetDefaultFile("SaveData/Other.es3");  // Nothing of the first file has changed.
+  Library().SetDefaultFile(kFile);
+  EXPECT_FALSE(SaveLevel(1));
+  EXPECT_EQ(OnDisk(), bytes);
+  log.TakeErrors();
+
+  std::filesystem::remove_all(PathOf(kFile + ".damaged.tmp"));
+  EXPECT_TRUE(SaveLevel(2));
+  EXPECT_EQ(ReadFile(PathOf(kFile + ".damaged")), bytes);
+  Relaunch();
+  EXPECT_TRUE(SaveLevel(3)) << "once kept, the file is no longer held";
 }
 
 TEST_F(Saves, OnlyWhatChangedIsWritten) {
@@ -305,6 +330,20 @@ TEST_F(Saves, PreferencesAreWrittenByTheEndOfTheFrame) {
   Relaunch();
   EXPECT_EQ(Service<Preferences>().GetInt("HandCursorEnabled"), 1);
   EXPECT_EQ(Service<Preferences>().GetInt("Unset", 7), 7);
+}
+
+TEST_F(Saves, APreferenceThatCannotBeUsedIsReportedOnceAndItsFallbackWrittenBack) {
+  const std::string file = home / "config/preferences.json";
+  ReplaceFile(file, R"({"HandCursorEnabled":"yes","Music":3})");
+  Relaunch();
+  EXPECT_EQ(Service<Preferences>().GetInt("HandCursorEnabled", 0), 0);
+  engine->RunFrame();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("HandCursorEnabled: expected a whole "
+                                                      "number, found \"yes\"; replaced by 0")));
+  EXPECT_EQ(ReadFile(file), "{\"HandCursorEnabled\":0,\"Music\":3}\n");
+  Relaunch();
+  EXPECT_EQ(Service<Preferences>().GetInt("HandCursorEnabled", 1), 0);
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -40,9 +40,10 @@ TEST(CompositionBadData, AnUnknownInterludeIsReportedWhereItStandsAndTheLevelSti
     SCOPED_TRACE(bad.error);
     MuseumDriver game({.frameTime = 1.0f / 30, .beforeStart = [&bad] {
                          auto& table = Asset<CompRGBLevelData>("Spoilt");
-                         ReadDataJson(CompRGBLevelData::kFile, [&table](const Json& json) {
-                           ReadJson(json, table, UnknownKeys::Refuse);
-                         });
+                         ReadDataJson(CompRGBLevelData::kFile,
+                                      [&table](const Json& json, Reading& reading) {
+                                        ReadJson(json, table, reading);
+                                      });
                          bad.spoil(table.Levels.at(bad.level));
                        }});
     CompositionPlayer player(game);

@@ -16,6 +16,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 int NetOf(int income) { return AuctionData{.IncomeBeforeTax = income}.CalculateMoneyAfterTaxes(); }
 
@@ -222,7 +223,7 @@ TEST_F(RedTreeTest, ADamagedSaveKeepsItsMoneyAndAnUnreadablePictureIsMissing) {
   EXPECT_EQ(PicturesOnWall(), 0);
   game.Log().TakeErrors();
 
-  CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, -5);
+  CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, -1);  // As after a restart.
   Enter();
   EXPECT_TRUE(Manager().IsFirstPainting());
 }
@@ -232,30 +233,38 @@ TEST_F(RedTreeTest, ADamagedSaveKeepsItsMoneyAndAnUnreadablePictureIsMissing) {
 TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
   struct Case {
     const char* key;
-    std::string value;
+    std::string value;  // Empty for a key that is missing.
     int money = 500, completed = 3;
     float tax = 0.21f;
+    int income = 300;
   };
   const std::string first =
       R"({"Index":0,"PaintingsCompleted":3,"TotalNrOfPaintings":3,"IncomeBeforeTax":300})";
   const std::string second = R"({"Index":1,"PaintingsCompleted":1,"TotalNrOfPaintings":3})";
+  const std::string firstWith = first.substr(0, first.size() - 1);
   const Case cases[] = {
       {"UnlockedAuctionIndex", R"("1")"},
       {"UnlockedAuctionIndex", "[1]"},
+      {"UnlockedAuctionIndex", "-2"},
+      {"UnlockedAuctionIndex", ""},
       {"Currency", R"("500")", 0},
+      {"PictionaryTerms", "5"},
       {"AuctionData", "[" + first + R"(,{"PaintingsCompleted":"1"}])"},
+      {"AuctionData", "[" + firstWith + R"(,"taxPercentage":3},)" + second + "]", 500, 3, 0.21f},
+      {"AuctionData", "[" + firstWith + R"(,"PictionaryTermsLeft":5},)" + second + "]"},
       {"AuctionData",
-       "[" + first.substr(0, first.size() - 1) + R"(,"taxPercentage":3},)" + second + "]", 500, 3,
-       0.21f},
-      {"AuctionData",
-       R"([{"Index":0,"PaintingsCompleted":9,"TotalNrOfPaintings":3}, )" + second + "]", 500, 3},
+       R"([{"Index":0,"PaintingsCompleted":9,"TotalNrOfPaintings":3,"IncomeBeforeTax":300}, )" +
+           second + "]",
+       500, 3},
   };
   for (const Case& bad : cases) {
     std::map<std::string, std::string> values = {{"UnlockedAuctionIndex", "1"},
                                                  {"GameSeed", "42"},
                                                  {"Currency", "500"},
+                                                 {"PictionaryTerms", R"(["Moon"])"},
                                                  {"AuctionData", "[" + first + "," + second + "]"}};
     values[bad.key] = bad.value;
+    if (bad.value.empty()) values.erase(bad.key);
     std::string planted;
     for (const auto& [name, value] : values)
       planted += fmt::format(",\"ArtAuction{}\":{}", name, value);
@@ -273,6 +282,13 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     EXPECT_EQ(ReadFile(file + ".damaged"), planted);
     EXPECT_EQ(Player::Manager().TotalMoney(), bad.money);
 
+    game.Relaunch();  // The repair was written back: the damage is told once.
+    game.Enter(GalleryType::RedTree);
+    game.RunFor(1);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+    EXPECT_FALSE(PathExists(file + ".damaged2"));
+    EXPECT_EQ(Player::Manager().TotalMoney(), bad.money);
+
     MuseumDriver::Manager().Save(true);
     const Json saved = Json::Parse(ReadFile(file));
     EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex)), 1);
@@ -282,6 +298,7 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].PaintingsCompleted, bad.completed);
     EXPECT_EQ(records[0].taxPercentage, bad.tax);
+    EXPECT_EQ(records[0].IncomeBeforeTax, bad.income);
     EXPECT_EQ(records[1].Index, 1);
     EXPECT_EQ(ReadFile(file + ".damaged"), planted);
   }

@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class SnapshotWallTest : public testing::Test {
  protected:
@@ -110,7 +111,7 @@ TEST_F(SnapshotWallTest, SavedIndicesAreMigratedAndClampedAndRecordsPadded) {
     EXPECT_EQ(progress.paintings[1].Score, -1);
   }
   EXPECT_THAT(game.Log().TakeErrors(),
-              ElementsAre(HasSubstr("CurrentLevelIndex: 500 lies beyond the 20 levels, and is "
+              ElementsAre(HasSubstr("CurrentLevelIndex: 500 lies beyond the 20 levels; "
                                     "replaced by 19"),
                           HasSubstr("UnlockedLevelIndex: 500 lies")));
 }
@@ -224,7 +225,7 @@ std::string Records(std::string_view second) {
 // records than there are levels.
 struct BadValue {
   GalleryType gallery;
-  std::string key, value;  // The key after the gallery's prefix.
+  std::string key, value;  // The key after the gallery's prefix; no value for a missing key.
   int current, unlocked;   // As they come back.
   std::vector<int> scores;
 };
@@ -249,6 +250,7 @@ class DamagedSave : public testing::TestWithParam<BadValue> {
                                                  {"UnlockedLevelIndex", "6"},
                                                  {"PaintingData", Records(R"({"Score":4})")}};
     values[GetParam().key] = GetParam().value;
+    if (GetParam().value.empty()) values.erase(GetParam().key);
     std::string text;
     for (const auto& [name, value] : values) text += fmt::format(",\"{}\":{}", Key(name), value);
     return "{" + text.substr(1) + "}";
@@ -264,6 +266,12 @@ TEST_P(DamagedSave, CostsThatValueAloneAndTheFileIsKeptAsItWas) {
               ElementsAre(testing::AllOf(HasSubstr(File() + ": " + Key(bad.key)),
                                          HasSubstr("kept as " + File() + ".damaged"))));
   EXPECT_EQ(ReadFile(File() + ".damaged"), Planted());
+
+  game.RunFor(1);
+  game.Relaunch();  // The repair was written back: the damage is told once.
+  game.Enter(Gallery());
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  EXPECT_FALSE(PathExists(File() + ".damaged2"));
 
   MuseumDriver::Manager().Save(true);
   const Json saved = Json::Parse(ReadFile(File()));
@@ -286,7 +294,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{GalleryType::ZeduzeDuraru, "UnlockedLevelIndex", R"("6")", 2, 5, {2, 4, -1, 7}},
         BadValue{GalleryType::TheStyle, "UnlockedLevelIndex", "[6]", 2, 5, {2, 4, -1, 7}},
         BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "{}", 2, 5, {2, 4, -1, 7}},
-        BadValue{GalleryType::ZeduzeDuraru, "CurrentLevelIndex", "[2]", 0, 6, {2, 4, -1, 7}},
+        BadValue{GalleryType::TheStyle, "UnlockedLevelIndex", "-7", 2, 5, {2, 4, -1, 7}},
+        BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "", 2, 5, {2, 4, -1, 7}},
+        // The first is the one that was played.
+        BadValue{GalleryType::ZeduzeDuraru,
+                 "UnlockedLevelIndex",
+                 R"(6,"ZeduzeDuraruUnlockedLevelIndex":2)",
+                 2,
+                 6,
+                 {2, 4, -1, 7}},
+        BadValue{GalleryType::TheStyle, "CurrentLevelIndex", "99", 6, 6, {2, 4, -1, 7}},
+        // The unlocked level: play never goes beyond it.
+        BadValue{GalleryType::ZeduzeDuraru, "CurrentLevelIndex", "[2]", 6, 6, {2, 4, -1, 7}},
         BadValue{GalleryType::DarIrovUved,
                  "PaintingData",
                  Records(R"({"Score":"4"})"),
@@ -294,7 +313,14 @@ INSTANTIATE_TEST_SUITE_P(
                  6,
                  {2, -1, -1, 7, -1, 9}},
         BadValue{
-            GalleryType::TheStyle, "PaintingData", Records("[4]"), 2, 6, {2, -1, -1, 7, -1, 9}}));
+            GalleryType::TheStyle, "PaintingData", Records("[4]"), 2, 6, {2, -1, -1, 7, -1, 9}},
+        // No play makes such a score.
+        BadValue{GalleryType::ZeduzeDuraru,
+                 "PaintingData",
+                 Records(R"({"Score":-5})"),
+                 2,
+                 6,
+                 {2, -1, -1, 7, -1, 9}}));
 
 }  // namespace
 }  // namespace vlmr
