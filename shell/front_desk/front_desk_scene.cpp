@@ -39,19 +39,24 @@ void AddStageDirections(DialogueRunner& runner, Lobby& lobby, GamePickerService&
       lobby.Receptionist().SetTrigger(parameters.front());
     }
   });
-  runner.AddCommandHandler("HideGamePicker",
-                           [&picker](const CommandParameters&) { picker.ShowGamePicking(false); });
+  // A script with a fault may never bring the picker back.
+  runner.AddCommandHandler("HideGamePicker", [&picker, &runner](const CommandParameters&) {
+    if (!runner.HasScriptFault()) picker.ShowGamePicking(false);
+  });
 }
 
 // The conversation leads to the picker and never ends by itself, so an end comes from a fault in
-// the script: then the picker still offers the galleries.
-void OfferGalleriesAtTheEnd(DialogueRunner& runner, DialogueFunctions& functions,
-                            GamePickerService& picker) {
-  runner.onDialogueComplete.Connect(picker, [&picker, functions = Handle(functions)] {
+// the script; and a fault found as the desk opens may keep the picker away. Either way the picker
+// still offers the galleries.
+void OfferGalleriesAfterAFault(DialogueRunner& runner, DialogueFunctions& functions,
+                               GamePickerService& picker) {
+  const auto offer = [&picker, functions = Handle(functions)] {
     if (picker.IsGameSelectionVisible()) return;
     picker.StartSuggestGameSimulation(
         functions ? functions->DetermineGameSuggestionBasedOnQuestionary() : GalleryType::TheStyle);
-  });
+  };
+  runner.onDialogueComplete.Connect(picker, offer);
+  runner.onScriptFault.Connect(picker, offer);
 }
 
 // What the visitor last told the receptionist, for as long as that visitor stays.
@@ -96,7 +101,7 @@ void BuildFrontDeskScene() {
 
   GamePickerService& picker = AddPicker(lobby, variables);
   AddStageDirections(runner, lobby, picker);
-  OfferGalleriesAtTheEnd(runner, functions, picker);
+  OfferGalleriesAfterAFault(runner, functions, picker);
   RecallVisitor(runner, picker);
 }
 
