@@ -62,9 +62,9 @@ void DialogueRunner::OnFirstFrame() {
     // By now the scene has registered its commands.
     const bool found = CheckScript(
         combined, startAutomatically ? std::span(&startNode, 1) : std::span<std::string>());
-    _scriptFault = !found || !combined.IsWhole();
+    const bool fault = !found || !combined.IsWhole();
     _machine.SetProgram(std::move(combined));
-    if (_scriptFault) onScriptFault.Emit();
+    if (fault) onScriptFault.Emit();
   }
   if (!startAutomatically) return;
   StartDialogue(dialogueScripts.empty() ? "" : dialogueScripts.front().Name());

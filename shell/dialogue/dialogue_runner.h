@@ -49,8 +49,6 @@ class DialogueRunner final : public Component, public ILineLocalisationProvider 
   // that its second word names, nor a presenter that takes commands. Answers whether all were
   // found. A start node reported here is not reported again when a run starts at it.
   bool CheckScript(const DialogueProgram& program, std::span<const std::string> startNodes) const;
-  // Whether the check of its own scripts, or their compiling, found a fault.
-  bool HasScriptFault() const { return _scriptFault; }
   bool NodeExists(std::string_view nodeName) const { return _machine.NodeExists(nodeName); }
   // Unloads the programs; handlers and functions stay.
   void Clear() { _machine.UnloadAll(); }
@@ -74,7 +72,8 @@ class DialogueRunner final : public Component, public ILineLocalisationProvider 
   bool startAutomatically = true;
   Signal<const std::string&> onNodeComplete;
   Signal<> onDialogueComplete;
-  // On the first frame, before the run starts, when HasScriptFault.
+  // On the first frame, before the run starts, when the check of its scripts, or their compiling,
+  // found a fault.
   Signal<> onScriptFault;
 
  private:
@@ -89,7 +88,6 @@ class DialogueRunner final : public Component, public ILineLocalisationProvider 
   std::map<std::string, BlockingCommandHandler> _commandHandlers;
   std::string _dialogueName;
   int _pause = 0;  // Changes whenever the run moves on or stops, which voids older completions.
-  bool _scriptFault = false;
   mutable std::set<std::string, std::less<>> _absentStartsTold;  // Reported by CheckScript.
 };
 

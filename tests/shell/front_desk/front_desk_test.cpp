@@ -231,21 +231,29 @@ TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck)
     game.RunFrames(2);
     EXPECT_THAT(game.Log().TakeErrors(), testing::ElementsAre(error)) << misspelt;
 
-    // The first answer, each time; in the suggestion that is "Ask me again".
+    // At each stop a painting is in reach, save during a choice of more options than fit beside
+    // the picker; every option on offer is. The first answer, each time, is "Ask me again" in the
+    // suggestion.
     const std::string painting = "Picker/" + SceneOf(TheStyle) + "/Enter";
-    for (int wait = 0; wait < 6; ++wait) {
-      game.RunFor(5);
-      EXPECT_TRUE(game.CanTap(painting)) << misspelt << ", wait " << wait;
-      for (const char* answer : {"Desk/Option0", "Desk/Bubble"}) {
-        if (game.CanTap(answer)) {
-          game.Tap(answer);
-          break;
+    const auto walk = [&](std::string_view when) {
+      for (int stop = 0; stop < 6; ++stop) {
+        game.RunFor(5);
+        for (const char* option : {"Desk/Option0", "Desk/Option1", "Desk/Option2"}) {
+          EXPECT_TRUE(!game.IsActive(option) || game.CanTap(option)) << misspelt << when << stop;
+        }
+        EXPECT_TRUE(game.CanTap(painting) || game.IsActive("Desk/Option1"))
+            << misspelt << when << stop;
+        for (const char* answer : {"Desk/Option0", "Desk/Bubble"}) {
+          if (game.CanTap(answer)) {
+            game.Tap(answer);
+            break;
+          }
         }
       }
-    }
+    };
+    walk(", stop ");
     game.Relaunch();
-    game.RunFor(5);
-    EXPECT_TRUE(game.CanTap(painting)) << misspelt << ", relaunched";
+    walk(", relaunched, stop ");
     game.Log().TakeErrors();
   }
 }
