@@ -39,9 +39,9 @@ void DialogueMachine::AddFunction(const std::string& name, int parameterCount,
   _functions[name] = {parameterCount, std::move(function)};
 }
 
-void DialogueMachine::SetNode(std::string_view name) {
+void DialogueMachine::SetNode(std::string_view name, bool absenceTold) {
   auto node = _program.FindNode(name);
-  if (!node) {
+  if (!node && !absenceTold && !_program.WasLeftOut(name)) {
     const std::string file = _program.File();
     if (file.empty()) {
       LogError("There is no dialogue node {}", name);

@@ -51,8 +51,10 @@ class DialogueMachine {
   void AddFunction(const std::string& name, int parameterCount, DialogueFunction function);
   void RemoveFunction(const std::string& name) { _functions.erase(name); }
 
-  // Begins a new run, suspended before the node's first step.
-  void SetNode(std::string_view name);
+  // Begins a new run, suspended before the node's first step. A node that is not there is logged,
+  // unless its absence has been told already or it was left out for a fault, and the run completes
+  // as it goes on.
+  void SetNode(std::string_view name, bool absenceTold = false);
   // Runs until a handler pauses, options are offered or the run ends. Throws a DialogueError when
   // the machine is stopped or waits for an option.
   void Continue();

@@ -16,18 +16,23 @@ std::string PlaceOf(const DialogueNode& node, const DialogueStep& step) {
 }  // namespace
 
 DialogueProgram DialogueProgram::Load(std::string_view name) {
-  return Compile(name, ReadDataText(FileOf(name)).value_or(""));
+  const std::optional<std::string> source = ReadDataText(FileOf(name));
+  DialogueProgram program = Compile(name, source.value_or(""));
+  program._whole = program._whole && source;
+  return program;
 }
 
 DialogueProgram DialogueProgram::Compile(std::string_view name, std::string_view source) {
   DialogueProgram program;
   program._name = name;
-  std::vector<std::string> faults;
-  for (DialogueNode& node : CompileScript(FileOf(name), source, faults)) {
+  CompiledScript script = CompileScript(FileOf(name), source);
+  for (DialogueNode& node : script.nodes) {
     const auto shared = std::make_shared<const DialogueNode>(std::move(node));
     program._nodes[shared->name] = shared;
   }
-  for (const std::string& fault : faults) LogError("{}", fault);
+  program._leftOut.insert(script.leftOut.begin(), script.leftOut.end());
+  program._whole = script.faults.empty();
+  for (const std::string& fault : script.faults) LogError("{}", fault);
   return program;
 }
 
@@ -40,9 +45,13 @@ std::shared_ptr<const DialogueNode> DialogueProgram::FindNode(std::string_view n
 
 void DialogueProgram::Merge(const DialogueProgram& other) {
   if (_name.empty()) _name = other._name;
+  _whole = _whole && other._whole;
+  _leftOut.insert(other._leftOut.begin(), other._leftOut.end());
   for (const auto& [name, node] : other._nodes) {
     const auto [kept, added] = _nodes.emplace(name, node);
-    if (!added) LogError("{}: the node {} is already in {}", node->file, name, kept->second->file);
+    if (added) continue;
+    LogError("{}: the node {} is already in {}", node->file, name, kept->second->file);
+    _whole = false;
   }
 }
 

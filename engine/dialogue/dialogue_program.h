@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,11 @@ class DialogueProgram {
   static DialogueProgram Load(std::string_view name);
   // A node that does not compile is logged with the file and the line, and left out.
   static DialogueProgram Compile(std::string_view name, std::string_view source);
+
+  // Whether all went into it: no script was missing, and no node was left out.
+  bool IsWhole() const { return _whole; }
+  // Of a node that did not compile: its fault has been logged.
+  bool WasLeftOut(std::string_view node) const { return _leftOut.contains(node); }
 
   const std::string& Name() const { return _name; }
   // "dialogue/FrontDesk.dialogue"; empty for a program that has no name.
@@ -56,6 +62,8 @@ class DialogueProgram {
 
   std::string _name;
   std::map<std::string, std::shared_ptr<const DialogueNode>, std::less<>> _nodes;
+  std::set<std::string, std::less<>> _leftOut;
+  bool _whole = true;
 };
 
 }  // namespace vlmr

@@ -13,9 +13,13 @@ namespace {
 // This also bounds how deeply blocks and brackets can nest.
 constexpr std::size_t kLongestLine = 400;
 
+constexpr char kBlanks[] = " \t\r";
+
+bool IsBlank(char c) { return std::string_view(kBlanks).find(c) != std::string_view::npos; }
+
 std::string_view Trimmed(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(" \t\r"), text.size()));
-  return text.substr(0, text.find_last_not_of(" \t\r") + 1);
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }
 
 // Takes what stands before the separator, and the separator, off the text.
@@ -63,19 +67,20 @@ struct Statement {
 
 class Compiler {
  public:
-  // A node with a fault is left out, and the fault is added to the list.
-  std::vector<DialogueNode> Compile(const std::string& file, std::string_view source,
-                                    std::vector<std::string>& faults) {
-    std::vector<DialogueNode> nodes;
+  CompiledScript Compile(const std::string& file, std::string_view source) {
+    CompiledScript script;
     for (const Statement& statement : Outline(source).block) {
       try {
-        nodes.push_back(CompileNode(file, statement, nodes));
+        script.nodes.push_back(CompileNode(file, statement, script.nodes));
       } catch (const DialogueError& error) {
-        faults.push_back(fmt::format("{}:{}: {}", file, _line, error.what()));
+        script.faults.push_back(fmt::format("{}:{}: {}", file, _line, error.what()));
+        if (statement.keyword == "node" && IsScriptName(statement.rest)) {
+          script.leftOut.emplace_back(statement.rest);
+        }
       }
       _steps.clear();
     }
-    return nodes;
+    return script;
   }
 
  private:
@@ -94,21 +99,25 @@ class Compiler {
     return {std::move(name), file, std::move(_steps)};
   }
 
-  // A line that cannot be placed spoils the node above it, and the lines below it join that node.
+  // A line that cannot be placed costs the node it stands in. One at the left edge stands for a
+  // node of its own, and the lines indented below it go with it; any other spoils the node above
+  // it.
   Statement Outline(std::string_view source) {
     Statement root;
     for (_line = 1; !source.empty(); ++_line) {
       const std::string_view text = WithoutComment(TakeUpTo('\n', source));
       std::string_view rest = Trimmed(text);
       if (rest.empty()) continue;
+      const std::string_view keyword = TakeWord(rest);
       try {
         Expect(text.size() <= kLongestLine, "a shorter line");
         Expect(text.find('\t') == text.npos, "spaces, not tabs");
         const int indent = static_cast<int>(text.find_first_not_of(' '));
-        const std::string_view keyword = TakeWord(rest);
         BlockAt(indent, root).push_back({_line, indent, keyword, rest});
       } catch (const DialogueError& error) {
-        if (root.block.empty()) root.block.push_back({.line = _line, .indent = 0});
+        if (root.block.empty() || !IsBlank(text.front())) {
+          root.block.push_back({.line = _line, .indent = 0, .keyword = keyword, .rest = rest});
+        }
         Statement& node = root.block.back();
         if (!node.fault.empty()) continue;
         node.faultLine = _line;
@@ -234,9 +243,8 @@ class Compiler {
 
 }  // namespace
 
-std::vector<DialogueNode> CompileScript(const std::string& file, std::string_view source,
-                                        std::vector<std::string>& faults) {
-  return Compiler().Compile(file, source, faults);
+CompiledScript CompileScript(const std::string& file, std::string_view source) {
+  return Compiler().Compile(file, source);
 }
 
 }  // namespace vlmr

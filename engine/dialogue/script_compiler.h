@@ -25,9 +25,14 @@ struct DialogueNode {
   std::vector<DialogueStep> steps;  // The last one is an End.
 };
 
-// A node that does not compile is left out; its fault, which starts with the file and the line, is
-// added to the list.
-std::vector<DialogueNode> CompileScript(const std::string& file, std::string_view source,
-                                        std::vector<std::string>& faults);
+// What a script gives. A node that does not compile is left out; its fault, which starts with the
+// file and the line, is added to the faults, and its name, when it can be read, to `leftOut`.
+struct CompiledScript {
+  std::vector<DialogueNode> nodes;
+  std::vector<std::string> leftOut;
+  std::vector<std::string> faults;
+};
+
+CompiledScript CompileScript(const std::string& file, std::string_view source);
 
 }  // namespace vlmr

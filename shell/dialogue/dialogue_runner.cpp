@@ -60,8 +60,11 @@ void DialogueRunner::OnFirstFrame() {
     DialogueProgram combined;
     for (const DialogueProgram& program : dialogueScripts) combined.Merge(program);
     // By now the scene has registered its commands.
-    CheckScript(combined, startAutomatically ? std::span(&startNode, 1) : std::span<std::string>());
+    const bool found = CheckScript(
+        combined, startAutomatically ? std::span(&startNode, 1) : std::span<std::string>());
+    const bool fault = !found || !combined.IsWhole();
     _machine.SetProgram(std::move(combined));
+    if (fault) onScriptFault.Emit();
   }
   if (!startAutomatically) return;
   StartDialogue(dialogueScripts.empty() ? "" : dialogueScripts.front().Name());
@@ -71,7 +74,7 @@ void DialogueRunner::StartDialogue(std::string node, const std::string& dialogue
   if (IsDialogueRunning()) Stop();
   startNode = std::move(node);
   if (!dialogueName.empty()) _dialogueName = dialogueName;
-  _machine.SetNode(startNode);
+  _machine.SetNode(startNode, _absentStartsTold.contains(startNode));
   _dialogueUI->DialogueStarted();
   ContinueDialogue();
 }
@@ -146,11 +149,15 @@ bool DialogueRunner::CheckScript(const DialogueProgram& program,
   const std::vector<std::string> nodes = program.NodeNames();
   bool whole = true;
   const auto check = [&whole](bool known) { whole = whole && known; };
+  // A node that was left out has been reported with its fault.
   for (const std::string& node : startNodes) {
+    if (program.WasLeftOut(node)) continue;
     check(IsKnownDataName(program.File(), "start node", node, nodes));
+    if (!program.FindNode(node)) _absentStartsTold.insert(node);
   }
-  for (const auto& [place, node] : program.Jumps())
-    check(IsKnownDataName(place, "jump", node, nodes));
+  for (const auto& [place, node] : program.Jumps()) {
+    if (!program.WasLeftOut(node)) check(IsKnownDataName(place, "jump", node, nodes));
+  }
   if (_dialogueUI->TakesCommands()) return whole;
   for (const auto& [place, command] : program.Commands()) {
     if (AddressesAnObject(command)) continue;

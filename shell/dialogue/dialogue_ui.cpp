@@ -111,6 +111,7 @@ void DialogueUI::RunOptions(const std::vector<DialogueOption>& options,
     _optionButtons.emplace_back(optionButtonTemplate.Instantiate(buttonContainer.Get()));
   }
   _waitingForOptionSelection = true;
+  _optionCount = static_cast<int>(options.size());
   _currentOptionSelectionHandler = std::move(onOptionSelected);
   for (std::size_t i = 0; i < options.size(); ++i) {
     Button& button = *_optionButtons[i];

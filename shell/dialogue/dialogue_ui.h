@@ -32,6 +32,8 @@ class DialogueUI final : public DialogueUIBehaviour {
   // Hides the options and leaves the container as it is.
   void Stop() override;
   void SelectOption(int optionID);
+  // Of the choice on offer, or else of the last one.
+  int OptionCount() const { return _optionCount; }
 
   void OnCreate() override;
 
@@ -61,6 +63,7 @@ class DialogueUI final : public DialogueUIBehaviour {
   Routine _choice;
   bool _userRequestedNextLine = false;
   bool _waitingForOptionSelection = false;
+  int _optionCount = 0;
 };
 
 }  // namespace vlmr

@@ -1,5 +1,7 @@
 #include "shell/front_desk/front_desk_scene.h"
 
+#include <memory>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
@@ -44,13 +46,28 @@ void AddStageDirections(DialogueRunner& runner, Lobby& lobby, GamePickerService&
 }
 
 // The conversation leads to the picker and never ends by itself, so an end comes from a fault in
-// the script: then the picker still offers the galleries.
-void OfferGalleriesAtTheEnd(DialogueRunner& runner, DialogueFunctions& functions,
-                            GamePickerService& picker) {
-  runner.onDialogueComplete.Connect(picker, [&picker, functions = Handle(functions)] {
+// the script: then the picker still offers the galleries. A fault found as the desk opens may keep
+// the script from ever bringing the picker: then it comes at once and after every choice, and
+// leaves only while more options are on offer than stand beside it.
+void OfferGalleriesAfterAFault(DialogueRunner& runner, DialogueUI& presenter, Lobby& lobby,
+                               DialogueFunctions& functions, GamePickerService& picker) {
+  const auto offer = [&picker, functions = Handle(functions)] {
     if (picker.IsGameSelectionVisible()) return;
     picker.StartSuggestGameSimulation(
         functions ? functions->DetermineGameSuggestionBasedOnQuestionary() : GalleryType::TheStyle);
+  };
+  runner.onDialogueComplete.Connect(picker, offer);
+  runner.onScriptFault.Connect(picker, [&presenter, &lobby, &picker, offer] {
+    offer();
+    // An answer that puts the picker away, as "Ask me again" does, leaves it so.
+    const auto inViewDuringChoice = std::make_shared<bool>();
+    presenter.onOptionsStart.Connect(picker, [&presenter, &lobby, &picker, inViewDuringChoice] {
+      if (presenter.OptionCount() > lobby.OptionsBesidePicker()) picker.ShowGamePicking(false);
+      *inViewDuringChoice = picker.IsGameSelectionVisible();
+    });
+    presenter.onOptionsEnd.Connect(picker, [offer, inViewDuringChoice] {
+      if (!*inViewDuringChoice) offer();
+    });
   });
 }
 
@@ -96,7 +113,7 @@ void BuildFrontDeskScene() {
 
   GamePickerService& picker = AddPicker(lobby, variables);
   AddStageDirections(runner, lobby, picker);
-  OfferGalleriesAtTheEnd(runner, functions, picker);
+  OfferGalleriesAfterAFault(runner, presenter, lobby, functions, picker);
   RecallVisitor(runner, picker);
 }
 

@@ -66,6 +66,16 @@ constexpr float kSpareHeightBelow = 0.4f;  // The floor's share of what the stag
 
 Placement Standing(Vec2 foot, Vec2 size = {0, 0}) { return Anchored(anchor::kBottom, foot, size); }
 
+const Arrangement& PlanOfTheWindow() {
+  const Vec2i window = Service<Display>().Size();
+  return window.x < window.y ? kTall : kWide;
+}
+
+// The height of the stage's foot above the lower edge, for a lobby of that height.
+float FootOf(const Arrangement& plan, float height) {
+  return std::max(height - plan.stageSize.y, 0.0f) * kSpareHeightBelow;
+}
+
 void AddProp(SceneObject& parent, std::string name, std::string_view art, Vec2 foot) {
   Image& prop = AddImage(parent, std::move(name), Standing(foot), Sprite::Load(art));
   RectOf(prop).SetSize(prop.NativeSize());
@@ -155,11 +165,16 @@ void Lobby::MakeRoomForPicker(bool shown) {
   if (!shown) _change.SetDelay(0.45f);  // The paintings leave first.
 }
 
+int Lobby::OptionsBesidePicker() const {
+  const Arrangement& plan = PlanOfTheWindow();
+  const float room = FootOf(plan, RectOf(*this).Height()) + plan.picking.optionsTop - kButtonHeight;
+  return room < 0 ? 0 : static_cast<int>(room / kOptionPitch) + 1;
+}
+
 void Lobby::Arrange() {
-  const Vec2i window = Service<Display>().Size();
-  const Arrangement& plan = window.x < window.y ? kTall : kWide;
+  const Arrangement& plan = PlanOfTheWindow();
   Object().Get<Canvas>()->SetReferenceSize(plan.stageSize);
-  const float foot = std::max(RectOf(*this).Height() - plan.stageSize.y, 0.0f) * kSpareHeightBelow;
+  const float foot = FootOf(plan, RectOf(*this).Height());
   RectOf(*_stage).Place(Standing({0, foot}, plan.stageSize));
   _room->floorHeight = foot + plan.floorLine;
   const Vec2 railSize{RectOf(*this).Width() / plan.railScale, kPictureRailHeight};

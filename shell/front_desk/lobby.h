@@ -17,6 +17,8 @@ class Lobby final : public Component {
   // Gives the presenter its speech bubble and its buttons, "Option0" to "Option2".
   void Furnish(DialogueUI& presenter);
   void MakeRoomForPicker(bool shown);
+  // How many options stand in full view below the bubble while the picker is in view.
+  int OptionsBesidePicker() const;
 
   // Besides a figure's states it has "Think" and "Present".
   Animator& Receptionist() const { return *_receptionist; }

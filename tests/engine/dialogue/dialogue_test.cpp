@@ -185,6 +185,7 @@ TEST(DialogueCompiler, AFaultIsLoggedWithFileAndLineAndCostsItsNodeAlone) {
       {"node A\n  say B\n    say C", "3: expected no deeper indentation"},
       {"node A\n    say B\n  say C", "3: expected the indentation of an earlier line"},
       {"node A\n\tsay B", "2: expected spaces"},
+      {"node A\t\n  say B\n\tsay C", "1: expected spaces"},
       {"node A\n  else\n    say B", "2: expected say, choose"},
       {"node A\n  if true\n  say B", "2: expected indented lines"},
       {"node A\n  if true\n    say B\n  elif 1 +\n    say C", "4: expected a value, found the end"},
@@ -207,10 +208,13 @@ TEST(DialogueCompiler, AFaultIsLoggedWithFileAndLineAndCostsItsNodeAlone) {
   }
 }
 
+// Also with a node that is left out, and whose fault is logged.
 TEST(DialogueCompiler, EveryScriptOfTheGameCompiles) {
   for (const std::string& file : ListDataFiles("dialogue", ".dialogue")) {
+    const LogCapture log;
     const std::size_t start = file.find('/') + 1;
     EXPECT_FALSE(DialogueProgram::Load(file.substr(start, file.rfind('.') - start)).IsEmpty());
+    EXPECT_THAT(log.Errors(), testing::IsEmpty()) << file;
   }
 }
 

@@ -198,8 +198,8 @@ TEST_F(FrontDeskTest, TheScriptIsWholeAndFitsInEveryLanguage) {
   }
 }
 
-// One misspelt name in the desk's script, which is reported when the desk opens. However the
-// conversation then goes, the visitor has something to tap.
+// One slip in the desk's script, which is reported once, when the desk opens. However the
+// conversation then goes, and after a relaunch, a painting is in reach.
 TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck) {
   const std::string script = ReadDataText("dialogue/FrontDesk.dialogue").value();
   const struct {
@@ -214,6 +214,8 @@ TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck)
       {"do ShowGameSuggestion", "do ShowGameSugestion",
        "dialogue/FrontDesk.dialogue:42: do: expected one of DontWait, Gesture, HideGamePicker, "
        "LoadLevel, PersonalizeExperience, ShowGameSuggestion, wait, found \"ShowGameSugestion\""},
+      {"node Suggestion", "node Suggestion\t",
+       "dialogue/FrontDesk.dialogue:41: expected spaces, not tabs"},
   };
   for (const auto& [name, misspelt, error] : cases) {
     std::string changed = script;
@@ -227,14 +229,31 @@ TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck)
     GameDriver game({.scenes = scenes, .frameTime = 1.0f / 30});
     game.Use(PointerDevice::Touch);
     game.RunFrames(2);
-    EXPECT_THAT(game.Log().TakeErrors(), testing::Contains(error)) << misspelt;
+    EXPECT_THAT(game.Log().TakeErrors(), testing::ElementsAre(error)) << misspelt;
 
-    game.RunFor(4);
-    if (game.CanTap("Desk/Bubble")) game.Tap("Desk/Bubble");
-    game.RunFor(4);
-    EXPECT_TRUE(game.CanTap("Desk/Option0") ||
-                game.CanTap("Picker/" + SceneOf(TheStyle) + "/Enter"))
-        << misspelt;
+    // At each stop a painting is in reach, save during a choice of more options than fit beside
+    // the picker; every option on offer is. The first answer, each time, is "Ask me again" in the
+    // suggestion.
+    const std::string painting = "Picker/" + SceneOf(TheStyle) + "/Enter";
+    const auto walk = [&](std::string_view when) {
+      for (int stop = 0; stop < 6; ++stop) {
+        game.RunFor(5);
+        for (const char* option : {"Desk/Option0", "Desk/Option1", "Desk/Option2"}) {
+          EXPECT_TRUE(!game.IsActive(option) || game.CanTap(option)) << misspelt << when << stop;
+        }
+        EXPECT_TRUE(game.CanTap(painting) || game.IsActive("Desk/Option1"))
+            << misspelt << when << stop;
+        for (const char* answer : {"Desk/Option0", "Desk/Bubble"}) {
+          if (game.CanTap(answer)) {
+            game.Tap(answer);
+            break;
+          }
+        }
+      }
+    };
+    walk(", stop ");
+    game.Relaunch();
+    walk(", relaunched, stop ");
     game.Log().TakeErrors();
   }
 }
