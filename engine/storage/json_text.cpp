@@ -46,7 +46,9 @@ class Builder final : public nlohmann::json_sax<Foreign> {
   }
   bool number_float(double value, const std::string& text) override {
     // A whole number beyond 64 bits comes as a double: it keeps its digits instead.
-    if (text.find_first_of(".eE") == std::string::npos) return AddNumber(TooLarge(text));
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+    if (std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; }))
+      return AddNumber(TooLarge(text));
     return AddNumber(Json(value));
   }
   bool string(std::string& value) override { return Add(Json(std::move(value))); }
@@ -401,23 +403,19 @@ class Writer {
     // Most objects are small enough to look back along; a large one remembers its keys.
     constexpr std::size_t kMostToLookBack = 16;
     std::unordered_set<std::string_view> keys;
+    const auto writtenBefore = [&](std::size_t index) {
+      if (members.size() > kMostToLookBack) return !keys.insert(members[index].key).second;
+      return std::any_of(
+          members.begin(), members.begin() + static_cast<std::ptrdiff_t>(index),
+          [&](const Json::Member& other) { return other.key == members[index].key; });
+    };
     _out += '{';
     for (std::size_t index = 0; index < members.size(); ++index) {
-      const Json::Member& member = members[index];
-      if (members.size() <= kMostToLookBack) {
-        const auto earlier = members.begin() + static_cast<std::ptrdiff_t>(index);
-        if (std::find_if(members.begin(), earlier, [&](const Json::Member& other) {
-              return other.key == member.key;
-            }) != earlier) {
-          continue;
-        }
-      } else if (!keys.insert(member.key).second) {
-        continue;
-      }
-      if (_out.back() != '{') _out += ',';
-      WriteText(member.key);
+      if (writtenBefore(index)) continue;
+      if (index > 0) _out += ',';
+      WriteText(members[index].key);
       _out += ':';
-      Write(member.value);
+      Write(members[index].value);
     }
     _out += '}';
   }
