@@ -40,9 +40,9 @@ class Json {
   static constexpr std::size_t kMaxDepth = 64;
 
   // A value that a text may hold but that no type here can: a number beyond every number type
-  // (1e400, or a whole number beyond 64 bits), or a list or an object nested more than kMaxDepth
-  // deep. It stands in its place, so that the rest of the text is read; no typed read accepts it,
-  // and Describe names it.
+  // (1e400, or a whole number that std::int64_t cannot hold, kept exact), or a list or an object
+  // nested more than kMaxDepth deep. It stands in its place, so that the rest of the text is read;
+  // no typed read accepts it, and Describe names it.
   struct Unusable {
     enum class Kind { Number, List, Object };
     Kind kind = Kind::Number;
@@ -67,7 +67,8 @@ class Json {
   ~Json();
 
   // Comments are allowed. Throws a JsonError for a text that is not JSON, with no place and a
-  // problem that gives the line and the column of the fault, counted in letters.
+  // problem that gives the line and the column of the fault (of a comment left open, where it
+  // opens), the column counted in letters.
   static Json Parse(std::string_view text);
   // The same, for a text that a person wrote. Where the parser stops, a mend that closes or
   // separates is tried: a missing comma, bracket or "}," (a row closed before the next), a comma
