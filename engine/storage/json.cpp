@@ -37,6 +37,7 @@ Json::Json(float value) : _value(WithSameDigits(value)) {}
 Json::Json(std::string value) : _value(std::move(value)) {}
 Json::Json(Array items) : _value(std::move(items)) {}
 Json::Json(Object members) : _value(std::move(members)) {}
+Json::Json(Unusable value) : _value(std::move(value)) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;
@@ -72,6 +73,16 @@ std::string Json::Describe() const {
   constexpr std::size_t kLongestQuote = 40;
   if (const auto* items = If<Array>()) return fmt::format("a list of {}", items->size());
   if (If<Object>()) return "an object";
+  if (const auto* unusable = If<Unusable>()) {
+    switch (unusable->kind) {
+      case Unusable::Kind::List: return fmt::format("a list nested more than {} deep", kMaxDepth);
+      case Unusable::Kind::Object:
+        return fmt::format("an object nested more than {} deep", kMaxDepth);
+      case Unusable::Kind::Number:
+        if (unusable->text.size() > kLongestQuote) return "a number too large";
+        return fmt::format("a number too large ({})", unusable->text);
+    }
+  }
   const std::string text = Dump();
   return text.size() <= kLongestQuote ? text : "a long text";
 }

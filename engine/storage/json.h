@@ -36,7 +36,20 @@ class Json {
   using Array = std::vector<Json>;
   using Object = std::vector<Member>;  // In the order of the text.
 
+  // A list or an object deeper than this is not built: it is read as an Unusable.
   static constexpr std::size_t kMaxDepth = 64;
+
+  // A value that a text may hold but that no type here can: a number beyond every number type
+  // (1e400, or a whole number that std::int64_t cannot hold, kept exact), or a list or an object
+  // nested more than kMaxDepth deep. It stands in its place, so that the rest of the text is read;
+  // no typed read accepts it, and Describe names it.
+  struct Unusable {
+    enum class Kind { Number, List, Object };
+    Kind kind = Kind::Number;
+    std::string text;  // A number as it stood in the text; empty for a list or an object.
+
+    bool operator==(const Unusable&) const = default;
+  };
 
   Json();  // null
   explicit Json(bool value);
@@ -46,24 +59,35 @@ class Json {
   explicit Json(std::string value);
   explicit Json(Array items);
   explicit Json(Object members);
+  explicit Json(Unusable value);
   Json(const Json&);
   Json(Json&&) noexcept;
   Json& operator=(const Json&);
   Json& operator=(Json&&) noexcept;
   ~Json();
 
-  // Comments are allowed. Throws a JsonError.
+  // Comments are allowed. Throws a JsonError for a text that is not JSON, with no place and a
+  // problem that gives the line and the column of the fault (of a comment left open, where it
+  // opens), the column counted in letters.
   static Json Parse(std::string_view text);
-  // The same, for a text that a person wrote: where the parser stops, a missing or extra bracket or
-  // comma is tried in turn, and the one that lets it go furthest is taken. Each mend is told with
-  // the parser's error and what was read in its place; a text that no few mends can save throws.
+  // The same, for a text that a person wrote. Where the parser stops, a mend that closes or
+  // separates is tried: a missing comma, bracket or "}," (a row closed before the next), a comma
+  // too many before a closing bracket (blanks and comments between), a closing bracket too many,
+  // a row's missing opening "{" before its first key. The one that lets the parser go furthest is
+  // taken. An opening bracket or a value is never taken away, and a comment left open is never
+  // mended. Only once the whole text has been read with its mends are they told, in their order:
+  // each with the parser's error and what was read in its place, both placed in the text as it
+  // was given. A text that no few mends can save tells none and throws its first fault.
   using MendReport = std::function<void(const JsonError& error, const std::string& mend)>;
   static Json ParseMending(std::string_view text, const MendReport& report);
   // On one line. Bytes that are not UTF-8 are replaced, so that the text can always be read back.
+  // An Unusable number is written as it stood, an Unusable list or object as null. Of a key that
+  // an object holds twice, only the first is written: the one that Find gives.
   std::string Dump() const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
-  // The content, when it is a T: bool, std::int64_t, double, std::string, Array or Object.
+  // The content, when it is a T: bool, std::int64_t, double, std::string, Array, Object or
+  // Unusable.
   template <typename T>
   const T* If() const {
     return std::get_if<T>(&_value);
@@ -76,7 +100,8 @@ class Json {
   bool Set(std::string_view key, Json value);
   bool Remove(std::string_view key);
 
-  // For a message: the value itself when it is short, otherwise its kind ("a list of 3").
+  // For a message: the value itself when it is short, otherwise its kind ("a list of 3", "a number
+  // too large (1e400)").
   std::string Describe() const;
   // Throws a JsonError that sets this value against the expectation.
   [[noreturn]] void Refuse(std::string_view expected) const;
@@ -84,7 +109,8 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
-  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _value;
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, Unusable>
+      _value;
 };
 
 struct Json::Member {

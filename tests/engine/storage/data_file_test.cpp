@@ -16,6 +16,21 @@ TEST(DataFile, ABadOrMissingFileIsReportedByName) {
                                 "nowhere.json: No such file or directory"));
 }
 
+TEST(DataFile, AMendIsReportedOnlyWhenTheFileIsReadWithIt) {
+  const LogCapture log;
+  const auto read = [](std::string text) {
+    const DataFileStandIn standIn("levels/a.json", std::move(text));
+    return ReadDataJson("levels/a.json", [](const Json&) {});
+  };
+  EXPECT_TRUE(read(R"({"a": 1 "b": 2})"));
+  EXPECT_FALSE(read(R"({"a": 1 "b": "open})"));
+  const std::string fault =
+      "levels/a.json: parse error at line 1, column 11: syntax error while "
+      "parsing object - unexpected string literal; expected '}'";
+  EXPECT_THAT(log.Errors(),
+              testing::ElementsAre(fault + R"(; read as if "," stood at line 1, column 9)", fault));
+}
+
 TEST(DataFile, ANameThatNothingAnswersIsReportedAtItsPlaceAndLeftOut) {
   const LogCapture log;
   const std::map<std::string, int> commands{{"Intro", 1}, {"Ending", 2}};

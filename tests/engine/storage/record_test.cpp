@@ -84,7 +84,17 @@ TEST(Record, NamesThePlaceAndTheExpectation) {
       {R"({"size": [1, 2, 3]})", "size: expected a list of 2, found a list of 3"},
       {R"({"speed": 1e300})", "speed: expected a smaller number"},
       {"{\n\"title\" 1}", "line 2"},
-      {std::string(100'000, '['), "nested too deeply"},
+      // A value that no type holds costs only its field.
+      {R"({"levels": [{"Rows": 1e400}]})",
+       "levels[0].Rows: expected a whole number, found a number too large (1e400)"},
+      {R"({"levels": [{"Rows": 9223372036854775808}]})",
+       "levels[0].Rows: expected a whole number, found a number too large (9223372036854775808)"},
+      {R"({"speed": -1e309})", "speed: expected a number, found a number too large (-1e309)"},
+      {R"({"title": 18446744073709551616})",
+       "title: expected a text, found a number too large (18446744073709551616)"},
+      {"{\"title\": " + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+       "title: expected a text, found a list of 1"},
+      {std::string(100'000, '['), "line 1, column 100001: syntax error while parsing value"},
   };
   for (const auto& [text, problem] : cases) {
     EXPECT_THAT(ProblemWith(text), testing::HasSubstr(problem));
@@ -175,6 +185,13 @@ TEST(Record, APunctuationMistakeIsMendedWhereTheParserStops) {
       {R"({"a": [1]], "b": 2})", R"({"a":[1],"b":2})"},     // a bracket too many
       {"{\"a\": {\"b\": 1}\n", R"({"a":{"b":1}})"},         // the end missing
       {R"({"a": 1})", R"({"a":1})"},                        // nothing to mend
+      // The last row taken out, a comment behind its comma.
+      {"[1, 2, // the last\n]", R"([1,2])"},
+      {R"({"a": {"b": 1}, /* b */ })", R"({"a":{"b":1}})"},
+      // A row without its "},", then one without its "{".
+      {"[{\"a\": 1\n {\"a\": 2}]", R"([{"a":1},{"a":2}])"},
+      {"[{\"a\": [1]},\n \"a\": [2]},\n {\"a\": [3]}]", R"([{"a":[1]},{"a":[2]},{"a":[3]}])"},
+      {R"([1, 1e400, 2 3])", R"([1,1e400,2,3])"},  // a value that no type holds
   };
   for (const auto& [text, read] : cases) {
     int mends = 0;
@@ -183,17 +200,58 @@ TEST(Record, APunctuationMistakeIsMendedWhereTheParserStops) {
     EXPECT_EQ(json.Dump(), read) << text;
     EXPECT_EQ(mends, text == R"({"a": 1})" ? 0 : 1) << text;
   }
+}
+
+std::vector<std::string> MendsTold(const std::string& text) {
   std::vector<std::string> told;
-  Json::ParseMending("{\"a\": [1,\n \"b\": 2}",
-                     [&](const JsonError& error, const std::string& mend) {
-                       told.push_back(std::string(error.what()) + "; " + mend);
-                     });
-  EXPECT_THAT(told,
-              testing::ElementsAre(testing::AllOf(testing::HasSubstr("line 2, column 5"),
-                                                  testing::EndsWith("read with \"],\" for the "
-                                                                    "\",\" at line 1, column 9"))));
-  EXPECT_THROW(Json::ParseMending(R"({"a": "open)", [](const JsonError&, const std::string&) {}),
-               JsonError);
+  try {
+    Json::ParseMending(text, [&](const JsonError& error, const std::string& mend) {
+      told.push_back(std::string(error.what()) + "; " + mend);
+    });
+  } catch (const JsonError& error) {
+    told.push_back(std::string("lost: ") + error.what());
+  }
+  return told;
+}
+
+TEST(Record, AMendIsToldAtItsPlaceInTheTextAsWritten) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"{\"a\": [1,\n \"b\": 2}",
+       {"parse error at line 2, column 5: syntax error while parsing array - unexpected ':'; "
+        "expected ']'; read with \"],\" for the \",\" at line 1, column 9"}},
+      // Counted in letters.
+      {R"({"é": 1 "b": 2})",
+       {"parse error at line 1, column 11: syntax error while parsing object - unexpected string "
+        "literal; expected '}'; read as if \",\" stood at line 1, column 9"}},
+      // The second not moved by the first.
+      {R"([1 2 3])",
+       {"parse error at line 1, column 4: syntax error while parsing array - unexpected number "
+        "literal; expected ']'; read as if \",\" stood at line 1, column 4",
+        "parse error at line 1, column 6: syntax error while parsing array - unexpected number "
+        "literal; expected ']'; read as if \",\" stood at line 1, column 6"}},
+  };
+  for (const auto& [text, told] : cases) {
+    EXPECT_THAT(MendsTold(text), testing::ElementsAreArray(told)) << text;
+  }
+}
+
+TEST(Record, ATextThatMendsCannotSaveTellsNoMendAndItsFirstFault) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"a": "open)", "line 1, column 12: syntax error while parsing value - invalid string"},
+      // Mended as far as the string left open.
+      {R"({"a": 1 "b": "open})",
+       "line 1, column 11: syntax error while parsing object - "
+       "unexpected string literal; expected '}'"},
+      {"[{\"a\": 1},\n /* {\"a\": 2},\n {\"a\": 3}]",
+       "line 2, column 2: syntax error while "
+       "parsing value - invalid comment"},
+      {"{\"a\": 1 \"b\": 2 /* \"c\": 3}", "line 1, column 11: syntax error while parsing object"},
+  };
+  for (const auto& [text, fault] : cases) {
+    EXPECT_THAT(MendsTold(text),
+                testing::ElementsAre(testing::StartsWith("lost: parse error at " + fault)))
+        << text;
+  }
 }
 
 TEST(Record, WritesBrokenTextSoThatItCanBeReadBack) {
