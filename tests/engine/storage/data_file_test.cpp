@@ -20,7 +20,7 @@ TEST(DataFile, AMendIsReportedOnlyWhenTheFileIsReadWithIt) {
   const LogCapture log;
   const auto read = [](std::string text) {
     const DataFileStandIn standIn("levels/a.json", std::move(text));
-    return ReadDataJson("levels/a.json", [](const Json&) {});
+    return ReadDataJson("levels/a.json", [](const Json&, Reading&) {});
   };
   EXPECT_TRUE(read(R"({"a": 1 "b": 2})"));
   EXPECT_FALSE(read(R"({"a": 1 "b": "open})"));
