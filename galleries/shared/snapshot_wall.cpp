@@ -107,11 +107,21 @@ void SnapshotWall::Load() {
     if (TexturePtr picture = Service<SaveLibrary>().LoadPicture(path)) {
       UnlockLevel(level, Sprite::FromTexture(std::move(picture)));
     } else {
-      LogWarning("[{}::Load] Did not find image at path {} so gallery-image will be white",
-                 _logName, path);
+      if (WasPhotographed(level)) {
+        LogWarning("[{}::Load] Did not find image at path {} so gallery-image will be white",
+                   _logName, path);
+      }
       UnlockLevel(level);
     }
   }
+}
+
+// The furthest level reached may not have been played yet; every one before it was solved, and so
+// photographed, and so was any level with a score.
+bool SnapshotWall::WasPhotographed(int levelIndex) const {
+  const std::span<PaintingData> records = game->GetGalleryPaintingList();
+  const bool scored = levelIndex < std::ssize(records) && records[levelIndex].Score != -1;
+  return scored || levelIndex < game->GetUnlockedLevelIndex();
 }
 
 void SnapshotWall::UnlockLevel(int levelIndex, Sprite picture) {

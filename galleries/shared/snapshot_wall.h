@@ -45,7 +45,8 @@ class SnapshotWall : public Component {
   // Writes the pictures that the icons show. The file of a level reached without one is moved
   // aside.
   virtual void Save();
-  // Rebuilds the wall and unlocks every level reached, in white when its picture is missing.
+  // Rebuilds the wall and unlocks every level reached, in white when its picture is missing. Only a
+  // missing picture of a level that was solved is reported.
   void Load();
 
   // An empty picture shows as white. A level without an icon is logged.
@@ -95,6 +96,7 @@ class SnapshotWall : public Component {
  private:
   PaintingLocalData* FindIconOrReport(int levelIndex) const;
   std::string PicturePath(int number) const;
+  bool WasPhotographed(int levelIndex) const;
 
   std::string _pictureName, _logName;
   std::vector<Handle<PaintingLocalData>> _icons;  // By level.

@@ -64,6 +64,31 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         // Each level that named it plays in the colours of day.
         R"(ColorPalette: expected one of Dawn, Day, Dusk, Rain, found "Night")"},
        [](MuseumDriver&) { EXPECT_EQ(Levels(), 32); }},
+      {{"levels/composition.json", R"({"Cols": 3, "Rows": 3,)", R"({"Cols": 3, "Rows": 300,)"},
+       GalleryType::TheStyle,
+       {"Levels[0].Rows: expected from 2 to 11, found 300; read as a copy of row 1"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 56); }},
+      {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001,)"},
+       GalleryType::DarIrovUved,
+       {"levels[0].Rows: expected from 5 to 31, found 3001; kept its default"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 26); }},
+      {{"levels/city_grid.json", R"("MaxCarsPerLane": 2})", R"("MaxCarsPerLane": 1000})"},
+       GalleryType::DarIrovUved,
+       {".CarScenarios[0].MaxCarsPerLane: expected from 0 to 7, found 1000; kept its default"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 26); }},
+      {{"levels/boogie_woogie.json", R"("nrOfCells": [11, 11])", R"("nrOfCells": [4001, 11])"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[0].nrOfCells: expected from 3 to 31 each way, found a list of 2; kept its default"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 32); }},
+      {{"settings/boogie_woogie/palettes.json", R"("Night": {)", R"("Nihgt": {)"},
+       GalleryType::ZeduzeDuraru,
+       {R"(palettes.json: Nihgt: expected a name that a level gives, "Night", found "Nihgt"; no )"
+        R"(level plays in it, and those that name "Night" play in the colours of Day)"},
+       [](MuseumDriver&) { EXPECT_EQ(Levels(), 32); }},
+      {{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 4)", R"("NrOfTrunkOffsprings": 4000)"},
+       GalleryType::RedTree,
+       {"levelData[2].NrOfTrunkOffsprings: expected from 0 to 10, found 4000; kept its default"},
+       [](MuseumDriver&) {}},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
        {"levelData[2].PaintingCount: expected from 1 to 100, found 400; kept its default"},
@@ -82,6 +107,31 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        }},
   };
   for (const Slip& slip : slips) ExpectOnlyItCosts(slip);
+}
+
+// There is no level to play, and no ending has been reached.
+TEST(BadData, AGalleryWhoseLevelsCannotBeReadSendsTheVisitorBackToTheDesk) {
+  const std::pair<std::string, GalleryType> tables[] = {
+      {"levels/composition.json", GalleryType::TheStyle},
+      {"levels/boogie_woogie.json", GalleryType::ZeduzeDuraru},
+      {"levels/city_grid.json", GalleryType::DarIrovUved},
+      {"LevelData/treedata.json", GalleryType::RedTree},
+  };
+  for (const auto& [file, gallery] : tables) {
+    SCOPED_TRACE(file);
+    const DataFileStandIn standIn(file, "{\"levels\": [");
+    MuseumDriver game;
+    game.Enter(gallery);
+    game.RunFor(1);
+    EXPECT_TRUE(MuseumDriver::IsIn(GalleryType::FrontDesk));
+    const std::vector<std::string> errors = game.Log().TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), testing::StartsWith(file + ": "));
+    EXPECT_THAT(errors.back(),
+                HasSubstr(": no level could be read, so " + std::string(NamesOf(gallery).scene) +
+                          " goes back to the front desk"));
+    EXPECT_EQ(MuseumDriver::Manager().ActiveMiniGame(), nullptr);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/open_close_animation.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
+#include "galleries/shared/without_levels.h"
 #include "shell/audio/music_player.h"
 #include "shell/game/game_manager.h"
 
@@ -60,6 +61,7 @@ void ZeduzeDuraruManager::Update() {
 // Progress.
 
 void ZeduzeDuraruManager::RestartGallery() {
+  if (NrOfLevels() < 1) return LeaveWithoutLevels(GetGalleryType(), BWLevelData::kFile);
   _progress = {.gameSeed = DateTimeHelpers::NewSeed(),
                .paintings = std::vector<PaintingData>(NrOfLevels())};
   _progressionManager->RestartGallery();

@@ -8,6 +8,7 @@
 #include "galleries/city_grid/view/levels_runtime_data.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
 #include "galleries/shared/gallery_progress.h"
+#include "galleries/shared/without_levels.h"
 #include "shell/audio/music_player.h"
 #include "shell/game/game_manager.h"
 
@@ -47,6 +48,7 @@ void NYCGameManager::OnFirstFrame() {
 }
 
 void NYCGameManager::RestartGallery() {
+  if (NrOfLevels() < 1) return LeaveWithoutLevels(GetGalleryType(), NYCityLevelData::kFile);
   Progression().Reset();
   progressionManager->RestartGallery();
   Levels().Clear();

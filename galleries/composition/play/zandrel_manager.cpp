@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "galleries/composition/play/progression_manager.h"
 #include "galleries/composition/rules/settings.h"
+#include "galleries/shared/without_levels.h"
 #include "shell/audio/music_player.h"
 #include "shell/game/game_manager.h"
 #include "shell/menus/gallery_menu_ui.h"
@@ -171,6 +172,7 @@ void ZandrelManager::Load() {
 }
 
 void ZandrelManager::RestartGallery() {
+  if (NrOfLevels() < 1) return LeaveWithoutLevels(GetGalleryType(), CompRGBLevelData::kFile);
   _progress = {.gameSeed = DateTimeHelpers::NewSeed(),
                .currentLevelIndex = -1,
                .unlockedLevelIndex = 0,

@@ -56,19 +56,22 @@ InterludeMap LoadInterludes(RoomLayout& layout) {
 }
 
 void CheckInterludeNames(CompRGBLevelData& table, const InterludeMap& interludes) {
-  const std::string expected = fmt::format("the name of an interlude in {}", kInterludesFile);
   for (std::size_t i = 0; i < table.Levels.size(); ++i) {
     CompRGBPuzzleSetupData& level = table.Levels[i];
     for (auto [list, field] : {std::pair(&level.PreLevelCommands, "PreLevelCommands"),
                                std::pair(&level.PostLevelCommands, "PostLevelCommands")}) {
       const std::string place = fmt::format("Levels[{}].{}", i, field);
-      KeepKnownDataNames(CompRGBLevelData::kFile, place, *list, interludes, expected);
+      KeepKnownDataNames(CompRGBLevelData::kFile, place, *list, interludes);
     }
   }
   for (const auto& [name, place] :
        {std::pair("Studio", "Studio"), std::pair("Ending", "Stories")}) {
     if (interludes.contains(name)) continue;
-    LogError("{}: {}: expected an interlude named \"{}\"", kInterludesFile, place, name);
+    std::string found;
+    for (const auto& [known, command] : interludes)
+      found.append(found.empty() ? "" : ", ") += known;
+    LogError("{}: {}: expected an interlude named \"{}\", found {}", kInterludesFile, place, name,
+             found.empty() ? "none" : "only " + found);
   }
 }
 

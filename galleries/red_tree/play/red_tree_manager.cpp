@@ -5,6 +5,7 @@
 #include "engine/localisation/localization.h"
 #include "galleries/red_tree/play/artist_name.h"
 #include "galleries/red_tree/play/career_file.h"
+#include "galleries/shared/without_levels.h"
 #include "shell/game/game_manager.h"
 #include "shell/save/global_game_settings.h"
 
@@ -34,7 +35,7 @@ void RedTreeManager::HandleDebugKeys() {
 // Saving and loading.
 
 void RedTreeManager::RestartGallery() {
-  if (!levels->IsLoaded()) return;
+  if (!levels->IsLoaded()) return LeaveWithoutLevels();
   _loading.Stop();
   AbandonErrand();
   _career = {.gameSeed = Time().SecondOfMinute()};
@@ -64,7 +65,7 @@ void RedTreeManager::Load() {
 Task<> RedTreeManager::LoadRoutine() {
   // The wall may have to open, which needs the scene's first frame behind it.
   co_await NextFrame();
-  co_await WaitUntil([this] { return levels->IsLoaded(); });
+  if (!levels->IsLoaded()) co_return LeaveWithoutLevels();
   std::optional<Career> saved = LoadCareer(levels->LoadedData());
   if (!saved) co_return RestartGallery();
   _career = std::move(*saved);
@@ -77,6 +78,12 @@ void RedTreeManager::ResetProgress() {
   GameManager::ClearDirectory(GameManager::GetSavePath(GalleryType::RedTree, true, true).value());
   GameManager::Instance()->yourName.clear();
   GameManager::Instance()->Save(false);
+}
+
+// The levels are read when the scene is enabled, before the first frame.
+void RedTreeManager::LeaveWithoutLevels() {
+  vlmr::LeaveWithoutLevels(GetGalleryType(),
+                           levels->gameDataFileName + " and " + levels->wordsFileName);
 }
 
 // Auctions.

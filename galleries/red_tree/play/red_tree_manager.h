@@ -73,6 +73,7 @@ class RedTreeManager final : public SceneSingleton<RedTreeManager>, public IGame
   enum class Errand { None, Photographing, Flying, ShowingResults, Credited };
 
   Task<> LoadRoutine();
+  void LeaveWithoutLevels();
   void SetState(GameState state);
   void ShowWallOnly(GalleryState state);
   void AbandonErrand();

@@ -10,8 +10,11 @@ void TreeLevelDataController::LoadGameData() {
   auto levels = TryLoadData<TreeGameData>(gameDataFileName);
   auto words = TryLoadData<DrawAssignmentsAsset>(wordsFileName);
   if (!levels || !words) return;
-  for (const TreeAuctionDetails& entry : levels->levelData) {
-    if (words->GetAssignmentsForCategory(entry.Category).empty()) return;
+  for (std::size_t i = 0; i < levels->levelData.size(); ++i) {
+    const std::string& category = levels->levelData[i].Category;
+    if (!words->GetAssignmentsForCategory(category).empty()) continue;
+    return LogError("{}: levelData[{}].Category: expected a category of {}, found \"{}\"",
+                    gameDataFileName, i, wordsFileName, category);
   }
   _loadedData = std::move(levels);
   _words = std::move(*words);

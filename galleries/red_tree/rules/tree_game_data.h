@@ -10,6 +10,9 @@
 namespace vlmr::RedTree {
 
 inline constexpr int kMostPaintingsInAuction = 100;
+// Offspring trees grow one after another, each towards 50 to 99 leaves, while the player waits to
+// sign; the level file asks for 3 or 4.
+inline constexpr int kMostTrunkOffsprings = 10;
 
 // The level file spells its vectors as objects.
 struct LevelVector {
@@ -32,7 +35,8 @@ struct TreeAuctionDetails {
   void Validate() const {
     Require(PaintingCount >= 1 && PaintingCount <= kMostPaintingsInAuction, "PaintingCount",
             "from 1 to 100");
-    Require(NrOfTrunkOffsprings >= 0, "NrOfTrunkOffsprings", "at least 0");
+    Require(NrOfTrunkOffsprings >= 0 && NrOfTrunkOffsprings <= kMostTrunkOffsprings,
+            "NrOfTrunkOffsprings", "from 0 to 10");
   }
   Crown GetCrown() const {
     return {NrOfTrunkOffsprings,

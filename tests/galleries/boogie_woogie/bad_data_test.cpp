@@ -87,6 +87,7 @@ TEST(BoogieWoogieBadData, WithoutLevelsTheSaveIsNeitherReadNorWrittenOver) {
       R"("ZeduzeDuraruPaintingData":[{"Score":-1,"GalleryContainerIndex":1}]})";
   ASSERT_TRUE(ReplaceFile(file, saved));
   game.Enter(GalleryType::ZeduzeDuraru);
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::HasSubstr("back to the front desk")));
   MuseumDriver::Manager().Save(true);
   game.Enter(GalleryType::FrontDesk);
   game.Quit();

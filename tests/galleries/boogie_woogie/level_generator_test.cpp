@@ -250,7 +250,14 @@ TEST(BwDetails, RefusesARowThatCannotWork) {
   for (const char* row :
        {R"({"horPartialLaneCount": 2})",
         R"({"horFullLaneCount": 1, "CustomData": [{"Unheard": {}}]})",
-        R"({"horFullLaneCount": 1, "CrossingDataOverwrite": {"3": "Sideways"}})"}) {
+        R"({"horFullLaneCount": 1, "CrossingDataOverwrite": {"3": "Sideways"}})",
+        // More than the grid can hold or the screen can show.
+        R"({"horFullLaneCount": 1, "nrOfCells": [33, 11]})", R"({"horFullLaneCount": 6})",
+        R"({"horFullLaneCount": 4, "horPartialLaneCount": 2})",
+        R"({"horFullLaneCount": 1, "nrOfTargets": 122})",
+        R"({"horFullLaneCount": 1, "nrOfTunnels": 61})",
+        R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [5, 4]})",
+        R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [0, 1000000]})"}) {
     EXPECT_THROW(FromJson<BwDetails>(Json::Parse(row)), JsonError) << row;
   }
 }

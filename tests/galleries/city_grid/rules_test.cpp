@@ -296,7 +296,8 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
   for (const char* level :
        {R"("Rows": 4)", R"("RowPercentage": 1.1)", R"("FigurativeBlueColumnPercentage": -0.1)",
         R"("LaneBuildingScenarios": [{"ProgressEnd": 2}])", R"("CarScenarios": [{"CarSpeed": 0}])",
-        R"("CarScenarios": [{"LaneType": "Goal"}])"}) {
+        R"("CarScenarios": [{"LaneType": "Goal"}])", R"("Rows": 33)",
+        R"("CarScenarios": [{"MaxCarsPerLane": 8}])", R"("CarScenarios": [{}, {"CarSpeed": 4}])"}) {
     EXPECT_THROW(read(level, rows), JsonError) << level;
   }
   EXPECT_THROW(read("", R"("RowsMinMax": [9, 9])"), JsonError);

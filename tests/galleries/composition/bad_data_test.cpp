@@ -15,26 +15,27 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr auto kExpected =
-    ": expected the name of an interlude in levels/composition_interludes.json, found ";
+// What the interludes file holds, beginning with the chapters.
+constexpr auto kExpected = ": expected one of Chapter1, Chapter10, ";
 
 struct BadName {
   int level;
   std::function<void(CompRGBPuzzleSetupData&)> spoil;
-  std::string error;
+  std::string error;  // Its start.
+  std::string found;
 };
 
 TEST(CompositionBadData, AnUnknownInterludeIsReportedWhereItStandsAndTheLevelStillPlays) {
   const BadName cases[] = {
       {0, [](CompRGBPuzzleSetupData& level) { level.PreLevelCommands = {"Chaptre1"}; },
-       std::string("levels/composition.json: Levels[0].PreLevelCommands[0]") + kExpected +
-           "\"Chaptre1\""},
+       std::string("levels/composition.json: Levels[0].PreLevelCommands[0]") + kExpected,
+       "\"Chaptre1\""},
       {1,
        [](CompRGBPuzzleSetupData& level) {
          level.PostLevelCommands = {"SayingCurves", "SayingCurvs"};
        },
-       std::string("levels/composition.json: Levels[1].PostLevelCommands[1]") + kExpected +
-           "\"SayingCurvs\""},
+       std::string("levels/composition.json: Levels[1].PostLevelCommands[1]") + kExpected,
+       "\"SayingCurvs\""},
   };
   for (const BadName& bad : cases) {
     SCOPED_TRACE(bad.error);
@@ -49,7 +50,9 @@ TEST(CompositionBadData, AnUnknownInterludeIsReportedWhereItStandsAndTheLevelSti
     CompositionPlayer player(game);
     game.Use(PointerDevice::Touch);
     game.Enter(GalleryType::TheStyle);
-    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(bad.error));
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre(testing::AllOf(testing::StartsWith(bad.error),
+                                           testing::EndsWith(", found " + bad.found))));
 
     player.Manager().GoToLevel(bad.level);
     player.PlayLevel();
@@ -66,11 +69,15 @@ TEST(CompositionBadData, WithoutTheStudioAndTheEndingTheGameEndsOnTheWall) {
   manager.commands.erase("Ending");
   CompRGBLevelData table;
   CheckInterludeNames(table, manager.commands);
-  EXPECT_THAT(game.Log().TakeErrors(),
-              ElementsAre("levels/composition_interludes.json: Studio: expected an interlude "
-                          "named \"Studio\"",
-                          "levels/composition_interludes.json: Stories: expected an interlude "
-                          "named \"Ending\""));
+  EXPECT_THAT(
+      game.Log().TakeErrors(),
+      ElementsAre(
+          testing::MatchesRegex(
+              "levels/composition_interludes.json: Studio: expected an interlude "
+              "named \"Studio\", found only Chapter1, Chapter10, .*, StoryTree, StudioInvitation"),
+          testing::MatchesRegex(
+              "levels/composition_interludes.json: Stories: expected an interlude "
+              "named \"Ending\", found only Chapter1, .*, StoryTree, StudioInvitation")));
 
   manager.onGameCompleted.Emit();
   game.RunFor(2);
@@ -95,6 +102,18 @@ TEST(CompositionBadData, AMisspeltKeyOfTheInterludesCostsThatEntryAlone) {
   for (const char* name : {"Chapter1", "Chapter6", "Ending"}) {
     EXPECT_TRUE(manager.commands.contains(name)) << name;
   }
+}
+
+TEST(CompositionBadData, AMisspeltStoryIsReportedWithWhatTheFileHolds) {
+  const DataChange change{kInterludesFile, R"("StoryTram":)", R"("StoryTarm":)"};
+  const DataFileStandIn standIn = change.StandIn();
+  MuseumDriver game({.frameTime = 1.0f / 30});
+  game.Enter(GalleryType::TheStyle);
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(testing::MatchesRegex(
+                  R"(levels/composition\.json: Levels\[[0-9]+\]\.PostLevelCommands\[0\]: )"
+                  R"(expected one of Chapter1, Chapter10, .*, StoryTarm, StoryTree, Studio, )"
+                  R"(StudioInvitation, found "StoryTram")")));
 }
 
 TEST(CompositionBadData, AfterTheGalleryOpensWarningsAndErrorsStillReachStandardError) {

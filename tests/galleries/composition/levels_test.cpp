@@ -115,9 +115,12 @@ TEST_F(CompositionRules, HintsLieOnTheSolutionsMoves) {
 TEST_F(CompositionRules, MalformedRowsAreRefused) {
   const auto read = [](const char* row) { FromJson<CompRGBPuzzleSetupData>(Json::Parse(row)); };
   EXPECT_NO_THROW(read(R"({"Cols": 5, "Rows": 5, "IsDiamond": true, "Moves": ["AroundRed"]})"));
-  for (const char* row : {R"({"Cols": 6, "Rows": 6, "IsDiamond": true})",
-                          R"({"Cols": 5, "Rows": 7, "IsCounterComposition": true})",
-                          R"({"Cols": 5, "Rows": 5, "Moves": ["Green"]})", R"({"Rows": 5})"}) {
+  for (const char* row :
+       {R"({"Cols": 6, "Rows": 6, "IsDiamond": true})",
+        R"({"Cols": 5, "Rows": 7, "IsCounterComposition": true})",
+        R"({"Cols": 5, "Rows": 5, "Moves": ["Green"]})", R"({"Rows": 5})",
+        R"({"Cols": 12, "Rows": 5})", R"({"Cols": 5, "Rows": 5, "NrOfMoves": 31})",
+        R"({"Cols": 5, "Rows": 5, "NrOfPreMoves": -1})"}) {
     EXPECT_THROW(read(row), JsonError) << row;
   }
 }

@@ -144,6 +144,8 @@ TEST(Career, RepairsDeductionsAndIncomesThatNoSaleGives) {
 TEST(RedTreeContent, IsRefusedWhenItCouldNotBePlayed) {
   EXPECT_THROW(FromJson<TreeGameData>(Json::Parse(R"({"levelData": []})")), JsonError);
   EXPECT_THROW(FromJson<TreeAuctionDetails>(Json::Parse(R"({"PaintingCount": 0})")), JsonError);
+  EXPECT_THROW(FromJson<TreeAuctionDetails>(Json::Parse(R"({"NrOfTrunkOffsprings": 11})")),
+               JsonError);
   EXPECT_THROW(FromJson<JudgingSettings>(Json::Parse(R"({"EvaluationMessages": []})")), JsonError);
   EXPECT_THROW(FromJson<TreeSettings>(Json::Parse(R"({"StartTrunkMinMaxAngle": [-20, 90]})")),
                JsonError);

@@ -30,21 +30,26 @@ class SnapshotWallTest : public testing::Test {
   GameDriver game{StandInMuseum()};
 };
 
+// Only a level that was left behind, solved, must have its picture; the one reached last may not
+// have been played yet.
 TEST_F(SnapshotWallTest, PicturesComeBackAfterARelaunchAndAMissingOneIsWhite) {
   gallery().Reach(game, 2);
+  gallery().GoToLevel(3);
   game.Quit();
   ASSERT_TRUE(std::filesystem::remove(std::filesystem::path(game.Folders().data) /
-                                      "SaveData/TheStyle/TheStyleGalleryImage2.png"));
+                                      "SaveData/TheStyle/TheStyleGalleryImage1.png"));
   game.Launch();
 
   EXPECT_EQ(Picture(0)->Size(), kSnapshotSize);
   EXPECT_THAT(Picture(0)->Pixels().At(128, 128), Shows(palette::kRed));
   EXPECT_THAT(Picture(0)->Pixels().At(2, 2), Shows(palette::kBlue));
-  EXPECT_THAT(Picture(1)->Pixels().At(2, 2), Shows(palette::kYellow));
-  EXPECT_FALSE(wall().IsLevelLocked(2));
-  EXPECT_TRUE(wall().IsSnapshotMissing(2));
-  EXPECT_TRUE(wall().IsLevelLocked(3));
-  EXPECT_THAT(game.Log().Warnings(), testing::Contains(HasSubstr("Image2.png so gallery-image")));
+  EXPECT_THAT(Picture(2)->Pixels().At(2, 2), Shows(palette::kBlue));
+  EXPECT_FALSE(wall().IsLevelLocked(1));
+  EXPECT_TRUE(wall().IsSnapshotMissing(1));
+  EXPECT_FALSE(wall().IsLevelLocked(3));
+  EXPECT_TRUE(wall().IsSnapshotMissing(3));
+  EXPECT_TRUE(wall().IsLevelLocked(4));
+  EXPECT_THAT(game.Log().Warnings(), ElementsAre(HasSubstr("Image1.png so gallery-image")));
 }
 
 TEST_F(SnapshotWallTest, ARestartFreesThePicturesAndDropsAPendingPhotograph) {
