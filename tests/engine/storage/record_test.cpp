@@ -136,10 +136,14 @@ TEST(Record, WithAReportABadEntryCostsOnlyItselfAndIsReported) {
        [](const Table& t) { return t.ranges.size() == 1 && t.title == "T"; },
        "ranges.b: expected a list of 2, found a list of 1; left out"},
       {R"({"levels": [{"Rows": 2, "Start": "Right", "Rows": 5}]})",
-       [](const Table& t) { return t.levels[0] == Level{2, Side::Right, {}}; },
+       [](const Table& t) {
+         return t.levels[0] == Level{2, Side::Right, {}};
+       },
        "levels[0].Rows: written twice, first 2, then 5; the first is read"},
       {R"({"ranges": {"a": [1, 2], "a": [3, 4]}})",
-       [](const Table& t) { return t.ranges.at("a") == std::array{1, 2}; },
+       [](const Table& t) {
+         return t.ranges.at("a") == std::array{1, 2};
+       },
        "ranges.a: written twice, first a list of 2, then a list of 2; the first is read"},
       {R"({"levels": [{"Colors": ["#D7352B", "red"]}]})",
        [](const Table& t) { return t.levels[0].Colors == std::vector{palette::kRed}; },

@@ -65,17 +65,18 @@ class Saves : public testing::Test {
 };
 
 TEST_F(Saves, KeysReachTheirFileTogetherAndUnknownOnesSurvive) {
-  Plant(kFile, R"({"Future":[1.5]})");
+  Plant(kFile, R"({"Future":[1.5,9223372036854775808]})");
   Library().Save("Paintings", std::vector<Painting>{{7}});
   Library().SetDefaultFile("SaveData/Other.es3");
   EXPECT_FALSE(Library().KeyExists("Paintings"));
   Library().SetDefaultFile(PathOf(kFile));
   Library().Save("Title", "Tree");
-  EXPECT_EQ(OnDisk(), R"({"Future":[1.5]})");
+  EXPECT_EQ(OnDisk(), R"({"Future":[1.5,9223372036854775808]})");
 
   engine->RunFrame();
-  EXPECT_EQ(OnDisk(), R"({"Future":[1.5],"Paintings":[{"Score":7}],"Title":"Tree"})"
-                      "\n");
+  EXPECT_EQ(OnDisk(),
+            R"({"Future":[1.5,9223372036854775808],"Paintings":[{"Score":7}],"Title":"Tree"})"
+            "\n");
   EXPECT_FALSE(Library().FileExists("SaveData/Other.es3"));
 
   Library().Save("Late", true);

@@ -309,6 +309,14 @@ INSTANTIATE_TEST_SUITE_P(
                  6,
                  {2, 4, -1, 7}},
         BadValue{GalleryType::TheStyle, "CurrentLevelIndex", "99", 6, 6, {2, 4, -1, 7}},
+        // Beyond every number, or nested too deeply to be built: valid text all the same.
+        BadValue{GalleryType::DarIrovUved, "CurrentLevelIndex", "1e400", 6, 6, {2, 4, -1, 7}},
+        BadValue{GalleryType::TheStyle,
+                 "PaintingData",
+                 Records(R"({"Score":)" + std::string(70, '[') + std::string(70, ']') + "}"),
+                 2,
+                 6,
+                 {2, -1, -1, 7, -1, 9}},
         // The unlocked level: play never goes beyond it.
         BadValue{GalleryType::ZeduzeDuraru, "CurrentLevelIndex", "[2]", 6, 6, {2, 4, -1, 7}},
         BadValue{GalleryType::DarIrovUved,
