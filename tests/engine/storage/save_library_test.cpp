@@ -150,7 +150,7 @@ TEST_F(Saves, AnUnreadableFileIsKeptAsideAndCountsAsMissing) {
       {"", ".damaged2"},
       {noise, ".damaged3"},
       {"[3]", ".damaged4"},
-      {R"({"Level":1e999})", ".damaged5"},
+      {R"({"Level":3,})", ".damaged5"},  // A save is written whole: nothing is mended.
       {R"({"Level":3,"Deep":)" + std::string(1'000'000, '['), ".damaged6"},
   };
   for (const auto& [bytes, suffix] : cases) {
