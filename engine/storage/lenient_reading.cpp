@@ -30,6 +30,12 @@ std::string WordsFor(Unread unread) {
   return "";
 }
 
+// What became of the part at `part`, told for a problem within it: "levels[2] is left out".
+std::string OfPart(std::string_view part, std::string_view outcome) {
+  const bool verb = outcome.starts_with("kept") || outcome.starts_with("counts");
+  return fmt::format("{}{}{}", part, verb ? " " : " is ", outcome);
+}
+
 // The place in the names of the field at the start of a place such as "Rows" or "levels[2]".
 std::optional<std::size_t> FieldAt(std::string_view names, std::string_view place) {
   const std::string_view field = place.substr(0, place.find_first_of(".["));
@@ -61,7 +67,7 @@ void LenientReading::Finish() {
     problem.told = true;
     const bool ofPart = !problem.part.empty() && problem.part != problem.error.Place();
     if (_tell)
-      _tell(problem.error, ofPart ? problem.part + " is " + problem.outcome : problem.outcome);
+      _tell(problem.error, ofPart ? OfPart(problem.part, problem.outcome) : problem.outcome);
   }
 }
 

@@ -180,6 +180,27 @@ TEST(Record, WithAReportARowThatKeepsItsPlaceCopiesANeighbour) {
                                                  "read as a copy of row 0"));
 }
 
+struct Frame {
+  int Width = 0;
+  VLMR_FIELDS(Width)
+  void Validate() const { Require(Width > 0, "Width", "at least 1"); }
+};
+
+struct Holder {
+  Frame frame{2};
+  int other = 1;
+  VLMR_FIELDS(frame, other)
+};
+
+TEST(Record, ASlipThatCostsTheWholePartIsToldOnceWithWhatBecameOfThePart) {
+  const LogCapture log;
+  const Holder holder = ReadAsData<Holder>(Json::Parse(R"({"frame": {"Width": "x"}, "other": 2})"));
+  EXPECT_EQ(holder.frame.Width, 2);
+  EXPECT_EQ(holder.other, 2);
+  EXPECT_THAT(log.Errors(), testing::ElementsAre("t.json: frame.Width: expected a whole number, "
+                                                 "found \"x\"; frame kept its default"));
+}
+
 TEST(Record, APunctuationMistakeIsMendedWhereTheParserStops) {
   const std::pair<std::string, std::string> cases[] = {
       {R"({"a": [1, 2, "b": 3})", R"({"a":[1,2],"b":3})"},  // a list left open
