@@ -166,8 +166,14 @@ std::string SaveLibrary::Resolve(std::string_view path) const {
 KeyValueFile& SaveLibrary::DefaultFile() {
   const auto [file, made] = _files.try_emplace(_defaultPath, _defaultPath);
   if (made && _damagedNotKept.contains(_defaultPath)) file->second.MarkDamaged();
+  _commitDue |= made && file->second.HasChanges();  // A key written twice, dropped.
   Remember(_defaultPath, file->second);
   return file->second;
+}
+
+void SaveLibrary::AfterReading(const KeyValueFile& file, bool hadChanges) {
+  _commitDue |= !hadChanges && file.HasChanges();  // A repair, written back by the frame's end.
+  Remember(_defaultPath, file);
 }
 
 void SaveLibrary::Remember(const std::string& path, const KeyValueFile& file) {

@@ -46,8 +46,9 @@ class SaveLibrary : public Trackable {
   template <typename T>
   T Load(std::string_view key, T fallback) {
     KeyValueFile& file = DefaultFile();
+    const bool hadChanges = file.HasChanges();
     T value = file.Get<T>(key, std::move(fallback));
-    Remember(_defaultPath, file);
+    AfterReading(file, hadChanges);
     return value;
   }
   // The same, but a value that cannot be used at all comes back as its problem, for the caller to
@@ -55,8 +56,9 @@ class SaveLibrary : public Trackable {
   template <typename T>
   Stored<T> Read(std::string_view key) {
     KeyValueFile& file = DefaultFile();
+    const bool hadChanges = file.HasChanges();
     Stored<T> stored = file.Read<T>(key);
-    Remember(_defaultPath, file);
+    AfterReading(file, hadChanges);
     return stored;
   }
   bool KeyExists(std::string_view key) { return DefaultFile().Has(key); }
@@ -100,6 +102,8 @@ class SaveLibrary : public Trackable {
   void ForgetUnchangedFiles();
   // Notes whether the file is damaged and not yet kept aside, which outlasts the file object.
   void Remember(const std::string& path, const KeyValueFile& file);
+  // The same for the default file after a read, which may have repaired it.
+  void AfterReading(const KeyValueFile& file, bool hadChanges);
 
   std::string _folder;
   std::string _defaultPath;

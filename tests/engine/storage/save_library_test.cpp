@@ -199,9 +199,10 @@ TEST_F(Saves, AValueThatCannotBeUsedCostsItselfAloneAndItsFileIsKeptFirst) {
   EXPECT_TRUE(log.Contains("C[3]: expected an object")) << "for information";
   EXPECT_EQ(ReadFile(kept), bytes);
 
-  EXPECT_TRUE(SaveLevel(3));
+  engine->RunFrame();
   EXPECT_THAT(OnDisk(), HasSubstr(R"("A":-1,"B":-1,"C":[{"Score":4},{"Score":-1},{"Score":6},)"))
-      << "what replaced the damage is written back";
+      << "what replaced the damage is written back by the end of the frame";
+  EXPECT_TRUE(SaveLevel(3));
   EXPECT_THAT(OnDisk(), HasSubstr(R"("D":[{"Score":4,"Stars":2}])")) << "unknown fields stay";
   EXPECT_EQ(ReadFile(kept), bytes);
   Plant(kFile, bytes);
