@@ -4,6 +4,7 @@
 #include "engine/storage/save_library.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "galleries/shared/unlocked_index.h"
 #include "galleries/suprematism/play/difficulty_manager_ostrelin.h"
 #include "galleries/suprematism/rules/memory_rules.h"
 #include "shell/game/game_manager.h"
@@ -57,11 +58,17 @@ void SuprematismManager::Load() {
   namespace Keys = SaveLoadKeys::TheStyle;
   SaveLibrary& saves = Service<SaveLibrary>();
   saves.SetDefaultFile(*GameManager::GetSavePath(GalleryType::Suprematism));
-  _unlockedLevelIndex = saves.Load(Keys::UnlockedLevelIndex, -1);
-  if (_unlockedLevelIndex == -1) return RestartGallery();
+  const UnlockedIndex unlocked =
+      ReadUnlockedIndex(saves, Keys::UnlockedLevelIndex, {Keys::GameSeed, Keys::CurrentLevelIndex});
+  if (!unlocked.saved) return RestartGallery();
 
   _gameSeed = saves.Load(Keys::GameSeed, Time().SecondOfMinute());
-  CreateNewLevel(saves.Load(Keys::CurrentLevelIndex, 0));
+  const int level = saves.Load(Keys::CurrentLevelIndex, 0);
+  _unlockedLevelIndex = unlocked.index.value_or(level);
+  if (unlocked.problem) {
+    RepairUnlockedIndex(saves, Keys::UnlockedLevelIndex, *unlocked.problem, _unlockedLevelIndex);
+  }
+  CreateNewLevel(level);
   GameManager::Instance()->ShowMenu(true, false, true);
   onGameLoaded.Emit();
 }
