@@ -35,13 +35,8 @@ bool Reading::Part(std::string_view key, FunctionRef<void()> read, Unread) {
   return true;
 }
 
-bool Reading::Part(std::size_t index, FunctionRef<void()> read, Unread) {
-  try {
-    read();
-  } catch (const JsonError& error) {
-    throw error.InItem(index);
-  }
-  return true;
+bool Reading::Part(std::size_t index, FunctionRef<void()> read, Unread unread) {
+  return Reading::Part(fmt::format("[{}]", index), read, unread);  // "[2].Rows"
 }
 
 bool Reading::CopyNeighbours(std::span<const std::size_t>, std::size_t,

@@ -21,6 +21,11 @@ struct Slip {
 
 int Levels() { return MuseumDriver::Manager().ActiveMiniGame()->NrOfLevels(); }
 
+// The check of a slip that costs no level of the gallery's table.
+std::function<void(MuseumDriver&)> HasLevels(int count) {
+  return [count](MuseumDriver&) { EXPECT_EQ(Levels(), count); };
+}
+
 void ExpectOnlyItCosts(const Slip& slip) {
   SCOPED_TRACE(slip.change.file + ": " + slip.change.to);
   const DataFileStandIn standIn = slip.change.StandIn();
@@ -45,17 +50,17 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        // One report, in the words of what became of it: the field's default fails the row.
        {R"(Levels[1].Cols: expected a whole number, found "4"; Levels[1] is read as a copy of )"
         "row 0"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 56); }},
+       HasLevels(56)},
       {{"levels/composition.json", R"("Moves": ["Down", "Right"])",
         R"("Moves": ["Down", "Rihgt"])"},
        GalleryType::TheStyle,
        {R"(Levels[1].Moves[1]: expected a line move (Right, Down, LeftRight, UpDown) or a colour )"
         R"(of GameColors, with or without Around, found "Rihgt"; left out)"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 56); }},
+       HasLevels(56)},
       {{"levels/city_grid.json", R"("RowsMinMax": [9, 29])", R"("RowsMinMax": [9, 29)"},
        GalleryType::DarIrovUved,
        {"unexpected ':'; expected ']'; read with \"],\" for the \",\" at line 14, column 23"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 26); }},
+       HasLevels(26)},
       {{"settings/boogie_woogie/palettes.json", R"("Road": "#E8AC18")", R"("Raod": "#E8AC18")"},
        GalleryType::ZeduzeDuraru,
        // One report for the slip, which costs the palette its colour of the road.
@@ -63,28 +68,28 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         "out",
         // Each level that named it plays in the colours of day.
         R"(ColorPalette: expected one of Dawn, Day, Dusk, Rain, found "Night")"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 32); }},
+       HasLevels(32)},
       {{"levels/composition.json", R"({"Cols": 3, "Rows": 3,)", R"({"Cols": 3, "Rows": 300,)"},
        GalleryType::TheStyle,
        {"Levels[0].Rows: expected from 2 to 11, found 300; read as a copy of row 1"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 56); }},
+       HasLevels(56)},
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001,)"},
        GalleryType::DarIrovUved,
        {"levels[0].Rows: expected from 5 to 31, found 3001; kept its default"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 26); }},
+       HasLevels(26)},
       {{"levels/city_grid.json", R"("MaxCarsPerLane": 2})", R"("MaxCarsPerLane": 1000})"},
        GalleryType::DarIrovUved,
        {".CarScenarios[0].MaxCarsPerLane: expected from 0 to 7, found 1000; kept its default"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 26); }},
+       HasLevels(26)},
       {{"levels/boogie_woogie.json", R"("nrOfCells": [11, 11])", R"("nrOfCells": [4001, 11])"},
        GalleryType::ZeduzeDuraru,
        {"levels[0].nrOfCells: expected from 3 to 31 each way, found a list of 2; kept its default"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 32); }},
+       HasLevels(32)},
       {{"settings/boogie_woogie/palettes.json", R"("Night": {)", R"("Nihgt": {)"},
        GalleryType::ZeduzeDuraru,
        {R"(palettes.json: Nihgt: expected a name that a level gives, "Night", found "Nihgt"; no )"
         R"(level plays in it, and those that name "Night" play in the colours of Day)"},
-       [](MuseumDriver&) { EXPECT_EQ(Levels(), 32); }},
+       HasLevels(32)},
       {{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 4)", R"("NrOfTrunkOffsprings": 4000)"},
        GalleryType::RedTree,
        {"levelData[2].NrOfTrunkOffsprings: expected from 0 to 10, found 4000; kept its default"},
