@@ -6,6 +6,7 @@
 
 #include "engine/localisation/wording.h"
 #include "engine/storage/data_file.h"
+#include "engine/storage/strict_reading.h"
 
 namespace vlmr {
 namespace {
@@ -56,7 +57,7 @@ TermCatalog TermCatalog::Load() {
 void TermCatalog::AddLanguage(Language language) { _languages.push_back(std::move(language)); }
 
 void TermCatalog::AddTerms(std::string_view code, std::string_view file, const Json& terms) {
-  Reading strict;
+  StrictReading strict;
   AddTerms(code, file, terms, strict);
 }
 

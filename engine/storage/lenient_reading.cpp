@@ -57,7 +57,7 @@ JsonError WithWhatWasFound(const JsonError& error, const Json& record) {
 }  // namespace
 
 LenientReading::LenientReading(UnknownKeys unknown, Unread unreadItem, Tell tell)
-    : Reading(unknown), _unreadItem(unreadItem), _tell(std::move(tell)) {}
+    : _unknown(unknown), _unreadItem(unreadItem), _tell(std::move(tell)) {}
 
 LenientReading::~LenientReading() { Finish(); }
 

@@ -1,7 +1,7 @@
 // Reading a file that may be half right: one that a person wrote, in data/, or that an earlier run
 // saved. A part that cannot be read costs only itself: an unknown key is skipped, a field keeps its
 // default, an item of a list or a member of a map is left out or takes its default in its place,
-// and a row that keeps its place becomes a copy of a neighbour (record.h says which is which).
+// and a row that keeps its place becomes a copy of a neighbour (reading.h says which is which).
 //
 //   LenientReading reading(UnknownKeys::Refuse, Unread::LeftOut, [&](const JsonError& error,
 //                                                                   std::string_view outcome) {
@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/reading.h"
 #include "engine/storage/record.h"
 
 namespace vlmr {
@@ -38,6 +39,7 @@ class LenientReading : public Reading {
   // Tells each problem not yet told. The destructor does so too.
   void Finish();
 
+  UnknownKeys Unknown() const override { return _unknown; }
   Unread UnreadItem(bool keepsItsPlace) const override;
   bool Part(std::string_view key, FunctionRef<void()> read, Unread unread) override;
   bool Part(std::size_t index, FunctionRef<void()> read, Unread unread) override;
@@ -62,6 +64,7 @@ class LenientReading : public Reading {
   void Add(const JsonError& error, std::string outcome);
   void Fail(const JsonError& error, Unread unread, std::size_t firstInside);
 
+  UnknownKeys _unknown;
   Unread _unreadItem;
   Tell _tell;
   std::string _place;  // Of the part being read: "levels[2].Rows".

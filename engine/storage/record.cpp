@@ -22,45 +22,6 @@ void ReadVector(const Json& json, Vector& vector) {
 
 }  // namespace
 
-Unread Reading::UnreadItem(bool keepsItsPlace) const {
-  return keepsItsPlace ? Unread::CopiesANeighbour : Unread::LeftOut;
-}
-
-bool Reading::Part(std::string_view key, FunctionRef<void()> read, Unread) {
-  try {
-    read();
-  } catch (const JsonError& error) {
-    throw error.InMember(key);
-  }
-  return true;
-}
-
-bool Reading::Part(std::size_t index, FunctionRef<void()> read, Unread unread) {
-  return Reading::Part(fmt::format("[{}]", index), read, unread);  // "[2].Rows"
-}
-
-bool Reading::CopyNeighbours(std::span<const std::size_t>, std::size_t,
-                             FunctionRef<void(std::size_t, std::size_t)>) {
-  return true;  // Nothing is unread here: the first problem was thrown.
-}
-
-void Reading::Check(const Json&, std::string_view, FunctionRef<void()> validate,
-                    FunctionRef<void(std::size_t)>) {
-  validate();
-}
-
-void Reading::UnknownKey(std::string_view key, std::string_view names) {
-  throw JsonError(std::string(key), fmt::format("unknown key, expected one of {}", names));
-}
-
-void Reading::DoubledKey(std::string_view key, const Json&, const Json&) {
-  throw JsonError(std::string(key), "written twice");
-}
-
-void Reading::LeaveOut(const JsonError& error, std::string_view key) { throw error.InMember(key); }
-
-void Reading::LeaveOut(const JsonError& error, std::size_t index) { throw error.InItem(index); }
-
 void Require(bool condition, std::string_view field, std::string_view expected) {
   if (!condition) throw JsonError(std::string(field), fmt::format("expected {}", expected));
 }

@@ -13,9 +13,10 @@
 // record, or a std::vector, std::array, std::optional or string-keyed std::map of these. Any other
 // type joins by declaring its own ReadJson(const Json&, T&, Reading&) and ToJson beside it.
 //
-// FromJson reads strictly, refusing the whole value at its first problem. A file that a person or
-// a past run wrote is read with a LenientReading (lenient_reading.h), in which a part that cannot
-// be read costs only itself.
+// Every reader is handed a Reading (reading.h), which says what becomes of a part that cannot be
+// read. FromJson reads strictly (strict_reading.h), refusing the whole value at its first problem.
+// A file that a person or a past run wrote is read with a LenientReading (lenient_reading.h), in
+// which a part that cannot be read costs only itself.
 #pragma once
 
 #include <algorithm>
@@ -24,15 +25,15 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/color.h"
-#include "engine/base/function_ref.h"
 #include "engine/base/math.h"
 #include "engine/storage/json.h"
+#include "engine/storage/reading.h"
+#include "engine/storage/strict_reading.h"
 
 // Lists a record's stored fields, inherited ones included. It stands in a public section.
 #define VLMR_FIELDS(...)                                   \
@@ -49,60 +50,6 @@
   }
 
 namespace vlmr {
-
-// In a data file an unknown key is a typing mistake. In a save it may come from a later version.
-enum class UnknownKeys { Refuse, Ignore };
-
-// What becomes of a part of a value that cannot be read, in a reading that lets a part cost only
-// itself (lenient_reading.h).
-enum class Unread {
-  KeepsItsDefault,   // A field of a record.
-  LeftOut,           // An item of a list or a member of a map, in a data file.
-  TakesItsDefault,   // An item of a list or a member of a map, in a save: the others keep places.
-  CopiesANeighbour,  // A row whose index means something (KeepsItsPlace, below).
-  CountsAsMissing,   // A whole value, such as that of a save's key.
-};
-
-// How a value is read. This one refuses the whole value at its first problem, with a JsonError
-// that names the place; LenientReading lets each part that cannot be read cost only itself. The
-// reading is handed down to every ReadJson, so that a reader of its own can say what it leaves out.
-class Reading {
- public:
-  explicit Reading(UnknownKeys unknown = UnknownKeys::Refuse) : _unknown(unknown) {}
-  Reading(const Reading&) = delete;
-  Reading& operator=(const Reading&) = delete;
-  virtual ~Reading() = default;
-
-  UnknownKeys Unknown() const { return _unknown; }
-  // What becomes of an item of a list, or a member of a map, that cannot be read.
-  virtual Unread UnreadItem(bool keepsItsPlace) const;
-
-  // Reads one part of the value with `read`, at a key or an index of it, and answers whether it
-  // could. Here a problem is thrown, placed within the value.
-  virtual bool Part(std::string_view key, FunctionRef<void()> read, Unread unread);
-  virtual bool Part(std::size_t index, FunctionRef<void()> read, Unread unread);
-  // After a list whose rows keep their places, for the rows that could not be read
-  // (CopiesANeighbour): `copy(to, from)` makes one a copy of another. False when no row could be
-  // read, and the list is to be emptied.
-  virtual bool CopyNeighbours(std::span<const std::size_t> unread, std::size_t rows,
-                              FunctionRef<void(std::size_t to, std::size_t from)> copy);
-  // A record's check, with its text and its field names: `reset` sets a field, by its place in
-  // the names, back to its default.
-  virtual void Check(const Json& json, std::string_view names, FunctionRef<void()> validate,
-                     FunctionRef<void(std::size_t field)> reset);
-
-  // A key that the record does not list, under UnknownKeys::Refuse.
-  virtual void UnknownKey(std::string_view key, std::string_view names);
-  // A key that an object holds a second time: the first is the one that is read.
-  virtual void DoubledKey(std::string_view key, const Json& first, const Json& again);
-  // For a reader of its own: a part of its value that cannot be used, at a key or an index. Here
-  // the whole value is refused.
-  virtual void LeaveOut(const JsonError& error, std::string_view key);
-  virtual void LeaveOut(const JsonError& error, std::size_t index);
-
- private:
-  UnknownKeys _unknown;
-};
 
 // Marks a row whose index means something, such as a level of a table. In a lenient reading a row
 // that cannot be read becomes a copy of the nearest readable row before it (after it, for the
@@ -305,7 +252,7 @@ void ReadJson(const Json& json, T& record, Reading& reading) {
 // Read strictly: the first problem throws.
 template <typename T>
 T FromJson(const Json& json, UnknownKeys unknown = UnknownKeys::Refuse) {
-  Reading reading(unknown);
+  StrictReading reading(unknown);
   T value{};
   ReadJson(json, value, reading);
   return value;
