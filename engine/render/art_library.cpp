@@ -23,7 +23,7 @@ Bitmap Decoded(const std::optional<std::string>& bytes, const std::string& file)
 
 Bitmap ReadArt(std::string_view name) {
   const std::string file = ArtFile(name);
-  return Decoded(ReadDataText(file), file);
+  return Decoded(ReadDataBytes(file), file);
 }
 
 bool IsPackable(Vec2i size) { return std::max(size.x, size.y) <= ArtLibrary::kMaxPackedSide; }
@@ -56,7 +56,7 @@ Sprite ArtLibrary::LoadSprite(std::string_view name) {
   if (TexturePtr texture = alone.lock()) return Sprite::FromTexture(std::move(texture));
 
   const std::string file = ArtFile(name);
-  std::optional<std::string> bytes = ReadDataText(file);
+  std::optional<std::string> bytes = ReadDataBytes(file);
   const std::optional<Vec2i> size = bytes ? Bitmap::PngSize(*bytes) : std::nullopt;
   if (size && IsPackable(*size)) {
     // Decoded side by side with the building of the scene. A picture that turns out broken

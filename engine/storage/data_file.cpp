@@ -9,6 +9,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/lenient_reading.h"
+#include "engine/text/utf8.h"
 
 namespace vlmr {
 namespace {
@@ -63,7 +64,7 @@ std::vector<std::string> ListDataFiles(std::string_view folder, std::string_view
   return names;
 }
 
-std::optional<std::string> ReadDataText(std::string_view name) {
+std::optional<std::string> ReadDataBytes(std::string_view name) {
   if (std::optional<std::string> standIn = StandInFor(name)) return standIn;
   try {
     return ReadFile(DataPath(name));
@@ -71,6 +72,15 @@ std::optional<std::string> ReadDataText(std::string_view name) {
     LogError("{}: {}", name, error.what());
     return std::nullopt;
   }
+}
+
+std::optional<std::string> ReadDataText(std::string_view name) {
+  std::optional<std::string> text = ReadDataBytes(name);
+  if (!text) return text;
+  if (const Utf8Repair repair = ReplaceIllFormedUtf8(*text)) {
+    LogError("{}: {}", name, repair.Describe());
+  }
+  return text;
 }
 
 bool IsKnownDataName(std::string_view file, std::string_view place, std::string_view name,

@@ -21,7 +21,11 @@ namespace vlmr {
 bool DataFileExists(std::string_view name);
 // The names of the files with that extension (".json") directly in a folder, sorted.
 std::vector<std::string> ListDataFiles(std::string_view folder, std::string_view extension);
+// A text file. Each ill-formed UTF-8 sequence in it reads as U+FFFD, and they are reported as one
+// error with the file's name: no parser sees a byte that is not UTF-8.
 std::optional<std::string> ReadDataText(std::string_view name);
+// A file as it is, such as a picture.
+std::optional<std::string> ReadDataBytes(std::string_view name);
 
 // Hands the parsed file to the reader, which may throw a JsonError, with a lenient reading that
 // reports each entry that it leaves out with the file's name. Answers whether the reader finished;

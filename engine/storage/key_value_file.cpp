@@ -1,18 +1,27 @@
 #include "engine/storage/key_value_file.h"
 
 #include "engine/base/log.h"
+#include "engine/text/utf8.h"
 
 namespace vlmr {
 
 KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)) {
   if (!PathExists(_path)) return;
+  Utf8Repair repair;
   try {
-    Json values = Json::Parse(ReadFile(_path));
+    std::string text = ReadFile(_path);
+    repair = ReplaceIllFormedUtf8(text);
+    Json values = Json::Parse(text);
     if (!values.If<Json::Object>()) values.Refuse("an object");
     _values = std::move(values);
   } catch (const std::runtime_error& error) {
     _damaged = !SetAsideDamaged(_path, error.what());
     return;
+  }
+  // Such bytes cost only the strings that hold them, and the repair is written back.
+  if (repair) {
+    TellDamage(repair.Describe());
+    _changed = true;
   }
   DropDoubledKeys();
 }
@@ -57,6 +66,11 @@ void KeyValueFile::ReportDamage(std::string_view key, std::string_view problem) 
   _damaged = true;
   if (_reported.contains(key)) return LogInfo("{}: {}", _path, problem);  // Once for each read.
   _reported.emplace(key);
+  TellDamage(problem);
+}
+
+void KeyValueFile::TellDamage(std::string_view problem) {
+  _damaged = true;
   const std::string where = _path.empty() ? "" : _path + ": ";
   if (!KeepDamagedCopy()) {
     LogError("{}{}; it cannot be kept aside, and is not written over", where, problem);

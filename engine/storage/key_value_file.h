@@ -28,8 +28,9 @@ class KeyValueFile {
  public:
   // Reads the file. One that cannot be read is set aside as damaged, and counts as empty; one that
   // cannot be set aside either is damaged and not kept aside (NeedsCopy). A key written twice is
-  // damage: the first is the one that is read and kept. Without a path the values live in memory
-  // only.
+  // damage: the first is the one that is read and kept. So are bytes that are not UTF-8: each
+  // ill-formed sequence reads as U+FFFD in its string, and all are reported as one. Without a path
+  // the values live in memory only.
   explicit KeyValueFile(std::string path);
 
   bool Has(std::string_view key) const { return _values.Find(key) != nullptr; }
@@ -93,6 +94,8 @@ class KeyValueFile {
 
  private:
   void DropDoubledKeys();
+  // Logs damage of the file as ReportDamage does, whatever has been reported before.
+  void TellDamage(std::string_view problem);
   bool KeepDamagedCopy();
 
   std::string _path;

@@ -8,6 +8,7 @@ namespace vlmr {
 Preferences::Preferences() {
   const std::string& folder = Engine::Current().Config().folders.config;
   _file = std::make_unique<KeyValueFile>(folder.empty() ? "" : folder + "/preferences.json");
+  _commitDue = _file->HasChanges();  // What reading it repaired.
   Engine::Current().On(FramePhase::End).Connect(*this, [this] {
     if (_commitDue) Commit();
   });

@@ -166,7 +166,8 @@ std::string SaveLibrary::Resolve(std::string_view path) const {
 KeyValueFile& SaveLibrary::DefaultFile() {
   const auto [file, made] = _files.try_emplace(_defaultPath, _defaultPath);
   if (made && _damagedNotKept.contains(_defaultPath)) file->second.MarkDamaged();
-  _commitDue |= made && file->second.HasChanges();  // A key written twice, dropped.
+  // A repair of what was read: a key written twice, dropped, or bytes that are not UTF-8.
+  _commitDue |= made && file->second.HasChanges();
   Remember(_defaultPath, file->second);
   return file->second;
 }

@@ -2,7 +2,10 @@
 // file and its place, it costs only the entry it is in, and the game plays on.
 #include <gmock/gmock.h>
 
+#include "engine/base/folders.h"
 #include "engine/localisation/localization.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "tests/support/data_change.h"
 #include "tests/support/museum_driver.h"
 
@@ -24,6 +27,17 @@ int Levels() { return MuseumDriver::Manager().ActiveMiniGame()->NrOfLevels(); }
 // The check of a slip that costs no level of the gallery's table.
 std::function<void(MuseumDriver&)> HasLevels(int count) {
   return [count](MuseumDriver&) { EXPECT_EQ(Levels(), count); };
+}
+
+// In French, every term of a French file reads as the file gives it, but for the one changed.
+void ExpectEveryTermInFrench(const std::string& file, std::string_view changed,
+                             std::string_view reads) {
+  const Json given = Json::Parse(ReadFile(DataPath(file)));
+  Localization& terms = Service<Localization>();
+  terms.SetLanguage("fr");
+  for (const auto& [term, text] : *given.If<Json::Object>()) {
+    EXPECT_EQ(terms.Find(term), term == changed ? reads : *text.If<std::string>()) << term;
+  }
 }
 
 void ExpectOnlyItCosts(const Slip& slip) {
@@ -110,6 +124,18 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        [](MuseumDriver&) {
          EXPECT_FALSE(Translate("Popup/AreYouStillThere").empty()) << "the other terms";
        }},
+      // A file saved in another encoding: the byte costs its text alone, in that text alone.
+      {{"terms/fr/boogie_woogie.json", R"("remplis")", "\"rempl\xFFis\""},
+       GalleryType::ZeduzeDuraru,
+       {"terms/fr/boogie_woogie.json: 1 byte that is not UTF-8, on line 5, read as U+FFFD"},
+       [](MuseumDriver&) {
+         ExpectEveryTermInFrench("terms/fr/boogie_woogie.json", "BoogieWoogie/TargetsFilled",
+                                 "rempl\uFFFDis");
+       }},
+      {{"dialogue/FrontDesk.dialogue", R"("puzzles")", "\"puzzl\xE9s\""},
+       GalleryType::FrontDesk,
+       {"dialogue/FrontDesk.dialogue: 1 byte that is not UTF-8, on line 26, read as U+FFFD"},
+       [](MuseumDriver& game) { game.HearReceptionist(); }},
   };
   for (const Slip& slip : slips) ExpectOnlyItCosts(slip);
 }

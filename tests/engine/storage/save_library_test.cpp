@@ -212,6 +212,38 @@ TEST_F(Saves, AValueThatCannotBeUsedCostsItselfAloneAndItsFileIsKeptFirst) {
   EXPECT_FALSE(PathExists(kept + "2"));
 }
 
+TEST_F(Saves, ABadByteCostsItsStringAloneAndIsWrittenBackRepaired) {
+  const std::string bytes = "{\"Title\":\"Tr\xFF\xFE\",\"Level\":3}";
+  const std::string repaired = "{\"Title\":\"Tr\uFFFD\uFFFD\",\"Level\":3}\n";
+  const std::string prefs = home / "config/preferences.json";
+  ReplaceFile(prefs, "{\"Language\":\"fr\",\n\"Note\":\"\xE2\x82\"}");
+  Plant(kFile, bytes);
+  Relaunch();
+  EXPECT_EQ(Library().Load("Level", -1), 3);
+  EXPECT_EQ(Library().Load<std::string>("Title", ""), "Tr\uFFFD\uFFFD");
+  EXPECT_EQ(Service<Preferences>().GetString("Language"), "fr");
+  engine->RunFrame();
+  EXPECT_THAT(log.TakeErrors(),
+              testing::UnorderedElementsAre(
+                  prefs +
+                      ": 2 bytes that are not UTF-8, the first on line 2, read as 1 U+FFFD; "
+                      "it is kept as " +
+                      prefs + ".damaged",
+                  PathOf(kFile) +
+                      ": 2 bytes that are not UTF-8, the first on line 1, each read "
+                      "as U+FFFD; it is kept as " +
+                      PathOf(kFile + ".damaged")));
+  EXPECT_EQ(ReadFile(PathOf(kFile + ".damaged")), bytes);
+  EXPECT_EQ(OnDisk(), repaired);
+  EXPECT_EQ(ReadFile(prefs), "{\"Language\":\"fr\",\"Note\":\"\uFFFD\"}\n");
+
+  Relaunch();
+  EXPECT_EQ(Library().Load<std::string>("Title", ""), "Tr\uFFFD\uFFFD");
+  engine->RunFrame();
+  EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "the second launch is quiet";
+  EXPECT_FALSE(PathExists(PathOf(kFile + ".damaged2")));
+}
+
 TEST_F(Saves, ADamagedFileIsNotWrittenOverBeforeItIsKept) {
   const std::string bytes = R"({"Level":"3"})";
   Plant(kFile, bytes);
