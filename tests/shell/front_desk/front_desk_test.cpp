@@ -216,6 +216,10 @@ TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck)
        "LoadLevel, PersonalizeExperience, ShowGameSuggestion, wait, found \"ShowGameSugestion\""},
       {"node Suggestion", "node Suggestion\t",
        "dialogue/FrontDesk.dialogue:41: expected spaces, not tabs"},
+      // Told at the header alone: the jumps to it at lines 14 and 39 are not told again.
+      {"node Suggestion", "node Suggestion!",
+       "dialogue/FrontDesk.dialogue:41: expected the node's name: one word of letters, digits and "
+       "underscores, found \"Suggestion!\"; the node Suggestion is left out"},
   };
   for (const auto& [name, misspelt, error] : cases) {
     std::string changed = script;
