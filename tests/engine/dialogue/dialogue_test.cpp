@@ -163,6 +163,9 @@ TEST_F(Dialogue, AFaultIsLoggedAndCompletesTheRun) {
     EXPECT_EQ(Play("node Start\n " + statement), "dialogue/Test.dialogue:2: " + fault + " done");
   }
   EXPECT_EQ(Play("node Elsewhere"), "dialogue/Test.dialogue: there is no node Start done");
+  // A jump to a node that was left out for its fault is not told again.
+  EXPECT_EQ(Play("node Start\n say A\n jump Far\nnode Far\t\n say B"),
+            "dialogue/Test.dialogue:4: expected spaces, not tabs A done");
 }
 
 TEST_F(Dialogue, MergedProgramsShareNodesAndTheFirstNameStays) {
