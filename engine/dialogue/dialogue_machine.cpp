@@ -130,8 +130,13 @@ void DialogueMachine::Execute(const DialogueStep& step) {
       break;
     case DialogueStep::Skip: _next = step.target; break;
     case DialogueStep::Jump:
-      if (!NodeExists(step.text)) throw DialogueError("there is no node " + step.text);
-      LeaveNode(_program.FindNode(step.text));
+      if (NodeExists(step.text)) {
+        LeaveNode(_program.FindNode(step.text));
+      } else if (_program.WasLeftOut(step.text)) {
+        Complete();  // Its fault was logged when it was compiled.
+      } else {
+        throw DialogueError("there is no node " + step.text);
+      }
       break;
     case DialogueStep::End: LeaveNode(nullptr); break;
   }

@@ -74,8 +74,8 @@ class Compiler {
         script.nodes.push_back(CompileNode(file, statement, script.nodes));
       } catch (const DialogueError& error) {
         script.faults.push_back(fmt::format("{}:{}: {}", file, _line, error.what()));
-        if (statement.keyword == "node" && IsScriptName(statement.rest)) {
-          script.leftOut.emplace_back(statement.rest);
+        if (std::string name = NameOfNode(statement); !name.empty()) {
+          script.leftOut.push_back(std::move(name));
         }
       }
       _steps.clear();
@@ -92,16 +92,36 @@ class Compiler {
     if (!statement.fault.empty()) throw DialogueError(statement.fault);
     _line = statement.line;
     Expect(statement.keyword == "node", "\"node\"");
-    std::string name = Name(statement.rest, "the node's name");
+    std::string name = NameOfNode(statement);
+    if (name.empty() || name != statement.rest) {
+      constexpr std::string_view kExpected =
+          "the node's name: one word of letters, digits and underscores";
+      Expect(!name.empty(), kExpected);
+      throw DialogueError(fmt::format("expected {}, found \"{}\"; the node {} is left out",
+                                      kExpected, statement.rest, name));
+    }
     Expect(std::ranges::count(earlier, name, &DialogueNode::name) == 0, "a new name for the node");
     CompileBlock(statement.block);
     Emit(DialogueStep::End);
     return {std::move(name), file, std::move(_steps)};
   }
 
-  // A line that cannot be placed costs the node it stands in. One at the left edge stands for a
-  // node of its own, and the lines indented below it go with it; any other spoils the node above
-  // it.
+  // The name of a node's header, or, when what it gives is no name, that text without the
+  // characters that a name cannot hold (for "Suggestion!", Suggestion): the node that its jumps
+  // lead to. Empty when that leaves nothing.
+  static std::string NameOfNode(const Statement& header) {
+    if (header.keyword != "node") return {};
+    std::string name;
+    for (const char c : header.rest) {
+      if (IsScriptName(std::string_view(&c, 1))) name += c;
+    }
+    return name;
+  }
+
+  // A "node" line heads a node of its own wherever it stands, as nodes do not nest, and the
+  // lines indented below it go with it. A line that cannot be placed costs the node it stands in.
+  // One at the left edge, or a header, stands for a node of its own; any other spoils the node
+  // above it.
   Statement Outline(std::string_view source) {
     Statement root;
     for (_line = 1; !source.empty(); ++_line) {
@@ -112,10 +132,10 @@ class Compiler {
       try {
         Expect(text.size() <= kLongestLine, "a shorter line");
         Expect(text.find('\t') == text.npos, "spaces, not tabs");
-        const int indent = static_cast<int>(text.find_first_not_of(' '));
+        const int indent = keyword == "node" ? 0 : static_cast<int>(text.find_first_not_of(' '));
         BlockAt(indent, root).push_back({_line, indent, keyword, rest});
       } catch (const DialogueError& error) {
-        if (root.block.empty() || !IsBlank(text.front())) {
+        if (root.block.empty() || keyword == "node" || !IsBlank(text.front())) {
           root.block.push_back({.line = _line, .indent = 0, .keyword = keyword, .rest = rest});
         }
         Statement& node = root.block.back();

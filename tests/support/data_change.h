@@ -16,13 +16,18 @@ struct DataChange {
   std::string file;
   std::string from;  // Its first place in the file becomes `to`.
   std::string to;
+  bool everywhere = false;  // Every place of `from` becomes `to`.
 
   // The file as changed. A change that finds nothing to change fails the test.
   std::string ChangedText() const {
     std::string text = ReadDataText(file).value_or("");
-    const std::size_t at = text.find(from);
+    std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << file << " has no " << from;
-    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    for (; at != std::string::npos;
+         at = everywhere ? text.find(from, at + to.size()) : std::string::npos) {
+      text.replace(at, from.size(), to);
+    }
+    return text;
   }
   // While it lives, the game reads the changed file.
   DataFileStandIn StandIn() const { return DataFileStandIn(file, ChangedText()); }

@@ -17,9 +17,11 @@ using testing::HasSubstr;
 struct Slip {
   DataChange change;
   GalleryType where;
-  // Each in turn contains its text, the last as often as it comes; the first is of that file.
+  // Each in turn contains its text, the last as often as it comes.
   std::vector<std::string> errors;
   std::function<void(MuseumDriver&)> check;
+  // The file that the first report names, when it is not the changed one.
+  std::string toldIn = change.file;
 };
 
 int Levels() { return MuseumDriver::Manager().ActiveMiniGame()->NrOfLevels(); }
@@ -48,7 +50,7 @@ void ExpectOnlyItCosts(const Slip& slip) {
   ASSERT_TRUE(MuseumDriver::IsIn(slip.where));
   const std::vector<std::string> errors = game.Log().TakeErrors();
   ASSERT_GE(errors.size(), slip.errors.size()) << testing::PrintToString(errors);
-  EXPECT_THAT(errors.front(), testing::StartsWith(slip.change.file + ": "));
+  EXPECT_THAT(errors.front(), testing::StartsWith(slip.toldIn + ": "));
   for (std::size_t i = 0; i < errors.size(); ++i) {
     EXPECT_THAT(errors[i], HasSubstr(slip.errors[std::min(i, slip.errors.size() - 1)]));
   }
@@ -99,15 +101,37 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        GalleryType::ZeduzeDuraru,
        {"levels[0].nrOfCells: expected from 3 to 31 each way, found a list of 2; kept its default"},
        HasLevels(32)},
+      // Which of the two names holds the slip cannot be known: the levels that ask are told,
+      // with the palette that none of them names.
       {{"settings/boogie_woogie/palettes.json", R"("Night": {)", R"("Nihgt": {)"},
        GalleryType::ZeduzeDuraru,
-       {R"(palettes.json: Nihgt: expected a name that a level gives, "Night", found "Nihgt"; no )"
-        R"(level plays in it, and those that name "Night" play in the colours of Day)"},
+       {R"(levels[20].CustomData[0].OverwriteColorPaletteAction.ColorPalette: expected one of )"
+        R"(Dawn, Day, Dusk, Nihgt, Rain, found "Night"; it and levels[21], levels[22], )"
+        "levels[23], levels[24], levels[25], levels[26], which name it too, play in the colours "
+        "of Day (settings/boogie_woogie/palettes.json's Nihgt is named by no level)"},
+       HasLevels(32),
+       "levels/boogie_woogie.json"},
+      {{"levels/boogie_woogie.json", R"("ColorPalette": "Dawn")", R"("ColorPalette": "Dawnn")",
+        true},
+       GalleryType::ZeduzeDuraru,
+       {R"(levels[27].CustomData[0].OverwriteColorPaletteAction.ColorPalette: expected one of )"
+        R"(Dawn, Day, Dusk, Night, Rain, found "Dawnn"; it and levels[28], levels[29], )"
+        "levels[30], levels[31], which name it too, play in the colours of Day "
+        "(settings/boogie_woogie/palettes.json's Dawn is named by no level)"},
        HasLevels(32)},
       {{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 4)", R"("NrOfTrunkOffsprings": 4000)"},
        GalleryType::RedTree,
        {"levelData[2].NrOfTrunkOffsprings: expected from 0 to 10, found 4000; kept its default"},
        [](MuseumDriver&) {}},
+      {{"LevelData/treedata.json", R"("Category": "Sky")", R"("Category": "Skye")"},
+       GalleryType::RedTree,
+       {R"(levelData[1].Category: expected a category of levels/DrawAssignments.json, one of )"
+        R"(Shapes, Sky, Animals, Things, Outdoors, Feelings, found "Skye"; kept its default, )"
+        "Shapes"},
+       [](MuseumDriver& game) {
+         game.RunFor(1);
+         EXPECT_TRUE(MuseumDriver::IsIn(GalleryType::RedTree)) << "plays on";
+       }},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
        {"levelData[2].PaintingCount: expected from 1 to 100, found 400; kept its default"},

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
+#include <map>
 
 #include "core/helpers/list_extensions.h"
 #include "engine/base/log.h"
@@ -12,57 +12,80 @@ namespace {
 
 constexpr auto kFile = BWLevelData::kFile;
 
-// The palette names that the levels give.
-std::vector<std::string> NamedPalettes(const BWLevelData& table) {
-  std::vector<std::string> names;
-  for (const BwDetails& level : table.levels) {
-    for (const auto& overwrite : level.AllCustomData<OverwriteColorPaletteAction>()) {
-      if (!ListExtensions::Contains(names, overwrite.ColorPalette)) {
-        names.push_back(overwrite.ColorPalette);
-      }
+std::string Joined(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined.append(joined.empty() ? "" : ", ") += name;
+  return joined;
+}
+
+// The indices of the levels that name each palette.
+std::map<std::string, std::vector<std::size_t>> NamedPalettes(const BWLevelData& table) {
+  std::map<std::string, std::vector<std::size_t>> named;
+  for (std::size_t i = 0; i < table.levels.size(); ++i) {
+    for (const auto& overwrite : table.levels[i].AllCustomData<OverwriteColorPaletteAction>()) {
+      std::vector<std::size_t>& levels = named[overwrite.ColorPalette];
+      if (!ListExtensions::Contains(levels, i)) levels.push_back(i);
     }
   }
-  std::ranges::sort(names);
-  return names;
+  return named;
 }
 
-// A palette that no level names, while a level names one that the file lacks, is a slip of the
-// palettes file: it is reported there, and the levels that name the missing one are not. Answers
-// the names so reported.
-std::vector<std::string> CheckPaletteNames(const BWLevelData& table, const PaletteMap& palettes) {
-  const std::vector<std::string> named = NamedPalettes(table);
-  std::vector<std::string> missing;
-  std::string quoted;  // "Night" or "Rain"
-  for (const std::string& name : named) {
-    if (palettes.contains(name)) continue;
-    missing.push_back(name);
-    quoted.append(quoted.empty() ? "" : " or ") += Json(name).Dump();
+// A level that names a palette that the file lacks asks for it: whether the slip is in the
+// level's name or in the file's, which then holds a palette that no level names, cannot be known.
+// So each such name is reported once, at the first level that names it, and the palettes that no
+// level names are added to the report.
+class PaletteCheck {
+ public:
+  PaletteCheck(const BWLevelData& table, const PaletteMap& palettes)
+      : _palettes(palettes), _named(NamedPalettes(table)) {
+    for (const auto& [name, colors] : palettes) {
+      if (name != kDefaultPalette && !_named.contains(name)) _unnamed.push_back(name);
+    }
   }
-  bool reported = false;
-  for (const auto& [name, colors] : palettes) {
-    if (missing.empty() || name == kDefaultPalette) continue;
-    if (ListExtensions::Contains(named, name)) continue;
-    LogError(
-        "{}: {}: expected a name that a level gives, {}, found {}; no level plays in it, and "
-        "those that name {} play in the colours of {}",
-        kPalettesFile, name, quoted, Json(name).Dump(), quoted, kDefaultPalette);
-    reported = true;
-  }
-  return reported ? missing : std::vector<std::string>();
-}
 
-// False for an entry that names what nothing answers. A palette that nothing answers is reported
-// the first time only, and gives way to the default.
-bool CheckEntry(CustomDataEntry& entry, const std::string& place, const PaletteMap& palettes,
-                const BWSceneNames& scene, std::vector<std::string>& told) {
-  if (auto* overwrite = std::get_if<OverwriteColorPaletteAction>(&entry)) {
-    std::string& name = overwrite->ColorPalette;
-    if (palettes.contains(name)) return true;
-    if (!ListExtensions::Contains(told, name)) {
-      IsKnownDataName(kFile, place + ".OverwriteColorPaletteAction.ColorPalette", name, palettes);
-      told.push_back(name);
+  // Gives the palette that the level plays in: its own or, for one that the file lacks, the
+  // default one.
+  void Check(std::string& name, const std::string& place) {
+    if (_palettes.contains(name)) return;
+    if (!ListExtensions::Contains(_told, name)) {
+      Report(name, place);
+      _told.push_back(name);
     }
     name = kDefaultPalette;
+  }
+
+ private:
+  void Report(const std::string& name, const std::string& place) const {
+    std::vector<std::string> known;
+    for (const auto& [palette, colors] : _palettes) known.push_back(palette);
+    std::vector<std::string> others;  // The other levels that name it.
+    const std::vector<std::size_t>& levels = _named.at(name);
+    for (std::size_t k = 1; k < levels.size(); ++k) {
+      others.push_back(fmt::format("levels[{}]", levels[k]));
+    }
+    LogError(
+        "{}: {}.OverwriteColorPaletteAction.ColorPalette: expected one of {}, found {}; {} in "
+        "the colours of {}{}",
+        kFile, place, Joined(known), Json(name).Dump(),
+        others.empty() ? "the level plays"
+                       : "it and " + Joined(others) + ", which name it too, play",
+        kDefaultPalette,
+        _unnamed.empty() ? ""
+                         : fmt::format(" ({}'s {} {} named by no level)", kPalettesFile,
+                                       Joined(_unnamed), _unnamed.size() == 1 ? "is" : "are"));
+  }
+
+  const PaletteMap& _palettes;
+  const std::map<std::string, std::vector<std::size_t>> _named;
+  std::vector<std::string> _unnamed;
+  std::vector<std::string> _told;
+};
+
+// False for an entry that names what nothing answers and is left out.
+bool CheckEntry(CustomDataEntry& entry, const std::string& place, const BWSceneNames& scene,
+                PaletteCheck& palettes) {
+  if (auto* overwrite = std::get_if<OverwriteColorPaletteAction>(&entry)) {
+    palettes.Check(overwrite->ColorPalette, place);
   } else if (const auto* sequence = std::get_if<PlaySequenceOnTargetFill>(&entry)) {
     const std::string at = place + ".PlaySequenceOnTargetFill.SequenceTemplate";
     return IsKnownDataName(kFile, at, sequence->SequenceTemplate, scene.sequenceTemplates);
@@ -86,7 +109,7 @@ PaletteMap BWTables::SharedPalettes() const {
 }
 
 void CheckLevelNames(BWLevelData& table, const PaletteMap& palettes, const BWSceneNames& scene) {
-  std::vector<std::string> told = CheckPaletteNames(table, palettes);
+  PaletteCheck paletteCheck(table, palettes);
   for (std::size_t i = 0; i < table.levels.size(); ++i) {
     BwDetails& level = table.levels[i];
     const std::string place = fmt::format("levels[{}]", i);
@@ -96,7 +119,7 @@ void CheckLevelNames(BWLevelData& table, const PaletteMap& palettes, const BWSce
     std::vector<CustomDataEntry> kept;
     for (std::size_t k = 0; k < level.CustomData.size(); ++k) {
       const std::string at = fmt::format("{}.CustomData[{}]", place, k);
-      if (CheckEntry(level.CustomData[k], at, palettes, scene, told))
+      if (CheckEntry(level.CustomData[k], at, scene, paletteCheck))
         kept.push_back(level.CustomData[k]);
     }
     level.CustomData = std::move(kept);

@@ -1,4 +1,5 @@
-// Reads the level table and the words when it is enabled. It offers them only if both are sound.
+// Reads the level table and the words when it is enabled. It offers them only if both could be
+// read; an entry whose category has no words is reported and given a category that has.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "galleries/red_tree/rules/draw_assignments.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/base/log.h"
@@ -35,6 +36,10 @@ std::vector<DrawAssignment> DrawAssignmentsAsset::GetAssignmentsForCategory(
     LogError("[GetAssignmentsForCategory] Category {} does not exist. Typo??", category);
   }
   return found;
+}
+
+bool DrawAssignmentsAsset::HasCategory(std::string_view category) const {
+  return std::any_of(m_Assignments.begin(), m_Assignments.end(), IsIn(category));
 }
 
 const DrawAssignment& DrawAssignmentsAsset::AddDrawAssignment(std::string_view category,

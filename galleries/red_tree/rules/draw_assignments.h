@@ -27,6 +27,7 @@ struct DrawAssignmentsAsset {
 
   // In the order of the list. An unknown category logs an error and has none.
   std::vector<DrawAssignment> GetAssignmentsForCategory(std::string_view category) const;
+  bool HasCategory(std::string_view category) const;
 
   // For editing. A reference or a pointer lasts until the next change.
   // Keeps the list sorted by category, and adds no pair twice.

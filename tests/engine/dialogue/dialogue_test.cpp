@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/dialogue/dialogue_machine.h"
+#include "engine/dialogue/script_compiler.h"
 #include "engine/storage/data_file.h"
 #include "tests/support/log_capture.h"
 
@@ -162,6 +163,9 @@ TEST_F(Dialogue, AFaultIsLoggedAndCompletesTheRun) {
     EXPECT_EQ(Play("node Start\n " + statement), "dialogue/Test.dialogue:2: " + fault + " done");
   }
   EXPECT_EQ(Play("node Elsewhere"), "dialogue/Test.dialogue: there is no node Start done");
+  // A jump to a node that was left out for its fault is not told again.
+  EXPECT_EQ(Play("node Start\n say A\n jump Far\nnode Far\t\n say B"),
+            "dialogue/Test.dialogue:4: expected spaces, not tabs A done");
 }
 
 TEST_F(Dialogue, MergedProgramsShareNodesAndTheFirstNameStays) {
@@ -174,6 +178,37 @@ TEST_F(Dialogue, MergedProgramsShareNodesAndTheFirstNameStays) {
   EXPECT_EQ(Continue(),
             "dialogue/B.dialogue: the node Start is already in dialogue/A.dialogue "
             "A /Start Far /Far done");
+}
+
+// Nodes do not nest, so a header heads a node of its own at any indentation, and the lines below
+// it are its own.
+TEST_F(Dialogue, AnIndentedHeaderStillHeadsItsNode) {
+  for (const char* header : {" node Far", "      node Far"}) {
+    EXPECT_EQ(Play(fmt::format("node Start\n  say Near\n  jump Far\n{}\n  say There", header)),
+              "Near /Start There /Far done")
+        << header;
+  }
+  // The desk's script gives the same nodes, step for step, and nothing is told.
+  const std::string desk = ReadDataText("dialogue/FrontDesk.dialogue").value();
+  std::string indented = desk;
+  indented.insert(indented.find("node Suggestion"), " ");
+  const LogCapture log;
+  const DialogueProgram original = DialogueProgram::Compile("FrontDesk", desk);
+  const DialogueProgram changed = DialogueProgram::Compile("FrontDesk", indented);
+  EXPECT_TRUE(changed.IsWhole());
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+  ASSERT_EQ(changed.NodeNames(), original.NodeNames());
+  for (const std::string& name : original.NodeNames()) {
+    const auto steps = [](const DialogueNode& node) {
+      std::vector<std::string> lines;
+      for (const DialogueStep& step : node.steps) {
+        lines.push_back(fmt::format("{} {} {} {}", step.line, static_cast<int>(step.kind),
+                                    step.text, step.target));
+      }
+      return lines;
+    };
+    EXPECT_EQ(steps(*changed.FindNode(name)), steps(*original.FindNode(name))) << name;
+  }
 }
 
 // Each fault costs its node alone: the node after it is kept.
@@ -194,6 +229,11 @@ TEST(DialogueCompiler, AFaultIsLoggedWithFileAndLineAndCostsItsNodeAlone) {
       {"node A\n  set $x = \"open", "2: a text lacks"},
       {"node A\n  if $x = 1\n    end", "2: expected an operator, found ="},
       {"node A\n  set $x = " + std::string(100'000, '('), "2: expected a shorter line"},
+      // A header is one wherever it stands, also when it cannot be placed.
+      {"\tnode A\n  say B", "1: expected spaces"},
+      {"node A!\n  say B",
+       "1: expected the node's name: one word of letters, digits and underscores, found \"A!\"; "
+       "the node A is left out"},
   };
   for (const auto& [source, problem] : cases) {
     const LogCapture log;

@@ -34,7 +34,8 @@ TEST(BoogieWoogieBadData, AnUnknownNameIsReportedWhereItStandsAndTheLevelStillOp
              Entries(R"([{"OverwriteColorPaletteAction": {"ColorPalette": "Rian"}}])");
        },
        "levels/boogie_woogie.json: levels[9].CustomData[0].OverwriteColorPaletteAction."
-       "ColorPalette: expected one of Dawn, Day, Dusk, Night, Rain, found \"Rian\"",
+       "ColorPalette: expected one of Dawn, Day, Dusk, Night, Rain, found \"Rian\"; the level "
+       "plays in the colours of Day",
        true},
       {0, [](BWTables&, BwDetails& level) { level.PreLevelCommands = {"Intor"}; },
        "levels/boogie_woogie.json: levels[0].PreLevelCommands[0]: expected one of Ending, Intro, "

@@ -160,6 +160,38 @@ TEST(RedTreeContent, IsRefusedWhenItCouldNotBePlayed) {
               ElementsAre(HasSubstr("Cannot load game data!"), HasSubstr("Shapes does not exist")));
 }
 
+// The entry keeps its place and its other fields; without the default category among the words, it
+// takes the first there. Without any word, nothing can be drawn.
+TEST(RedTreeContent, AnEntryWhoseCategoryHasNoWordsTakesOneThatHas) {
+  const DataFileStandIn table(
+      "LevelData/treedata.json",
+      R"({"levelData": [{"Category": "sky"}, {"Category": "Skye", "PaintingCount": 5}]})");
+  const struct {
+    std::string words, category, error;
+  } cases[] = {
+      {R"({"m_Assignments": [{"Category": "Sky", "ThingToDraw": "Moon"}, )"
+       R"({"Category": "Shapes", "ThingToDraw": "Star"}]})",
+       "Shapes", "found \"Skye\"; kept its default, Shapes"},
+      {R"({"m_Assignments": [{"Category": "Sky", "ThingToDraw": "Moon"}]})", "Sky",
+       "levelData[1].Category: expected a category of levels/DrawAssignments.json, one of Sky, "
+       "found \"Skye\"; replaced by Sky, the first there"},
+      {R"({"m_Assignments": []})", "",
+       "levels/DrawAssignments.json: m_Assignments: expected at least one thing to draw"},
+  };
+  for (const auto& [words, category, error] : cases) {
+    const DataFileStandIn standIn(DrawAssignmentsAsset::kFile, words);
+    GameDriver game;
+    const auto& levels = CreateObject("Levels").Add<TreeLevelDataController>();
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr(error))) << words;
+    ASSERT_EQ(levels.IsLoaded(), !category.empty()) << words;
+    if (category.empty()) continue;
+    EXPECT_EQ(levels.LoadedData().Entry(0).Category, "sky");
+    EXPECT_EQ(levels.LoadedData().Entry(1).Category, category);
+    EXPECT_EQ(levels.LoadedData().Entry(1).PaintingCount, 5);
+    EXPECT_FALSE(levels.WordsOfEntry(1).empty());
+  }
+}
+
 TEST(RedTreeContent, HasADozenWordsForEachEntryAndATermForEverything) {
   GameDriver game;
   const auto& levels = CreateObject("Levels").Add<TreeLevelDataController>();

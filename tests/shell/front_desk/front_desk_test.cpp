@@ -204,6 +204,7 @@ TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck)
   const std::string script = ReadDataText("dialogue/FrontDesk.dialogue").value();
   const struct {
     std::string_view name, misspelt, error;
+    bool toldOnlyAtLoad = false;  // What the fault costs is not told again as the visitor plays.
   } cases[] = {
       {"node Start", "node Strat",
        "dialogue/FrontDesk.dialogue: start node: expected one of Question, Returning, Strat, "
@@ -215,9 +216,14 @@ TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck)
        "dialogue/FrontDesk.dialogue:42: do: expected one of DontWait, Gesture, HideGamePicker, "
        "LoadLevel, PersonalizeExperience, ShowGameSuggestion, wait, found \"ShowGameSugestion\""},
       {"node Suggestion", "node Suggestion\t",
-       "dialogue/FrontDesk.dialogue:41: expected spaces, not tabs"},
+       "dialogue/FrontDesk.dialogue:41: expected spaces, not tabs", true},
+      // Told at the header alone: the jumps to it at lines 14 and 39 are not told again.
+      {"node Suggestion", "node Suggestion!",
+       "dialogue/FrontDesk.dialogue:41: expected the node's name: one word of letters, digits and "
+       "underscores, found \"Suggestion!\"; the node Suggestion is left out",
+       true},
   };
-  for (const auto& [name, misspelt, error] : cases) {
+  for (const auto& [name, misspelt, error, toldOnlyAtLoad] : cases) {
     std::string changed = script;
     changed.replace(changed.find(name), name.size(), misspelt);
     std::vector<SceneDefinition> scenes = DeskAndEmptyGalleries();
@@ -252,6 +258,7 @@ TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck)
       }
     };
     walk(", stop ");
+    if (toldOnlyAtLoad) EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty()) << misspelt;
     game.Relaunch();
     walk(", relaunched, stop ");
     game.Log().TakeErrors();
