@@ -57,6 +57,14 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        {R"(Levels[1].Moves[1]: expected a line move (Right, Down, LeftRight, UpDown) or a colour )"
         R"(of GameColors, with or without Around, found "Rihgt"; left out)"},
        HasLevels(56)},
+      // Told at its place in the file, though an item before it was left out.
+      {{"levels/composition.json", R"("Moves": ["Down", "Right"])",
+        R"("Moves": ["Down", 5, "Rihgt"])"},
+       GalleryType::TheStyle,
+       {"Levels[1].Moves[1]: expected a text, found 5; left out",
+        R"(Levels[1].Moves[2]: expected a line move (Right, Down, LeftRight, UpDown) or a colour )"
+        R"(of GameColors, with or without Around, found "Rihgt"; left out)"},
+       HasLevels(56)},
       {{"levels/city_grid.json", R"("RowsMinMax": [9, 29])", R"("RowsMinMax": [9, 29)"},
        GalleryType::DarIrovUved,
        {"unexpected ':'; expected ']'; read with \"],\" for the \",\" at line 14, column 23"},
