@@ -163,10 +163,7 @@ void LenientReading::Check(const Json& json, std::string_view names, FunctionRef
   }
 }
 
-void LenientReading::UnknownKey(std::string_view key, std::string_view names) {
-  Add(JsonError(std::string(key), fmt::format("unknown key, expected one of {}", names)),
-      "left out");
-}
+void LenientReading::UnknownKey(const JsonError& problem) { Add(problem, "left out"); }
 
 void LenientReading::DoubledKey(std::string_view key, const Json& first, const Json& again) {
   Add(JsonError(std::string(key), fmt::format("written twice, first {}, then {}", first.Describe(),

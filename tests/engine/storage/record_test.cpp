@@ -122,6 +122,10 @@ TEST(Record, WithAReportABadEntryCostsOnlyItselfAndIsReported) {
       {R"({"titel": "A", "speed": 2})", [](const Table& t) { return t.speed == 2; },
        "titel: unknown key, expected one of title, speed, plain, size, flags, offset, ranges, "
        "levels; left out"},
+      // Told once, as unknown and doubled.
+      {R"({"titel": "A", "speed": 2, "titel": "B"})", [](const Table& t) { return t.speed == 2; },
+       "titel: unknown key, written twice, expected one of title, speed, plain, size, flags, "
+       "offset, ranges, levels; left out"},
       {R"({"levels": [{"Rows": 0, "Start": "Right"}]})",
        [](const Table& t) {
          return t.levels[0] == Level{3, Side::Right, {}};
