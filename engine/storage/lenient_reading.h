@@ -54,14 +54,15 @@ class LenientReading : public Reading {
 
  private:
   struct Problem {
-    JsonError error;      // Placed from the top of the value.
-    std::string outcome;  // Empty while it waits for its row's copy.
-    std::string part;     // Whose outcome it is, when not its own place's: "levels[2]".
+    JsonError error;        // Placed from the top of the value.
+    std::string outcome;    // Empty while it waits for its row's copy.
+    std::string part;       // Whose outcome it is, when not its own place's: "levels[2]".
+    bool ofTheKey = false;  // A key written twice: its value may yet be refused.
     bool told = false;
   };
 
   bool ReadPart(std::string step, FunctionRef<void()> read, Unread unread);
-  void Add(const JsonError& error, std::string outcome);
+  void Add(const JsonError& error, std::string outcome, bool ofTheKey = false);
   void Fail(const JsonError& error, Unread unread, std::size_t firstInside);
 
   UnknownKeys _unknown;

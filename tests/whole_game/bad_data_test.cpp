@@ -85,6 +85,12 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        GalleryType::DarIrovUved,
        {"levels[0].Rows: expected from 5 to 31, found 3001; kept its default"},
        HasLevels(26)},
+      // The key that is read, and then what became of its value.
+      {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001, "Rows": 7,)"},
+       GalleryType::DarIrovUved,
+       {"levels[0].Rows: written twice, first 3001, then 7; the first is read",
+        "levels[0].Rows: expected from 5 to 31, found 3001; kept its default"},
+       HasLevels(26)},
       {{"levels/city_grid.json", R"("MaxCarsPerLane": 2})", R"("MaxCarsPerLane": 1000})"},
        GalleryType::DarIrovUved,
        {".CarScenarios[0].MaxCarsPerLane: expected from 0 to 7, found 1000; kept its default"},
