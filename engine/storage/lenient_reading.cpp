@@ -99,7 +99,8 @@ bool LenientReading::ReadPart(std::string step, FunctionRef<void()> read, Unread
 }
 
 // The problems found inside the part are told with what became of the part; its own problem is
-// told as well unless it is one of them, seen again by the record's check.
+// told as well unless it is one of them, seen again by the record's check (a key written twice is
+// not: it tells which value was read, not what was wrong with it).
 void LenientReading::Fail(const JsonError& error, Unread unread, std::size_t firstInside) {
   const std::string words = WordsFor(unread);
   const JsonError placed(Joined(_place, error.Place()), error.Problem());
@@ -108,7 +109,7 @@ void LenientReading::Fail(const JsonError& error, Unread unread, std::size_t fir
     Problem& inside = _problems[i];
     inside.outcome = words;
     inside.part = _place;
-    seen |= Overlap(inside.error.Place(), placed.Place());
+    seen |= !inside.ofTheKey && Overlap(inside.error.Place(), placed.Place());
   }
   if (!seen) _problems.push_back({placed, words});
 }
@@ -155,23 +156,22 @@ void LenientReading::Check(const Json& json, std::string_view names, FunctionRef
     }
   }
   for (const JsonError& problem : problems) {
-    // A field that was refused as it was read has been told already.
+    // A field that was refused as it was read has been told already; one whose key was written
+    // twice has not: that report tells which value was read, and this what became of it.
     const std::string place = Joined(_place, problem.Place());
-    const bool told = std::ranges::any_of(
-        _problems, [&](const Problem& earlier) { return Overlap(earlier.error.Place(), place); });
+    const bool told = std::ranges::any_of(_problems, [&](const Problem& earlier) {
+      return !earlier.ofTheKey && Overlap(earlier.error.Place(), place);
+    });
     if (!told) Add(problem, "kept its default");
   }
 }
 
-void LenientReading::UnknownKey(std::string_view key, std::string_view names) {
-  Add(JsonError(std::string(key), fmt::format("unknown key, expected one of {}", names)),
-      "left out");
-}
+void LenientReading::UnknownKey(const JsonError& problem) { Add(problem, "left out"); }
 
 void LenientReading::DoubledKey(std::string_view key, const Json& first, const Json& again) {
   Add(JsonError(std::string(key), fmt::format("written twice, first {}, then {}", first.Describe(),
                                               again.Describe())),
-      "the first is read");
+      "the first is read", true);
 }
 
 void LenientReading::LeaveOut(const JsonError& error, std::string_view key) {
@@ -182,9 +182,9 @@ void LenientReading::LeaveOut(const JsonError& error, std::size_t index) {
   Add(error.InItem(index), "left out");
 }
 
-void LenientReading::Add(const JsonError& error, std::string outcome) {
-  _problems.push_back(
-      {JsonError(Joined(_place, error.Place()), error.Problem()), std::move(outcome)});
+void LenientReading::Add(const JsonError& error, std::string outcome, bool ofTheKey) {
+  _problems.push_back({JsonError(Joined(_place, error.Place()), error.Problem()),
+                       std::move(outcome), "", ofTheKey});
 }
 
 }  // namespace vlmr

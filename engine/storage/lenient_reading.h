@@ -47,21 +47,22 @@ class LenientReading : public Reading {
                       FunctionRef<void(std::size_t to, std::size_t from)> copy) override;
   void Check(const Json& json, std::string_view names, FunctionRef<void()> validate,
              FunctionRef<void(std::size_t field)> reset) override;
-  void UnknownKey(std::string_view key, std::string_view names) override;
+  void UnknownKey(const JsonError& problem) override;
   void DoubledKey(std::string_view key, const Json& first, const Json& again) override;
   void LeaveOut(const JsonError& error, std::string_view key) override;
   void LeaveOut(const JsonError& error, std::size_t index) override;
 
  private:
   struct Problem {
-    JsonError error;      // Placed from the top of the value.
-    std::string outcome;  // Empty while it waits for its row's copy.
-    std::string part;     // Whose outcome it is, when not its own place's: "levels[2]".
+    JsonError error;        // Placed from the top of the value.
+    std::string outcome;    // Empty while it waits for its row's copy.
+    std::string part;       // Whose outcome it is, when not its own place's: "levels[2]".
+    bool ofTheKey = false;  // A key written twice: its value may yet be refused.
     bool told = false;
   };
 
   bool ReadPart(std::string step, FunctionRef<void()> read, Unread unread);
-  void Add(const JsonError& error, std::string outcome);
+  void Add(const JsonError& error, std::string outcome, bool ofTheKey = false);
   void Fail(const JsonError& error, Unread unread, std::size_t firstInside);
 
   UnknownKeys _unknown;

@@ -53,8 +53,9 @@ class Reading {
   virtual void Check(const Json& json, std::string_view names, FunctionRef<void()> validate,
                      FunctionRef<void(std::size_t field)> reset) = 0;
 
-  // A key that the record does not list, under UnknownKeys::Refuse.
-  virtual void UnknownKey(std::string_view key, std::string_view names) = 0;
+  // A key that the record does not list, under UnknownKeys::Refuse, told once however often it
+  // stands: the problem is placed at the key.
+  virtual void UnknownKey(const JsonError& problem) = 0;
   // A key that an object holds a second time: the first is the one that is read.
   virtual void DoubledKey(std::string_view key, const Json& first, const Json& again) = 0;
   // For a reader of its own: a part of its value that cannot be used, at a key or an index.

@@ -54,12 +54,23 @@ const Json::Object& detail::MembersOf(const Json& json) {
 }
 
 void detail::CheckKeys(const Json::Object& members, std::string_view names, Reading& reading) {
+  std::map<std::string_view, std::size_t> times;
+  for (const Json::Member& member : members) ++times[member.key];
   std::set<std::string_view> seen;
   for (const Json::Member& member : members) {
-    if (!names.empty() && !Lists(names, member.key)) reading.UnknownKey(member.key, names);
-    if (!seen.insert(member.key).second) {
-      const auto first = std::ranges::find(members, member.key, &Json::Member::key);
-      reading.DoubledKey(member.key, first->value, member.value);
+    const bool first = seen.insert(member.key).second;
+    if (!names.empty() && !Lists(names, member.key)) {
+      // One slip, however often it is written: none of them is read.
+      if (!first) continue;
+      const std::size_t count = times[member.key];
+      const std::string written = count == 1   ? ""
+                                  : count == 2 ? "written twice, "
+                                               : fmt::format("written {} times, ", count);
+      reading.UnknownKey(
+          JsonError(member.key, fmt::format("unknown key, {}expected one of {}", written, names)));
+    } else if (!first) {
+      const auto earlier = std::ranges::find(members, member.key, &Json::Member::key);
+      reading.DoubledKey(member.key, earlier->value, member.value);
     }
   }
 }

@@ -82,8 +82,8 @@ std::string_view TakeName(std::string_view& names);
 std::int64_t ReadInteger(const Json& json, std::int64_t min, std::int64_t max);
 const Json::Array& ItemsOf(const Json& json, std::optional<std::size_t> count = std::nullopt);
 const Json::Object& MembersOf(const Json& json);
-// Tells the reading of each key that `names` does not list (none for empty names), and of each
-// key that stands twice.
+// Tells the reading of each key that `names` does not list (none for empty names), once however
+// often it stands, and of each other key that stands twice.
 void CheckKeys(const Json::Object& members, std::string_view names, Reading& reading);
 
 template <typename T>

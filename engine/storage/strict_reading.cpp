@@ -33,9 +33,7 @@ void StrictReading::Check(const Json&, std::string_view, FunctionRef<void()> val
   validate();
 }
 
-void StrictReading::UnknownKey(std::string_view key, std::string_view names) {
-  throw JsonError(std::string(key), fmt::format("unknown key, expected one of {}", names));
-}
+void StrictReading::UnknownKey(const JsonError& problem) { throw problem; }
 
 void StrictReading::DoubledKey(std::string_view key, const Json&, const Json&) {
   throw JsonError(std::string(key), "written twice");

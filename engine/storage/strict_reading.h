@@ -18,7 +18,7 @@ class StrictReading final : public Reading {
                       FunctionRef<void(std::size_t to, std::size_t from)> copy) override;
   void Check(const Json& json, std::string_view names, FunctionRef<void()> validate,
              FunctionRef<void(std::size_t field)> reset) override;
-  void UnknownKey(std::string_view key, std::string_view names) override;
+  void UnknownKey(const JsonError& problem) override;
   void DoubledKey(std::string_view key, const Json& first, const Json& again) override;
   void LeaveOut(const JsonError& error, std::string_view key) override;
   void LeaveOut(const JsonError& error, std::size_t index) override;

@@ -21,19 +21,27 @@ const CompRGBPuzzleMove* CompRGBPuzzleMove::Named(std::string_view name) {
   return &Asset<CompRGBColorMove>(name, settings.GameColors[index].Variable(), around);
 }
 
+void ReadJson(const Json& json, const CompRGBPuzzleMove*& move, Reading& reading) {
+  std::string name;
+  ReadJson(json, name, reading);
+  move = CompRGBPuzzleMove::Named(name);
+  if (!move) {
+    json.Refuse(
+        "a line move (Right, Down, LeftRight, UpDown) or a colour of GameColors, with or without "
+        "Around");
+  }
+}
+
+// A move that cannot be read is left out, in any reading, as no move stands in for it.
 void ReadJson(const Json& json, CompRGBPuzzleMoveSet& moves, Reading& reading) {
   moves.items.clear();
-  const std::vector<std::string> names = FromJson<std::vector<std::string>>(json, reading);
+  const Json::Array& names = detail::ItemsOf(json);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (const CompRGBPuzzleMove* move = CompRGBPuzzleMove::Named(names[i])) {
+    const CompRGBPuzzleMove* move = nullptr;
+    if (reading.Part(
+            i, [&] { ReadJson(names[i], move, reading); }, Unread::LeftOut)) {
       moves.items.push_back(move);
-      continue;
     }
-    const std::string expected =
-        "a line move (Right, Down, LeftRight, UpDown) or a colour of "
-        "GameColors, with or without Around";
-    reading.LeaveOut(JsonError("", fmt::format("expected {}, found \"{}\"", expected, names[i])),
-                     i);
   }
 }
 

@@ -35,7 +35,11 @@ class CompRGBPuzzleMove : public DataAsset {
                                     const IPaintingView& view) const = 0;
 };
 
-// A move may stand in it more than once. In a data file it is a list of names.
+// In a data file a move is its name (CompRGBPuzzleMove::Named).
+void ReadJson(const Json& json, const CompRGBPuzzleMove*& move, Reading& reading);
+
+// A move may stand in it more than once. In a data file it is a list of names, each read, and told
+// when it cannot be, at its own place in the list.
 using CompRGBPuzzleMoveSet = RuntimeSet<const CompRGBPuzzleMove*>;
 void ReadJson(const Json& json, CompRGBPuzzleMoveSet& moves, Reading& reading);
 

@@ -113,47 +113,60 @@ TEST(Record, WithAReportABadEntryCostsOnlyItselfAndIsReported) {
   struct Case {
     std::string text;
     std::function<bool(const Table&)> holds;
-    std::string error;
+    std::vector<std::string> errors;
   };
   const Case cases[] = {
       {R"({"levels": [{"Rows": 2}, {"Rows": "x"}, {"Rows": 4}], "speed": 2})",
        [](const Table& t) { return t.speed == 2 && t.levels.size() == 3 && t.levels[1].Rows == 3; },
-       R"(levels[1].Rows: expected a whole number, found "x"; kept its default)"},
-      {R"({"titel": "A", "speed": 2})", [](const Table& t) { return t.speed == 2; },
-       "titel: unknown key, expected one of title, speed, plain, size, flags, offset, ranges, "
-       "levels; left out"},
+       {R"(levels[1].Rows: expected a whole number, found "x"; kept its default)"}},
+      {R"({"titel": "A", "speed": 2})",
+       [](const Table& t) { return t.speed == 2; },
+       {"titel: unknown key, expected one of title, speed, plain, size, flags, offset, ranges, "
+        "levels; left out"}},
+      // Told once, as unknown and doubled.
+      {R"({"titel": "A", "speed": 2, "titel": "B"})",
+       [](const Table& t) { return t.speed == 2; },
+       {"titel: unknown key, written twice, expected one of title, speed, plain, size, flags, "
+        "offset, ranges, levels; left out"}},
       {R"({"levels": [{"Rows": 0, "Start": "Right"}]})",
        [](const Table& t) {
          return t.levels[0] == Level{3, Side::Right, {}};
        },
-       "levels[0].Rows: expected at least 1, found 0; kept its default"},
+       {"levels[0].Rows: expected at least 1, found 0; kept its default"}},
       {R"({"flags": [true, 3, false]})",
        [](const Table& t) {
          return t.flags == std::vector{true, false};
        },
-       "flags[1]: expected true or false, found 3; left out"},
+       {"flags[1]: expected true or false, found 3; left out"}},
       {R"({"ranges": {"a": [1, 2], "b": [1]}, "title": "T"})",
        [](const Table& t) { return t.ranges.size() == 1 && t.title == "T"; },
-       "ranges.b: expected a list of 2, found a list of 1; left out"},
+       {"ranges.b: expected a list of 2, found a list of 1; left out"}},
       {R"({"levels": [{"Rows": 2, "Start": "Right", "Rows": 5}]})",
        [](const Table& t) {
          return t.levels[0] == Level{2, Side::Right, {}};
        },
-       "levels[0].Rows: written twice, first 2, then 5; the first is read"},
+       {"levels[0].Rows: written twice, first 2, then 5; the first is read"}},
+      // The value that is read, and then refused by the record's check.
+      {R"({"levels": [{"Rows": 0, "Rows": 5}]})",
+       [](const Table& t) { return t.levels[0].Rows == 3; },
+       {"levels[0].Rows: written twice, first 0, then 5; the first is read",
+        "levels[0].Rows: expected at least 1, found 0; kept its default"}},
       {R"({"ranges": {"a": [1, 2], "a": [3, 4]}})",
        [](const Table& t) {
          return t.ranges.at("a") == std::array{1, 2};
        },
-       "ranges.a: written twice, first a list of 2, then a list of 2; the first is read"},
+       {"ranges.a: written twice, first a list of 2, then a list of 2; the first is read"}},
       {R"({"levels": [{"Colors": ["#D7352B", "red"]}]})",
        [](const Table& t) { return t.levels[0].Colors == std::vector{palette::kRed}; },
-       R"(levels[0].Colors[1]: expected a colour such as "#D7352B", found "red"; left out)"},
+       {R"(levels[0].Colors[1]: expected a colour such as "#D7352B", found "red"; left out)"}},
   };
   for (const Case& test : cases) {
     const LogCapture log;
     const Table table = ReadAsData<Table>(Json::Parse(test.text));
     EXPECT_TRUE(test.holds(table)) << test.text;
-    EXPECT_THAT(log.Errors(), testing::ElementsAre("t.json: " + test.error)) << test.text;
+    std::vector<std::string> errors;
+    for (const std::string& error : test.errors) errors.push_back("t.json: " + error);
+    EXPECT_THAT(log.Errors(), testing::ElementsAreArray(errors)) << test.text;
   }
 }
 
@@ -199,6 +212,14 @@ TEST(Record, ASlipThatCostsTheWholePartIsToldOnceWithWhatBecameOfThePart) {
   EXPECT_EQ(holder.other, 2);
   EXPECT_THAT(log.Errors(), testing::ElementsAre("t.json: frame.Width: expected a whole number, "
                                                  "found \"x\"; frame kept its default"));
+  // A key written twice tells which value was read, and the check then what was wrong with it.
+  const LogCapture doubled;
+  EXPECT_EQ(ReadAsData<Holder>(Json::Parse(R"({"frame": {"Width": 0, "Width": 3}})")).frame.Width,
+            2);
+  EXPECT_THAT(doubled.Errors(),
+              testing::ElementsAre(
+                  "t.json: frame.Width: written twice, first 0, then 3; frame kept its default",
+                  "t.json: frame.Width: expected at least 1, found 0; kept its default"));
 }
 
 TEST(Record, APunctuationMistakeIsMendedWhereTheParserStops) {
