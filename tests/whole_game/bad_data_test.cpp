@@ -75,7 +75,7 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(56)},
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001,)"},
        GalleryType::DarIrovUved,
-       {"levels[0].Rows: expected from 5 to 31, found 3001; kept its default"},
+       {"levels[0].Rows: expected from 5 to 51, found 3001; kept its default"},
        HasLevels(26)},
       {{"levels/city_grid.json", R"("MaxCarsPerLane": 2})", R"("MaxCarsPerLane": 1000})"},
        GalleryType::DarIrovUved,
