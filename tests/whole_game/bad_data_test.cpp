@@ -99,7 +99,7 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(56)},
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001,)"},
        GalleryType::DarIrovUved,
-       {"levels[0].Rows: expected from 5 to 31, found 3001; kept its default"},
+       {"levels[0].Rows: expected from 5 to 51, found 3001; kept its default"},
        HasLevels(26)},
       // The key that is read, and then what became of its value.
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001, "Rows": 7,)"},
@@ -113,7 +113,22 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(26)},
       {{"levels/boogie_woogie.json", R"("nrOfCells": [11, 11])", R"("nrOfCells": [4001, 11])"},
        GalleryType::ZeduzeDuraru,
-       {"levels[0].nrOfCells: expected from 3 to 31 each way, found a list of 2; kept its default"},
+       {"levels[0].nrOfCells: expected from 3 to 33 across and from 3 to 33 up, as many as leave "
+        "each entrance's arrow room beside the next on a painting 5 x 5 wide, found a list of 2; "
+        "kept its default"},
+       HasLevels(32)},
+      // An index is checked against what it indexes as the file is read.
+      {{"levels/boogie_woogie.json", R"("EntranceToMoveTo": 7)", R"("EntranceToMoveTo": 700)"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[31].CustomData[1].MoveCrossingToEntranceOnTargetFilledCommand.EntranceToMoveTo: "
+        "expected an entrance from 0 to 11, the ends of the level's 6 full lanes, found 700; "
+        "levels[31].CustomData[1] is left out"},
+       HasLevels(32)},
+      {{"levels/boogie_woogie.json", R"({"60": "ClockWiseBlock"})",
+        R"({"60": "ClockWiseBlock", "999": "BounceBlock"})"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[2].CrossingDataOverwrite.999: expected a cell index from 0 to 120, what a grid of "
+        "11 x 11 holds, found 999; left out"},
        HasLevels(32)},
       // Which of the two names holds the slip cannot be known: the levels that ask are told,
       // with the palette that none of them names.

@@ -2,21 +2,136 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+
+#include "core/helpers/list_extensions.h"
 
 namespace vlmr::ZeduzeDuraru {
 namespace {
 
-// A cube's entrance is a button beside the painting, one for every other cell along a side; beyond
-// 31 cells they stand closer than a fingertip on a phone held across.
-constexpr int kMostCells = 31;
+// An entrance's arrow keeps a least width that is worth a finger, 0.3 world units with its rim
+// (entrance_button.cpp), and its tap area is two cells along the side, as far as the next lane.
+// Where two cells are narrower than the arrow, an arrow reaches into its neighbour's area, and a
+// press on it sends the neighbour's cube: 33 cells on a painting 5 wide.
+constexpr float kLeastArrowWidth = 0.3025f;
+
+int MostCells(float worldSize) { return FloorToInt(2 * worldSize / kLeastArrowWidth); }
 
 // The lanes of one direction take the odd lines between the edges, 1, 3, 5, ... up to cells - 2.
 int LaneLines(int cells) { return (cells - 1) / 2; }
 
-void RequireCount(int count, int most, std::string_view field) {
-  Require(count >= 0 && count <= most, field,
-          fmt::format("from 0 to {}, what a grid of that size holds", most));
+// Every full lane is built as far as there are lines, with an entrance at both ends. A partial lane
+// gets one at the edge that it starts from on some seeds only.
+int FullLanesBuilt(const BwDetails& details) {
+  return std::clamp(details.horFullLaneCount, 0, LaneLines(details.nrOfCells.y)) +
+         std::clamp(details.verFullLaneCount, 0, LaneLines(details.nrOfCells.x));
+}
+int EntrancesOfEverySeed(const BwDetails& details) { return 2 * FullLanesBuilt(details); }
+int EntrancesOfSomeSeed(const BwDetails& details) {
+  const auto partials = [](int count, int cells, int full) {
+    return std::clamp(count, 0, LaneLines(cells) - std::clamp(full, 0, LaneLines(cells)));
+  };
+  return EntrancesOfEverySeed(details) +
+         partials(details.horPartialLaneCount, details.nrOfCells.y, details.horFullLaneCount) +
+         partials(details.verPartialLaneCount, details.nrOfCells.x, details.verFullLaneCount);
+}
+
+std::optional<int> CellIndexOf(std::string_view key) {
+  int index = 0;
+  const char* end = key.data() + key.size();
+  if (std::from_chars(key.data(), end, index).ptr != end) return std::nullopt;
+  return index;
+}
+
+// A hand-placed crossing beyond the grid would be skipped by the generator; it is left out here,
+// where it is told, and the level is the one that it always was.
+void LeaveOutCrossingsBeyondTheGrid(const Json& json, BwDetails& details, Reading& reading) {
+  const Json* placed = json.Find("CrossingDataOverwrite");
+  const Json::Object* members = placed ? placed->If<Json::Object>() : nullptr;
+  if (!details.CrossingDataOverwrite || !members) return;
+  const int cells = details.nrOfCells.x * details.nrOfCells.y;
+  std::map<int, TileState>& crossings = details.CrossingDataOverwrite->m_CrossingData;
+  reading.Part(
+      "CrossingDataOverwrite",
+      [&] {
+        for (const Json::Member& member : *members) {
+          // A key that could not be read, or was read once already, has been told.
+          const std::optional<int> index = CellIndexOf(member.key);
+          if (!index || (*index >= 0 && *index < cells) || !crossings.contains(*index)) continue;
+          crossings.erase(*index);
+          reading.LeaveOut(
+              JsonError(
+                  "", fmt::format("expected a cell index from 0 to {}, what a grid of {} x "
+                                  "{} holds, found {}",
+                                  cells - 1, details.nrOfCells.x, details.nrOfCells.y, member.key)),
+              member.key);
+        }
+      },
+      Unread::KeepsItsDefault);
+}
+
+// Skipping an entrance that no seed builds changes nothing; it is told and left out.
+void LeaveOutSkippedEntrancesThatNoSeedHas(const Json& json, BwDetails& details, Reading& reading) {
+  const Json* skipped = json.Find("entranceIndicesToSkip");
+  const Json::Array* items = skipped ? skipped->If<Json::Array>() : nullptr;
+  if (!items) return;
+  const int most = EntrancesOfSomeSeed(details);
+  const auto beyond = [most](std::int64_t index) { return index < 0 || index >= most; };
+  reading.Part(
+      "entranceIndicesToSkip",
+      [&] {
+        for (std::size_t i = 0; i < items->size(); ++i) {
+          // One that could not be read has been told.
+          const std::int64_t* index = (*items)[i].If<std::int64_t>();
+          const auto read = [&](std::int64_t value) {
+            return value >= INT_MIN && value <= INT_MAX &&
+                   ListExtensions::Contains(details.entranceIndicesToSkip, static_cast<int>(value));
+          };
+          if (!index || !beyond(*index) || !read(*index)) continue;
+          reading.LeaveOut(
+              JsonError("", fmt::format("expected an entrance from 0 to {}, as many as the "
+                                        "level's lanes can have, found {}",
+                                        most - 1, *index)),
+              i);
+        }
+      },
+      Unread::KeepsItsDefault);
+  std::erase_if(details.entranceIndicesToSkip, beyond);
+}
+
+// The pieces move to an entrance that every seed builds, or the command is left out: the filled
+// target then plays as any other.
+void LeaveOutMovesToEntrancesThatSomeSeedLacks(BwDetails& details, Reading& reading) {
+  const int most = EntrancesOfEverySeed(details);
+  std::vector<std::size_t> unread;
+  reading.Part(
+      "CustomData",
+      [&] {
+        for (std::size_t i = 0; i < details.CustomData.size(); ++i) {
+          const auto* move =
+              std::get_if<MoveCrossingToEntranceOnTargetFilledCommand>(&details.CustomData[i]);
+          if (!move || (move->EntranceToMoveTo >= 0 && move->EntranceToMoveTo < most)) continue;
+          const auto refuse = [&] {
+            throw JsonError("", fmt::format("expected an entrance from 0 to {}, the ends of the "
+                                            "level's {} full lanes, found {}",
+                                            most - 1, most / 2, move->EntranceToMoveTo));
+          };
+          const auto entry = [&] {
+            reading.Part(
+                "MoveCrossingToEntranceOnTargetFilledCommand",
+                [&] { reading.Part("EntranceToMoveTo", refuse, Unread::KeepsItsDefault); },
+                Unread::KeepsItsDefault);
+            throw JsonError("", "expected a command that the level can play");
+          };
+          if (!reading.Part(i, entry, Unread::LeftOut)) unread.push_back(i);
+        }
+      },
+      Unread::KeepsItsDefault);
+  for (auto i = unread.rbegin(); i != unread.rend(); ++i) {
+    details.CustomData.erase(details.CustomData.begin() + static_cast<std::ptrdiff_t>(*i));
+  }
 }
 
 }  // namespace
@@ -24,10 +139,8 @@ void RequireCount(int count, int most, std::string_view field) {
 void ReadJson(const Json& json, BWCrossingsLevelData& crossings, Reading& reading) {
   crossings.m_CrossingData.clear();
   for (const auto& [key, state] : FromJson<std::map<std::string, TileState>>(json, reading)) {
-    int index = 0;
-    const char* end = key.data() + key.size();
-    if (std::from_chars(key.data(), end, index).ptr == end) {
-      crossings.m_CrossingData[index] = state;
+    if (const std::optional<int> index = CellIndexOf(key)) {
+      crossings.m_CrossingData[*index] = state;
     } else {
       reading.LeaveOut(
           JsonError("", fmt::format("expected a cell index as the key, found \"{}\"", key)), key);
@@ -35,34 +148,52 @@ void ReadJson(const Json& json, BWCrossingsLevelData& crossings, Reading& readin
   }
 }
 
+void ReadJson(const Json& json, BwDetails& details, Reading& reading) {
+  ::vlmr::ReadJson<BwDetails>(json, details, reading);
+  LeaveOutCrossingsBeyondTheGrid(json, details, reading);
+  LeaveOutSkippedEntrancesThatNoSeedHas(json, details, reading);
+  LeaveOutMovesToEntrancesThatSomeSeedLacks(details, reading);
+}
+
+// The generator leaves out whatever the grid has no room for: lanes beyond its lines, crossings
+// beyond its meeting points, squares beyond its free cells. Only what it cannot build at all, and
+// what the screen or a frame cannot take, is refused here.
 void BwDetails::Validate() const {
-  Require(nrOfCells.x >= 3 && nrOfCells.y >= 3 && nrOfCells.x <= kMostCells &&
-              nrOfCells.y <= kMostCells,
-          "nrOfCells", "from 3 to 31 each way");
+  const int mostAcross = MostCells(worldSize.x), mostUp = MostCells(worldSize.y);
   Require(worldSize.x > 0 && worldSize.y > 0, "worldSize", "more than 0 each way");
+  // Without a line between the edges there is no lane, and so no entrance.
+  Require(
+      nrOfCells.x >= 3 && nrOfCells.y >= 3 && nrOfCells.x <= mostAcross && nrOfCells.y <= mostUp,
+      "nrOfCells",
+      fmt::format("from 3 to {} across and from 3 to {} up, as many as leave each entrance's "
+                  "arrow room beside the next on a painting {} x {} wide",
+                  mostAcross, mostUp, worldSize.x, worldSize.y));
   Require(horFullLaneCount > 0 || verFullLaneCount > 0, "horFullLaneCount",
           "at least one full lane, without which the level has no entrance");
   Require(ExtraMoves >= kNoMoveLimit, "ExtraMoves", "-1 or more");
-  RequireCount(verFullLaneCount, LaneLines(nrOfCells.x), "verFullLaneCount");
-  RequireCount(verPartialLaneCount, LaneLines(nrOfCells.x) - verFullLaneCount,
-               "verPartialLaneCount");
-  RequireCount(horFullLaneCount, LaneLines(nrOfCells.y), "horFullLaneCount");
-  RequireCount(horPartialLaneCount, LaneLines(nrOfCells.y) - horFullLaneCount,
-               "horPartialLaneCount");
-  // Each of these is a cell of the grid, a tunnel two.
+  // A lane is a row or a column of the grid, and each of the others is at least one cell. What
+  // does not fit is left out, but not for nothing: each tunnel beyond it costs the generator a
+  // hundred draws, and each partial lane a hundred tries and an error in the log. A row that asks
+  // for every bound at once on the largest grid is built in 6.5 ms, 7.1 at worst, of the 8 that
+  // generation may take.
   const int cells = nrOfCells.x * nrOfCells.y;
-  Require(nrOfSquaresMinMax.x >= 0 && nrOfSquaresMinMax.x <= nrOfSquaresMinMax.y &&
-              nrOfSquaresMinMax.y <= cells,
-          "nrOfSquaresMinMax",
-          fmt::format("a least and a greatest number from 0 to {}, what a grid of that size holds",
-                      cells));
+  for (const auto& [count, vertical, field] :
+       {std::tuple(verFullLaneCount, true, "verFullLaneCount"),
+        std::tuple(verPartialLaneCount, true, "verPartialLaneCount"),
+        std::tuple(horFullLaneCount, false, "horFullLaneCount"),
+        std::tuple(horPartialLaneCount, false, "horPartialLaneCount")}) {
+    const int most = vertical ? nrOfCells.x : nrOfCells.y;
+    Require(count >= 0 && count <= most, field,
+            fmt::format("from 0 to {}, the {} of the grid", most, vertical ? "columns" : "rows"));
+  }
   for (const auto& [count, field] :
        {std::pair(nrOfWhiteCrossings, "nrOfWhiteCrossings"),
-        std::pair(nrOfRedCrossings, "nrOfRedCrossings"), std::pair(nrOfBumps, "nrOfBumps"),
-        std::pair(nrOfVictories, "nrOfVictories"), std::pair(nrOfTargets, "nrOfTargets")}) {
-    RequireCount(count, cells, field);
+        std::pair(nrOfRedCrossings, "nrOfRedCrossings"), std::pair(nrOfTunnels, "nrOfTunnels"),
+        std::pair(nrOfBumps, "nrOfBumps"), std::pair(nrOfVictories, "nrOfVictories"),
+        std::pair(nrOfTargets, "nrOfTargets")}) {
+    Require(count >= 0 && count <= cells, field,
+            fmt::format("from 0 to {}, the cells of the grid", cells));
   }
-  RequireCount(nrOfTunnels, cells / 2, "nrOfTunnels");
 }
 
 int BwDetails::SeedFor(int gameSeed, int levelIndex) const {

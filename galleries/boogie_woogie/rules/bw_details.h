@@ -79,6 +79,11 @@ struct BwDetails {
   }
 };
 
+// Reads the record, and then what indexes the level that the record builds: a hand-placed
+// crossing beyond the grid, an entrance to skip that no seed builds, and a move to an entrance that
+// some seed lacks are each told and left out.
+void ReadJson(const Json& json, BwDetails& details, Reading& reading);
+
 struct BWLevelData : MiniGameLevelData {
   static constexpr auto kFile = "levels/boogie_woogie.json";
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
+#include "galleries/city_grid/rules/street_plan.h"
 
 namespace vlmr::DarIrovUved {
 namespace {
@@ -10,11 +13,14 @@ namespace {
 using enum NYCTileState;
 
 constexpr int kFewestRows = 5;
-// The current level and the two beside it take their walls from one stock of 2000 lines, and their
-// cars from one of 400. At 31 rows, the busiest mix of the table needs up to 560 walls on a 21:9
-// screen, and with 7 cars a lane at most 112 cars.
-constexpr int kMostRows = 31;
-constexpr int kMostCarsPerLane = 7;
+// Three levels at a tilt are the city's heaviest moment. At 51 rows each they take about 1.8 times
+// the own time of the table's three (0.93 ms at the 99th percentile), within the frame's 2 ms; at
+// 57 they reach it. Generating one such level takes 4 to 5 ms of its 8, and the wall pool grows
+// as it needs; the cars are counted below.
+constexpr int kMostRows = 51;
+constexpr int kMostCarsPerLane = 7;  // Of one scenario. What all its lanes take is counted below.
+// The widest screen that the game fits. Its levels are the widest, and have the most lanes.
+constexpr float kWidestAspect = 21.0f / 9;
 
 // Every float that the record stores is a share.
 void RequireShares(const auto& record) {
@@ -65,7 +71,7 @@ bool NYCGridDetails::IsFollowCam() const {
 }
 
 void NYCGridDetails::Validate() const {
-  Require(Rows >= kFewestRows && Rows <= kMostRows, "Rows", "from 5 to 31");
+  Require(Rows >= kFewestRows && Rows <= kMostRows, "Rows", "from 5 to 51");
   RequireShares(*this);
   // Two scenarios for the same lanes would fill them twice over.
   for (auto one = CarScenarios.begin(); one != CarScenarios.end(); ++one) {
@@ -74,6 +80,16 @@ void NYCGridDetails::Validate() const {
     });
     Require(!twice, "CarScenarios", "at most one scenario for each colour and direction of lane");
   }
+  // When the pool runs dry, a lane goes without its cars and asks again every frame.
+  const int rows = Rows | 1, share = kCarsInStock / 3;
+  const int cols = IsFullScreenCamera(CameraState)
+                       ? std::max(CeilToInt(static_cast<float>(rows) * kWidestAspect) | 1, 3)
+                       : rows;
+  const int cars = MostCarsAtTheStart(*this, rows, cols);
+  Require(cars <= share, "CarScenarios",
+          fmt::format("traffic that starts with at most {} cars, a third of the {} that a level "
+                      "shares with the two beside it, found up to {} on {} rows of a 21:9 screen",
+                      share, kCarsInStock, cars, rows));
 }
 
 }  // namespace vlmr::DarIrovUved

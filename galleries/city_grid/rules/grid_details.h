@@ -23,6 +23,9 @@ bool IsKnown(CameraState state);
 // Such a level is as wide as the screen; a painting is square.
 bool IsFullScreenCamera(CameraState state);
 
+// The scene's cars, which the level shown shares with the two beside it.
+inline constexpr int kCarsInStock = 400;
+
 // The cars on all red or all blue lanes of one direction.
 struct CarScenario {
   NYCTileState LaneType = NYCTileState::FigurativeLaneRed;

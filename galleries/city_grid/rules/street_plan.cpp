@@ -97,7 +97,37 @@ std::vector<int> PlanRows(NYCLevelGrid& grid, Random& random) {
   return streets;
 }
 
+// The red and the blue lanes that ChooseLanes lays from so many candidates.
+std::pair<int, int> RedAndBlueLanes(int candidates, float red, float blue) {
+  const auto share = [&](float of) { return CeilToInt(of * static_cast<float>(candidates)); };
+  const int reds = std::min(share(red), candidates);
+  return {reds, std::min(share(blue), candidates - reds)};
+}
+
 }  // namespace
+
+int MostCarsAtTheStart(const NYCGridDetails& details, int rows, int cols) {
+  // As PlanColumns and PlanRows lay them, with every street removal that they try taken.
+  const auto removals = [](float shareToKeep, std::size_t streets) {
+    return FloorToInt(ShareOf(1 - shareToKeep, streets));
+  };
+  const int columns = removals(details.ColumnPercentage, EverySecond(3, cols - 3).size()) + 2;
+  const int rowLanes =
+      removals(details.RowPercentage, EverySecond(rows % 4 == 3 ? 1 : 2, rows - 1).size());
+  const auto [redColumns, blueColumns] = RedAndBlueLanes(
+      columns, details.FigurativeRedColumnPercentage, details.FigurativeBlueColumnPercentage);
+  const auto [redRows, blueRows] = RedAndBlueLanes(rowLanes, details.FigurativeRedRowPercentage,
+                                                   details.FigurativeBlueRowPercentage);
+  int cars = 0;
+  for (const CarScenario& scenario : details.CarScenarios) {
+    const bool red = scenario.LaneType == FigurativeLaneRed;
+    if (!red && scenario.LaneType != FigurativeLaneBlue) continue;  // Black lanes have no cars.
+    const int lanes =
+        scenario.Horizontal ? (red ? redRows : blueRows) : (red ? redColumns : blueColumns);
+    cars += (scenario.MaxCarsPerLane + 1) * lanes;
+  }
+  return cars;
+}
 
 StreetPlan SetupFigutariveRowsAndColumns(NYCLevelGrid& grid, Random& random) {
   StreetPlan plan;

@@ -18,6 +18,10 @@ struct StreetPlan {
 // Lays the figurative lanes, the columns first, and answers what is left for the streets.
 StreetPlan SetupFigutariveRowsAndColumns(NYCLevelGrid& grid, Random& random);
 
+// The most cars that the level's traffic can start with on that many rows and columns: one more
+// than MaxCarsPerLane on each red or blue lane of its scenarios.
+int MostCarsAtTheStart(const NYCGridDetails& details, int rows, int cols);
+
 // What a lane builder does to each cell that it comes to.
 void BuildLaneCell(NYCTile& tile, NYCTileState laneType);
 

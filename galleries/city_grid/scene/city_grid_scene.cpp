@@ -19,7 +19,6 @@
 namespace vlmr::DarIrovUved {
 namespace {
 
-constexpr int kCarsInStock = 400;  // Enough for three busy levels on the widest screen.
 constexpr float kSecondsBeforeCursorHides = 3;
 
 void SupplyTemplates(NYCGameManager& manager) {

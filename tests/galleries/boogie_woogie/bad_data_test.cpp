@@ -8,6 +8,7 @@
 #include "engine/storage/json.h"
 #include "galleries/boogie_woogie/play/bw_tables.h"
 #include "tests/galleries/boogie_woogie/boogie_woogie_player.h"
+#include "tests/galleries/boogie_woogie/test_boards.h"
 #include "tests/support/data_change.h"
 
 namespace vlmr::ZeduzeDuraru {
@@ -123,6 +124,42 @@ TEST(BoogieWoogieBadData, AMisspeltKindOfCustomDataCostsThatEntryAndTheProgressS
   const Json saved = Json::Parse(ReadFile(file));
   EXPECT_EQ(*saved.Find("ZeduzeDuraruGameSeed"), Json(std::int64_t{5}));
   EXPECT_EQ(*saved.Find("ZeduzeDuraruUnlockedLevelIndex"), Json(std::int64_t{6}));
+}
+
+// Told as the file is read, at its place; the level plays without it, and as it did before.
+TEST(BoogieWoogieBadData, AnIndexBeyondWhatItIndexesIsLeftOutAsTheFileIsRead) {
+  {
+    const DataChange change{BWLevelData::kFile, R"("EntranceToMoveTo": 7)",
+                            R"("EntranceToMoveTo": 700)"};
+    const DataFileStandIn standIn = change.StandIn();
+    MuseumDriver game({.frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::ZeduzeDuraru);
+    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::HasSubstr(
+                                             "levels[31].CustomData[1].MoveCrossingToEntrance"
+                                             "OnTargetFilledCommand.EntranceToMoveTo: expected an "
+                                             "entrance from 0 to 11")));
+    BoogieWoogiePlayer player(game);
+    player.Manager().GoToLevel(31);
+    player.AwaitLevel();
+    player.Solve();
+    player.LeaveSolvedLevel();
+    EXPECT_EQ(player.Manager().State(), LevelState::Completed);
+    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+  }
+  const DataChange change{BWLevelData::kFile, R"({"60": "ClockWiseBlock"})",
+                          R"({"60": "ClockWiseBlock", "999": "BounceBlock", "-1": "Tunnel"})"};
+  const BwDetails before = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(2);
+  const DataFileStandIn standIn = change.StandIn();
+  const BwDetails after = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(2);
+  ASSERT_TRUE(after.CrossingDataOverwrite);
+  EXPECT_EQ(after.CrossingDataOverwrite->m_CrossingData,
+            before.CrossingDataOverwrite->m_CrossingData);
+  const BlockColors colors = LoadData<BlockColors>(BlockColors::kFile);
+  Random random;
+  LevelGenerator generator(random, colors);
+  EXPECT_EQ(Picture(generator.Generate(after, after.SeedFor(0, 2), 2)),
+            Picture(generator.Generate(before, before.SeedFor(0, 2), 2)));
 }
 
 }  // namespace

@@ -262,6 +262,29 @@ TEST_F(BoogieWoogieGallery, EveryControlCanBeTappedInEveryShapeOfWindow) {
   }
 }
 
+// As many cells as leave each arrow room beside the next: on the smallest screen a press anywhere
+// on an arrow reaches its own entrance, and the solution is played by tapping.
+TEST_F(BoogieWoogieGallery, APaintingOfTheMostCellsIsSolvedByTappingItsEntrances) {
+  game.Resize({1024, 768});
+  Open(FromJson<BwDetails>(Json::Parse(R"({"nrOfCells": [33, 33], "verFullLaneCount": 16,
+      "horFullLaneCount": 16, "nrOfRedCrossings": 20, "nrOfWhiteCrossings": 20, "nrOfTargets": 4,
+      "maxNrOfCrossingsPerTarget": 3})")));
+  player.AwaitLevel();
+  game.RunFor(1);  // Until the last arrow has grown in.
+  ASSERT_EQ(Model().Entrances.size(), 64u);
+  for (std::size_t i = 0; i < Model().Entrances.size(); ++i) {
+    const std::string name = "Entrance" + std::to_string(i);
+    const Rect arrow = game.ScreenRect(name + "/Face/Arrow/Rim");
+    for (const Vec2& corner : {arrow.Min(), arrow.Max(), Vec2(arrow.Min().x, arrow.Max().y),
+                               Vec2(arrow.Max().x, arrow.Min().y)}) {
+      const SceneObject* hit = game.ObjectAt(Lerp(corner, arrow.Center(), 0.05f));
+      EXPECT_TRUE(hit && hit->IsWithin(game.Object(name))) << name;
+    }
+  }
+  player.Solve();
+  EXPECT_TRUE(Board().CheckIfPuzzleSolved());
+}
+
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
   Random random(3);
   for (const int level : {0, 5, 11, 14, 19, 26, 28, 31}) {

@@ -251,15 +251,82 @@ TEST(BwDetails, RefusesARowThatCannotWork) {
        {R"({"horPartialLaneCount": 2})",
         R"({"horFullLaneCount": 1, "CustomData": [{"Unheard": {}}]})",
         R"({"horFullLaneCount": 1, "CrossingDataOverwrite": {"3": "Sideways"}})",
-        // More than the grid can hold or the screen can show.
-        R"({"horFullLaneCount": 1, "nrOfCells": [33, 11]})", R"({"horFullLaneCount": 6})",
-        R"({"horFullLaneCount": 4, "horPartialLaneCount": 2})",
+        // What the screen cannot show: arrows that reach into the next one's tap area.
+        R"({"horFullLaneCount": 1, "nrOfCells": [35, 11]})",
+        R"({"horFullLaneCount": 1, "worldSize": [5, 1]})",
+        R"({"horFullLaneCount": 1, "nrOfCells": [2, 11]})",
+        // Beyond the cells of the grid.
         R"({"horFullLaneCount": 1, "nrOfTargets": 122})",
-        R"({"horFullLaneCount": 1, "nrOfTunnels": 61})",
-        R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [5, 4]})",
-        R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [0, 1000000]})"}) {
+        R"({"horFullLaneCount": 1, "nrOfTunnels": 122})", R"({"horFullLaneCount": 12})",
+        R"({"horFullLaneCount": 1, "verPartialLaneCount": 12})",
+        // Indices beyond what they index.
+        R"({"horFullLaneCount": 1, "CrossingDataOverwrite": {"121": "Tunnel"}})",
+        R"({"horFullLaneCount": 1, "CrossingDataOverwrite": {"-1": "Tunnel"}})",
+        R"({"horFullLaneCount": 1, "entranceIndicesToSkip": [0, 2]})",
+        R"({"horFullLaneCount": 1, "verFullLaneCount": 1, "CustomData": [
+              {"MoveCrossingToEntranceOnTargetFilledCommand": {"EntranceToMoveTo": 4}}]})",
+        R"({"horFullLaneCount": 1, "horPartialLaneCount": 1, "CustomData": [
+              {"MoveCrossingToEntranceOnTargetFilledCommand": {"EntranceToMoveTo": 2}}]})"}) {
     EXPECT_THROW(FromJson<BwDetails>(Json::Parse(row)), JsonError) << row;
   }
+}
+
+// The generator leaves out what the grid has no room for. Such a row is read, and gives the level
+// that the generator always built from it: the same as the row that asks for no more than fits,
+// or else the same as the record with those numbers.
+TEST_F(LevelGeneratorTest, ARowThatAsksForMoreThanFitsPlaysAsTheGeneratorAlwaysBuiltIt) {
+  const std::pair<const char*, BwDetails> rows[] = {
+      {R"({"horFullLaneCount": 6})", {.horFullLaneCount = 5}},
+      {R"({"nrOfCells": [7, 7], "horFullLaneCount": 5, "verFullLaneCount": 5})",
+       {.nrOfCells = {7, 7}, .verFullLaneCount = 3, .horFullLaneCount = 3}},
+      {R"({"nrOfCells": [19, 7], "horFullLaneCount": 4, "horPartialLaneCount": 1})",
+       {.nrOfCells = {19, 7}, .horFullLaneCount = 3}},
+      {R"({"horFullLaneCount": 1, "verFullLaneCount": 1, "nrOfSquaresMinMax": [5, 2]})",
+       {.verFullLaneCount = 1, .horFullLaneCount = 1, .nrOfSquaresMinMax = {5, 2}}},
+      {R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [0, 1000000]})",
+       {.horFullLaneCount = 1, .nrOfSquaresMinMax = {0, 1'000'000}}},
+      {R"({"horFullLaneCount": 4, "horPartialLaneCount": 2, "verFullLaneCount": 2})",
+       {.verFullLaneCount = 2, .horFullLaneCount = 4, .horPartialLaneCount = 2}},
+      {R"({"horFullLaneCount": 2, "verFullLaneCount": 2, "nrOfTunnels": 61})",
+       {.verFullLaneCount = 2, .horFullLaneCount = 2, .nrOfTunnels = 61}},
+  };
+  for (const auto& [text, built] : rows) {
+    SCOPED_TRACE(text);
+    const BwDetails row = FromJson<BwDetails>(Json::Parse(text));
+    for (int seed = 0; seed < 20; ++seed) {
+      BWPaintingModel model = generator.Generate(row, seed, 1);
+      const BWPaintingModel before = generator.Generate(built, seed, 1);
+      ASSERT_EQ(Picture(model), Picture(before)) << seed;
+      ASSERT_EQ(model.Entrances, before.Entrances);
+      ASSERT_EQ(model.TargetsEntrances, before.TargetsEntrances);
+      for (std::size_t move = 0; move < model.TargetsData.size(); ++move) {
+        ASSERT_TRUE(PlayerFills(model, model.TargetsEntrances[move],
+                                model.GetCellFromIndex(model.TargetsData[move])));
+      }
+    }
+  }
+  // The generator tells what it could not lay, as it always did.
+  EXPECT_THAT(log.TakeErrors(), testing::Each(testing::AnyOf(HasSubstr("fitting Y-value"),
+                                                             HasSubstr("Tried all entrances"))));
+}
+
+// Every count at its bound on the largest grid that the screen shows.
+TEST_F(LevelGeneratorTest, ARowAtEveryLimitIsBuiltAndSolved) {
+  const BwDetails row = FromJson<BwDetails>(Json::Parse(R"({"nrOfCells": [33, 33],
+      "verFullLaneCount": 33, "verPartialLaneCount": 33, "horFullLaneCount": 33,
+      "horPartialLaneCount": 33, "nrOfWhiteCrossings": 1089, "nrOfRedCrossings": 1089,
+      "nrOfTunnels": 1089, "nrOfBumps": 1089, "nrOfTargets": 1089,
+      "maxNrOfCrossingsPerTarget": 1089, "nrOfSquaresMinMax": [1089, 1089]})"));
+  for (int seed = 0; seed < 5; ++seed) {
+    BWPaintingModel model = generator.Generate(row, seed, 1);
+    ASSERT_EQ(model.Entrances.size(), 64u);  // Every line has a full lane.
+    ASSERT_FALSE(model.TargetsData.empty());
+    for (std::size_t move = 0; move < model.TargetsData.size(); ++move) {
+      ASSERT_TRUE(PlayerFills(model, model.TargetsEntrances[move],
+                              model.GetCellFromIndex(model.TargetsData[move])));
+    }
+  }
+  log.TakeErrors();
 }
 
 }  // namespace

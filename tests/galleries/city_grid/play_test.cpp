@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "engine/audio/sound_probe.h"
 #include "engine/localisation/localization.h"
+#include "engine/storage/data_file.h"
 #include "engine/storage/save_library.h"
 #include "engine/ui/image.h"
 #include "galleries/city_grid/play/debug_controls.h"
@@ -269,6 +272,28 @@ TEST_F(CityWithAMisspeltCommand, IsReportedWhenTheGalleryOpensAndTheLevelIsLeftA
   game.RunFor(5);
   EXPECT_EQ(bot.Level(), 1);
   EXPECT_EQ(TimesPlayed("event:/Sound Design/DarIrovUved/Finale"), 1);
+}
+
+// Every level as large as a level may be, read by the game from its file.
+struct TheMostRows {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile, std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
+                                                 std::regex(R"("Rows": [0-9]+)"), R"("Rows": 51)")};
+};
+class CityOfTheMostRows : private TheMostRows, public City {};
+
+// The heaviest moment: three levels at a tilt, on the widest screen, with their traffic.
+TEST_F(CityOfTheMostRows, ThreeLevelsAtATiltArePlayedBySwipes) {
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  game.Resize({2520, 1080});
+  game.SetFrameTime(kCoarseFrame);
+  Open(24);
+  ASSERT_EQ(bot.Grid().Rows(), 51);
+  ASSERT_EQ(Levels().ShownLevels(), (std::vector{23, 24, 25}));
+  bot.PlayLevel();
+  EXPECT_EQ(bot.Level(), 25);
+  EXPECT_GT(CarsOnTheRoad(), 0);
+  EXPECT_THAT(game.Log().Warnings(), IsEmpty());
 }
 
 TEST_F(City, ThePoemComesInThePlayersLanguageAndAKeyWaitsForItsLastLine) {

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <regex>
 
 #include "engine/localisation/localization.h"
 #include "galleries/city_grid/rules/level_strip.h"
@@ -34,6 +37,12 @@ Level Generate(const NYCityLevelData& table, int index, int gameSeed, float aspe
     level.words = LayOutPoemLine(*level.grid, line, WordColumnOf(table, index), random);
   }
   return level;
+}
+
+// The level table, with every level of that many rows.
+std::string WithRows(int rows) {
+  return std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
+                            std::regex(R"("Rows": [0-9]+)"), fmt::format(R"("Rows": {})", rows));
 }
 
 NYCityLevelData TableOf(std::vector<NYCGridDetails> levels) {
@@ -175,6 +184,27 @@ TEST_F(CityLevels, EveryStateThatOccursHasAColour) {
   EXPECT_EQ(TileColors().ColorOf(Water | Goal), NYCTileStateToColorMap::kMissing);
 }
 
+// Levels of up to the most rows, as many as the city's heaviest moment holds, are read from the
+// file and built as the generator builds the rows that it is given, and can be finished.
+TEST_F(CityLevels, TheTableWithTheMostRowsIsReadAndEachLevelCanBeFinished) {
+  for (const int rows : {41, 51}) {
+    const DataFileStandIn standIn(NYCityLevelData::kFile, WithRows(rows));
+    const NYCityLevelData read = LoadData<NYCityLevelData>(NYCityLevelData::kFile);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+    NYCityLevelData given = table;
+    for (NYCGridDetails& level : given.levels) level.Rows = rows;
+    for (int index = 0; index < table.Count(); ++index) {
+      for (int n = 0; n < 4; ++n) {
+        const Level level = Generate(read, index, SeedNumber(n), 21.0f / 9, LineOf(index));
+        ASSERT_EQ(level.grid->Rows(), rows);
+        ASSERT_EQ(Sketch(level),
+                  Sketch(Generate(given, index, SeedNumber(n), 21.0f / 9, LineOf(index))));
+        ASSERT_TRUE(CanBeFinished(level)) << "level " << index << " seed " << n << Sketch(level);
+      }
+    }
+  }
+}
+
 // Saved games hold only seeds, so these pictures may never change.
 TEST_F(CityLevels, StayAsTheyWereForTheirSeeds) {
   EXPECT_EQ(Sketch(Generate(table, 1, 99, kWide)), R"(
@@ -292,12 +322,26 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
     FromJson<NYCityLevelData>(Json::Parse("{\"levels\": [{" + level + "}], " + rest + "}"));
   };
   const std::string rows = R"("RowsMinMax": [5, 9])";
-  EXPECT_NO_THROW(read(R"("Rows": 5, "RowPercentage": 1)", rows));
-  for (const char* level :
-       {R"("Rows": 4)", R"("RowPercentage": 1.1)", R"("FigurativeBlueColumnPercentage": -0.1)",
-        R"("LaneBuildingScenarios": [{"ProgressEnd": 2}])", R"("CarScenarios": [{"CarSpeed": 0}])",
-        R"("CarScenarios": [{"LaneType": "Goal"}])", R"("Rows": 33)",
-        R"("CarScenarios": [{"MaxCarsPerLane": 8}])", R"("CarScenarios": [{}, {"CarSpeed": 4}])"}) {
+  const std::string fourTimesSeven =
+      R"("CarScenarios": [{"MaxCarsPerLane": 7}, {"Horizontal": false, "MaxCarsPerLane": 7},
+           {"LaneType": "FigurativeLaneBlue", "MaxCarsPerLane": 7},
+           {"LaneType": "FigurativeLaneBlue", "Horizontal": false, "MaxCarsPerLane": 7}])";
+  for (const std::string& level :
+       {std::string(R"("Rows": 5, "RowPercentage": 1)"), std::string(R"("Rows": 51)"),
+        // 112 cars.
+        R"("Rows": 31, )" + fourTimesSeven}) {
+    EXPECT_NO_THROW(read(level, rows)) << level;
+  }
+  for (const std::string& level :
+       {std::string(R"("Rows": 4)"), std::string(R"("RowPercentage": 1.1)"),
+        std::string(R"("FigurativeBlueColumnPercentage": -0.1)"),
+        std::string(R"("LaneBuildingScenarios": [{"ProgressEnd": 2}])"),
+        std::string(R"("CarScenarios": [{"CarSpeed": 0}])"),
+        std::string(R"("CarScenarios": [{"LaneType": "Goal"}])"), std::string(R"("Rows": 53)"),
+        std::string(R"("CarScenarios": [{"MaxCarsPerLane": 8}])"),
+        std::string(R"("CarScenarios": [{}, {"CarSpeed": 4}])"),
+        // 304 cars on a 21:9 screen, where three such levels would need 912 of the 400.
+        R"("Rows": 51, "CameraState": "FullScreenStatic2D", )" + fourTimesSeven}) {
     EXPECT_THROW(read(level, rows), JsonError) << level;
   }
   EXPECT_THROW(read("", R"("RowsMinMax": [9, 9])"), JsonError);
