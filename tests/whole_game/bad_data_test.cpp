@@ -105,7 +105,7 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001, "Rows": 7,)"},
        GalleryType::DarIrovUved,
        {"levels[0].Rows: written twice, first 3001, then 7; the first is read",
-        "levels[0].Rows: expected from 5 to 31, found 3001; kept its default"},
+        "levels[0].Rows: expected from 5 to 51, found 3001; kept its default"},
        HasLevels(26)},
       {{"levels/city_grid.json", R"("MaxCarsPerLane": 2})", R"("MaxCarsPerLane": 1000})"},
        GalleryType::DarIrovUved,
