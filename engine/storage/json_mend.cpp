@@ -428,30 +428,30 @@ std::optional<Mended> SureMends(std::string_view text, std::span<const Piece> pi
   // first disagrees with it: up to there, nothing before it changes.
   const std::size_t last = std::min(asGiven.StoppedAt(), asGiven.Misplaced().value_or(SIZE_MAX));
   std::vector<Mended> kept;
+  // Answers false once two places give different values.
   const auto keep = [&](const Reading& trial, std::size_t piece) {
-    if (!trial.Whole()) return;
+    if (!trial.Whole()) return true;
     std::optional<Mended> mended = ReadWith(text, pieces, trial.Edits(), piece);
-    if (mended && !HoldsAKeyTwice(mended->value)) kept.push_back(std::move(*mended));
+    if (!mended || HoldsAKeyTwice(mended->value)) return true;
+    kept.push_back(std::move(*mended));
+    return kept.back().value == kept.front().value;
   };
   Reading before(pieces, true);
   for (std::size_t piece = 0; piece <= last; ++piece) {
     Reading withOne = before;
     withOne.PutIn(putIn, piece);
     withOne.ReadFrom(piece);
-    keep(withOne, piece);
+    if (!keep(withOne, piece)) return std::nullopt;
     if (piece == pieces.size()) break;
     if (pieces[piece].mark == takenOut) {
       Reading withoutOne = before;
       withoutOne.TakeOut(piece);
       withoutOne.ReadFrom(piece + 1);
-      keep(withoutOne, piece);
+      if (!keep(withoutOne, piece)) return std::nullopt;
     }
     before.Read(piece);
   }
   if (kept.empty()) return std::nullopt;
-  for (const Mended& other : kept) {
-    if (!(other.value == kept.front().value)) return std::nullopt;
-  }
   return std::move(*std::ranges::min_element(kept, [](const Mended& a, const Mended& b) {
     if (a.edits != b.edits) return a.edits < b.edits;
     return a.bracket > b.bracket;
@@ -476,7 +476,7 @@ Json Json::ParseMending(std::string_view given, const MendReport& report) {
     const std::span<const Mend> before(mends.data(), index);
     const std::string text = AppliedTo(given, before);
     if (index > 0) attempt = json_text::TryParse(text);
-    if (attempt.value) throw firstFault;
+    if (attempt.value) throw firstFault;  // A mend that the parser did not need: none is sure.
     const std::size_t place = AsGiven(json_text::FaultPlace(text, attempt), before);
     told.emplace_back(
         json_text::ParseError(given, place, attempt.problem),

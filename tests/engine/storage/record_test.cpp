@@ -286,11 +286,11 @@ TEST(Record, ATextThatMendsCannotSaveTellsNoMendAndItsFirstFault) {
        "parsing value - invalid comment"},
       {"{\"a\": 1 \"b\": 2 /* \"c\": 3}", "line 1, column 9: syntax error while parsing object"},
       // One bracket could make two values of these: [[1]] or [1]; {"a":[1],"b":2} or
-      // {"a":1,"b":2}; {"a":{},"b":1} or {"a":{"b":1}}; [[1],2,[3,4]], [[1,2],[3,4]] and more.
+      // {"a":1,"b":2}; {"a":{},"b":1} or {"a":{"b":1}}; [[1,2],[3],4] or [[1,2],[3,4]].
       {R"({"a": [1]], "b": 2})", "line 1, column 10: syntax error while parsing object"},
       {"{\"a\": [1,\n \"b\": 2}", "line 2, column 5: syntax error while parsing array"},
       {R"({"a": {"b": 1})", "line 1, column 15: syntax error while parsing object"},
-      {"[[1, 2, [3, 4]", "line 1, column 15: syntax error while parsing array"},
+      {"[[1, 2], [3, 4]", "line 1, column 16: syntax error while parsing array"},
       // A row with a "{" too many, or an empty row before it.
       {"[\n  {{\"a\": 1},\n  {\"a\": 2}\n]", "line 2, column 4: syntax error while parsing"},
       // Rows that the layout does not set apart: a third row, or a key of the first?
