@@ -67,17 +67,17 @@ class Json {
   ~Json();
 
   // Comments are allowed. Throws a JsonError for a text that is not JSON, with no place and a
-  // problem that gives the line and the column of the fault (of a comment left open, where it
-  // opens), the column counted in letters.
+  // problem that gives the line and the column of the fault: of the first letter of what the
+  // parser did not expect (of a comment left open, where it opens), counted in letters.
   static Json Parse(std::string_view text);
-  // The same, for a text that a person wrote. Where the parser stops, a mend that closes or
-  // separates is tried: a missing comma, bracket or "}," (a row closed before the next), a comma
-  // too many before a closing bracket (blanks and comments between), a closing bracket too many,
-  // a row's missing opening "{" before its first key. The one that lets the parser go furthest is
-  // taken. An opening bracket or a value is never taken away, and a comment left open is never
-  // mended. Only once the whole text has been read with its mends are they told, in their order:
-  // each with the parser's error and what was read in its place, both placed in the text as it
-  // was given. A text that no few mends can save tells none and throws its first fault.
+  // The same, for a text that a person wrote, with the mends that are sure (json_mend.cpp gives the
+  // rule): a missing comma, a comma too many before a closing bracket (blanks and comments
+  // between), and, where the brackets of a kind do not balance, one bracket put in or taken out,
+  // only where the text's layout agrees and no other place would read otherwise. So no list or
+  // object gains or loses an entry through a mend. A comment left open is never mended. Only once
+  // the whole text has been read with its mends are they told, in their order: each with the
+  // parser's error and what was read in its place, both placed in the text as it was given. A
+  // text that no sure mends save tells none and throws its first fault.
   using MendReport = std::function<void(const JsonError& error, const std::string& mend)>;
   static Json ParseMending(std::string_view text, const MendReport& report);
   // On one line. Bytes that are not UTF-8 are replaced, so that the text can always be read back.

@@ -1,10 +1,15 @@
-// Json to and from text. This is the only file that pays for the parser's header.
+// Json to and from text: the parse, the re-read of numbers beyond every type, and the writer. This
+// is the only file that pays for the parser's header. The mend search is in json_mend.cpp.
+//
+// The parser's errors are told apart by their id and their message text, as nlohmann_json 3.11
+// words them (CMake asks for that version); the tests of the mends quote them.
+#include "engine/storage/json_text.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <climits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -15,8 +20,11 @@
 
 namespace vlmr {
 namespace {
-
 using Foreign = nlohmann::ordered_json;
+}  // namespace
+
+namespace json_text {
+namespace {
 
 Json TooLarge(std::string text) {
   return Json(Json::Unusable{Json::Unusable::Kind::Number, std::move(text)});
@@ -142,57 +150,6 @@ class Builder final : public nlohmann::json_sax<Foreign> {
   bool _overflow = false;
 };
 
-bool IsBlank(char mark) { return mark == ' ' || mark == '\t' || mark == '\n' || mark == '\r'; }
-
-bool InWord(char mark) {
-  return std::isalnum(static_cast<unsigned char>(mark)) || mark == '.' || mark == '-' ||
-         mark == '+';
-}
-
-struct Token {
-  std::size_t start;
-  std::size_t length;
-};
-
-// Calls visit(token) for each token of the text as the parser reads it, while visit answers true:
-// a string, a run of the letters and digits of a word or a number, or one mark. Blanks and comments
-// are passed over. Answers where a comment opens that is never closed, if the text ends in one.
-template <typename Visit>
-std::optional<std::size_t> ForEachToken(std::string_view text, Visit&& visit) {
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const char mark = text[at];
-    if (IsBlank(mark)) {
-      ++at;
-      continue;
-    }
-    if (text.substr(at, 2) == "//") {
-      at = std::min(text.find('\n', at), text.size());
-      continue;
-    }
-    if (text.substr(at, 2) == "/*") {
-      const std::size_t end = text.find("*/", at + 2);
-      if (end == std::string_view::npos) return at;
-      at = end + 2;
-      continue;
-    }
-    std::size_t end = at + 1;
-    if (mark == '"') {
-      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
-      end = std::min(end + 1, text.size());
-    } else if (InWord(mark)) {
-      while (end < text.size() && InWord(text[end])) ++end;
-    }
-    if (!visit(Token{at, end - at})) return std::nullopt;
-    at = end;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::size_t> OpenComment(std::string_view text) {
-  return ForEachToken(text, [](Token) { return true; });
-}
-
 // The power of ten of a number's first digit that is not 0 ("123" 2, "0.05" -2), or nothing for 0.
 std::optional<long long> Magnitude(std::string_view number) {
   constexpr long long kFar = 1'000'000'000'000;
@@ -220,13 +177,6 @@ bool IsTooLarge(std::string_view number) {
   return error == std::errc::result_out_of_range && stop == end && Magnitude(number) > 0;
 }
 
-struct Attempt {
-  std::optional<Json> value;
-  std::string problem;
-  std::size_t stoppedAt = 0;  // The byte on which the parser gave up.
-  bool overflowed = false;    // Whether on a number beyond every double.
-};
-
 Attempt ParseOnce(std::string_view text, std::span<const StandIn> standIns) {
   Builder builder(standIns);
   if (Foreign::sax_parse(text, &builder, Foreign::input_format_t::json, /*strict=*/true,
@@ -238,6 +188,8 @@ Attempt ParseOnce(std::string_view text, std::span<const StandIn> standIns) {
           std::min(std::max<std::size_t>(builder.StoppedAt(), 1) - 1, text.size()),
           builder.Overflowed()};
 }
+
+}  // namespace
 
 Attempt TryParse(std::string_view text) {
   Attempt attempt = ParseOnce(text, {});
@@ -274,97 +226,47 @@ JsonError ParseError(std::string_view text, std::size_t offset, std::string_view
   return JsonError("", fmt::format("parse error at {}: {}", LineAndColumn(text, offset), problem));
 }
 
-// The fault of a text that could not be read. A comment left open is placed where it opens, not at
-// the end of the text, where the parser finds it.
-JsonError FaultOf(std::string_view text, const Attempt& attempt) {
-  std::optional<std::size_t> comment;
-  if (attempt.stoppedAt == text.size()) comment = OpenComment(text);
-  return ParseError(text, comment.value_or(attempt.stoppedAt), attempt.problem);
-}
-
-// A change of punctuation that a person may have missed: `erase` bytes at `at` give way to
-// `insert`.
-struct Mend {
-  std::size_t at;
-  std::size_t erase;
-  std::string_view insert;
-
-  std::string AppliedTo(std::string_view text) const {
-    return std::string(text.substr(0, at)).append(insert).append(text.substr(at + erase));
+std::size_t FaultPlace(std::string_view text, const Attempt& attempt) {
+  const std::size_t stop = attempt.stoppedAt;
+  if (stop == text.size()) {
+    // A comment or a string left open is told where it opens.
+    std::optional<Token> last;
+    const std::optional<std::size_t> comment = ForEachToken(text, [&](Token token) {
+      last = token;
+      return true;
+    });
+    if (comment) return *comment;
+    const bool openString = last && text[last->start] == '"' &&
+                            last->start + last->length == text.size() &&
+                            !ClosesString(text.substr(last->start));
+    return openString ? last->start : stop;
   }
-  // Where `place` is that of `at` in the text as it was given.
-  std::string Describe(std::string_view text, std::string_view place) const {
-    if (erase == 0) return fmt::format("read as if \"{}\" stood at {}", insert, place);
-    if (insert.empty())
-      return fmt::format("read without the \"{}\" at {}", text.substr(at, erase), place);
-    return fmt::format("read with \"{}\" for the \"{}\" at {}", insert, text.substr(at, erase),
-                       place);
-  }
-};
-
-// The place in the text as it was given of `offset` in the text after `mends`.
-std::size_t AsGiven(std::size_t offset, std::span<const Mend> mends) {
-  for (auto mend = mends.rbegin(); mend != mends.rend(); ++mend) {
-    if (offset >= mend->at + mend->insert.size()) {
-      offset = offset - mend->insert.size() + mend->erase;
-    } else if (offset > mend->at) {
-      offset = mend->at;
-    }
-  }
-  return offset;
-}
-
-// The tokens around the byte on which the parser stopped.
-struct Around {
-  std::optional<Token> at;           // The one that holds it.
-  std::optional<Token> before;       // The last one before that.
-  std::optional<std::size_t> comma;  // The last comma before it.
-};
-
-Around TokensAround(std::string_view text, std::size_t stop) {
-  Around around;
+  // The parser stops on the last byte of the token that it did not expect, or on the blank behind a
+  // word that is none: the fault is told at that token's first byte.
+  std::size_t place = stop;
   ForEachToken(text, [&](Token token) {
-    if (token.start + token.length > stop) {
-      if (token.start <= stop) around.at = token;
-      return false;
-    }
-    around.before = token;
-    if (text[token.start] == ',') around.comma = token.start;
-    return true;
+    if (token.start > stop) return false;
+    if (token.start + token.length >= stop) place = token.start;
+    return token.start + token.length <= stop;
   });
-  return around;
+  return place;
 }
 
-// In the order in which they are preferred: what closes or separates before what takes away.
-std::vector<Mend> MendsAt(std::string_view text, std::size_t stoppedAt) {
-  const Around around = TokensAround(text, stoppedAt);
-  // The parser stops on the last byte of the token that it did not expect: the start of that token.
-  const std::size_t stop = around.at ? around.at->start : stoppedAt;
-  const char next = around.at ? text[stop] : '\0';
-  const char last = around.before ? text[around.before->start] : '\0';
-  // A row whose closing bracket is missing is closed before the next row.
-  std::vector<Mend> mends{
-      {stop, 0, ","}, {stop, 0, "]"}, {stop, 0, "}"}, {stop, 0, "},"}, {stop, 0, "],"}};
-  // A list or an object that was not closed is seen only at the next entry, behind a comma.
-  if (around.comma) {
-    mends.push_back({*around.comma, 1, "],"});
-    mends.push_back({*around.comma, 1, "},"});
-  }
-  // A row that lost its opening bracket shows a key where a value was expected.
-  if (next == ':' && last == '"') mends.push_back({around.before->start, 0, "{"});
-  if (last == ',') mends.push_back({around.before->start, 1, ""});
-  if (next == ']' || next == '}') mends.push_back({stop, 1, ""});
-  return mends;
+}  // namespace json_text
+
+namespace {
+
+// A letter that the parser's writer leaves as it is in a text.
+bool IsPlain(char letter) {
+  const auto byte = static_cast<unsigned char>(letter);
+  return byte >= 0x20 && byte < 0x80 && letter != '"' && letter != '\\';
 }
 
 // Writes a value as the parser's own writer would, but for what it cannot hold: a number that no
 // type holds keeps its text, and a key written twice is written once, with its first value.
 class Writer {
  public:
-  explicit Writer(std::string& out)
-      : _out(out),
-        _leaves(nlohmann::detail::output_adapter<char>(out), ' ',
-                Foreign::error_handler_t::replace) {}
+  explicit Writer(std::string& out) : _out(out) {}
 
   void Write(const Json& value) {
     if (const auto* flag = value.If<bool>()) {
@@ -373,7 +275,7 @@ class Writer {
       char digits[24];
       _out.append(digits, std::to_chars(std::begin(digits), std::end(digits), *whole).ptr);
     } else if (const auto* number = value.If<double>()) {
-      _leaves.dump(Foreign(*number), false, false, 0);
+      _out += Foreign(*number).dump();
     } else if (const auto* text = value.If<std::string>()) {
       WriteText(*text);
     } else if (const auto* items = value.If<Json::Array>()) {
@@ -394,9 +296,14 @@ class Writer {
   }
 
  private:
+  // Most texts, keys above all, are plain and written as they are; the parser's writer escapes any
+  // other and replaces the bytes that are not UTF-8.
   void WriteText(const std::string& text) {
-    _text.get_ref<std::string&>() = text;
-    _leaves.dump(_text, false, false, 0);
+    if (std::ranges::all_of(text, IsPlain)) {
+      _out.append(1, '"').append(text).append(1, '"');
+    } else {
+      _out += Foreign(text).dump(-1, ' ', false, Foreign::error_handler_t::replace);
+    }
   }
 
   void WriteMembers(const Json::Object& members) {
@@ -421,55 +328,15 @@ class Writer {
   }
 
   std::string& _out;
-  nlohmann::detail::serializer<Foreign> _leaves;
-  Foreign _text = "";
 };
 
 }  // namespace
 
 Json Json::Parse(std::string_view text) {
-  Attempt attempt = TryParse(text);
-  if (!attempt.value) throw FaultOf(text, attempt);
-  return std::move(*attempt.value);
-}
-
-Json Json::ParseMending(std::string_view given, const MendReport& report) {
-  constexpr int kMostMends = 8;
-  Attempt attempt = TryParse(given);
-  if (attempt.value) return std::move(*attempt.value);
-  const JsonError firstFault = FaultOf(given, attempt);
-  // Nothing after a comment left open is read, so no mend before it can help.
-  if (OpenComment(given)) throw firstFault;
-
-  std::string text(given);
-  std::vector<Mend> mends;
-  std::vector<std::pair<JsonError, std::string>> told;
-  while (!attempt.value && std::ssize(mends) < kMostMends) {
-    // The mend that lets the parser go furthest, measured in the text before it.
-    std::optional<Mend> best;
-    Attempt bestAttempt;
-    std::ptrdiff_t bestReach = static_cast<std::ptrdiff_t>(attempt.stoppedAt);
-    for (const Mend& mend : MendsAt(text, attempt.stoppedAt)) {
-      Attempt trial = TryParse(mend.AppliedTo(text));
-      const std::ptrdiff_t shift =
-          std::ssize(mend.insert) - static_cast<std::ptrdiff_t>(mend.erase);
-      const std::ptrdiff_t reach =
-          trial.value ? PTRDIFF_MAX : static_cast<std::ptrdiff_t>(trial.stoppedAt) - shift;
-      if (reach <= bestReach) continue;
-      best = mend;
-      bestAttempt = std::move(trial);
-      bestReach = reach;
-    }
-    if (!best) break;
-    const std::string place = LineAndColumn(given, AsGiven(best->at, mends));
-    told.emplace_back(ParseError(given, AsGiven(attempt.stoppedAt, mends), attempt.problem),
-                      best->Describe(text, place));
-    text = best->AppliedTo(text);
-    mends.push_back(*best);
-    attempt = std::move(bestAttempt);
+  json_text::Attempt attempt = json_text::TryParse(text);
+  if (!attempt.value) {
+    throw json_text::ParseError(text, json_text::FaultPlace(text, attempt), attempt.problem);
   }
-  if (!attempt.value) throw firstFault;
-  for (const auto& [error, mend] : told) report(error, mend);
   return std::move(*attempt.value);
 }
 

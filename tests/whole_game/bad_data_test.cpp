@@ -174,6 +174,27 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        GalleryType::Suprematism,
        {"FrontColour: unknown key, written twice, expected one of"},
        [](MuseumDriver&) {}},
+      // A bracket too many or too few: the table keeps its rows, and no entry takes the keys of
+      // the next, or the file is lost.
+      {{"levels/boogie_woogie.json", R"("CrossingDataOverwrite": {"60": "ClockWiseBlock"},)",
+        R"("CrossingDataOverwrite": {"60": "ClockWiseBlock"}},)"},
+       GalleryType::ZeduzeDuraru,
+       {"parse error at line 28, column 20: syntax error while parsing array - unexpected ':'; "
+        R"(expected ']'; read without the "}" at line 27, column 56)"},
+       HasLevels(32)},
+      {{"levels/composition.json", R"("NrOfMoves": 12, "Moves": ["Down",)",
+        R"("NrOfMoves": 12, "Moves": "Down",)"},
+       GalleryType::TheStyle,
+       {"parse error at line 190, column 45: syntax error while parsing object separator - "
+        R"(unexpected ','; expected ':'; read as if "[" stood at line 190, column 30)"},
+       HasLevels(56)},
+      {{"levels/composition_interludes.json", R"("Down", "Right", "Down", "Right"]}},)",
+        R"("Down", "Right", "Down", "Right"]},)"},
+       GalleryType::TheStyle,
+       // Told where the bracket is missing, though the parser finds that only at the end.
+       {"parse error at line 126, column 1: syntax error while parsing object - unexpected end of "
+        R"(input; expected '}'; read with "}," for the "," at line 25, column 67)"},
+       HasLevels(56)},
       {{"terms/en/shell.json",
         R"("Popup/ActiveGalleryWarning": "You are already in this gallery.")",
         R"("Popup/ActiveGalleryWarning": 1)"},
@@ -200,15 +221,27 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
 
 // There is no level to play, and no ending has been reached.
 TEST(BadData, AGalleryWhoseLevelsCannotBeReadSendsTheVisitorBackToTheDesk) {
-  const std::pair<std::string, GalleryType> tables[] = {
-      {"levels/composition.json", GalleryType::TheStyle},
-      {"levels/boogie_woogie.json", GalleryType::ZeduzeDuraru},
-      {"levels/city_grid.json", GalleryType::DarIrovUved},
-      {"LevelData/treedata.json", GalleryType::RedTree},
+  struct Table {
+    std::string file;
+    GalleryType gallery;
+    std::string text;
+    std::string fault;  // The one report of the file.
   };
-  for (const auto& [file, gallery] : tables) {
-    SCOPED_TRACE(file);
-    const DataFileStandIn standIn(file, "{\"levels\": [");
+  // A bracket too many that could as well be one lost: [[11, 11]] or [11, 11].
+  const DataChange doubled{"levels/boogie_woogie.json", R"("nrOfCells": [11, 11])",
+                           R"("nrOfCells": [11, 11]])"};
+  const Table tables[] = {
+      {"levels/composition.json", GalleryType::TheStyle, "{\"levels\": [", ""},
+      {"levels/boogie_woogie.json", GalleryType::ZeduzeDuraru, "{\"levels\": [", ""},
+      {"levels/city_grid.json", GalleryType::DarIrovUved, "{\"levels\": [", ""},
+      {"LevelData/treedata.json", GalleryType::RedTree, "{\"levels\": [", ""},
+      {doubled.file, GalleryType::ZeduzeDuraru, doubled.ChangedText(),
+       ": parse error at line 8, column 49: syntax error while parsing object - unexpected ']'; "
+       "expected '}'"},
+  };
+  for (const auto& [file, gallery, text, fault] : tables) {
+    SCOPED_TRACE(file + ": " + text.substr(0, 20));
+    const DataFileStandIn standIn(file, text);
     MuseumDriver game;
     game.Enter(gallery);
     game.RunFor(1);
@@ -216,6 +249,7 @@ TEST(BadData, AGalleryWhoseLevelsCannotBeReadSendsTheVisitorBackToTheDesk) {
     const std::vector<std::string> errors = game.Log().TakeErrors();
     ASSERT_FALSE(errors.empty());
     EXPECT_THAT(errors.front(), testing::StartsWith(file + ": "));
+    if (!fault.empty()) EXPECT_EQ(errors.front(), file + fault);
     EXPECT_THAT(errors.back(),
                 HasSubstr(": no level could be read, so " + std::string(NamesOf(gallery).scene) +
                           " goes back to the front desk"));

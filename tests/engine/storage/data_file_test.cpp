@@ -25,7 +25,7 @@ TEST(DataFile, AMendIsReportedOnlyWhenTheFileIsReadWithIt) {
   EXPECT_TRUE(read(R"({"a": 1 "b": 2})"));
   EXPECT_FALSE(read(R"({"a": 1 "b": "open})"));
   const std::string fault =
-      "levels/a.json: parse error at line 1, column 11: syntax error while "
+      "levels/a.json: parse error at line 1, column 9: syntax error while "
       "parsing object - unexpected string literal; expected '}'";
   EXPECT_THAT(log.Errors(),
               testing::ElementsAre(fault + R"(; read as if "," stood at line 1, column 9)", fault));

@@ -83,7 +83,8 @@ TEST(Record, NamesThePlaceAndTheExpectation) {
       {R"({"levels": [{"Colors": ["red"]}]})", "levels[0].Colors[0]: expected a colour"},
       {R"({"size": [1, 2, 3]})", "size: expected a list of 2, found a list of 3"},
       {R"({"speed": 1e300})", "speed: expected a smaller number"},
-      {"{\n\"title\" 1}", "line 2"},
+      // At the first letter of what the parser did not expect.
+      {"{\n\"title\" 12}", "line 2, column 9: syntax error while parsing object separator"},
       // A value that no type holds costs only its field.
       {R"({"levels": [{"Rows": 1e400}]})",
        "levels[0].Rows: expected a whole number, found a number too large (1e400)"},
@@ -222,15 +223,14 @@ TEST(Record, ASlipThatCostsTheWholePartIsToldOnceWithWhatBecameOfThePart) {
                   "t.json: frame.Width: expected at least 1, found 0; kept its default"));
 }
 
-TEST(Record, APunctuationMistakeIsMendedWhereTheParserStops) {
+TEST(Record, APunctuationMistakeIsMendedWhereTheTextShowsIt) {
   const std::pair<std::string, std::string> cases[] = {
-      {R"({"a": [1, 2, "b": 3})", R"({"a":[1,2],"b":3})"},  // a list left open
-      {R"([{"a": 1, {"a": 2}])", R"([{"a":1},{"a":2}])"},   // an object left open
-      {R"({"a": 1 "b": 2})", R"({"a":1,"b":2})"},           // a comma missing
-      {R"([1, 2,])", R"([1,2])"},                           // a comma too many
-      {R"({"a": [1]], "b": 2})", R"({"a":[1],"b":2})"},     // a bracket too many
-      {"{\"a\": {\"b\": 1}\n", R"({"a":{"b":1}})"},         // the end missing
-      {R"({"a": 1})", R"({"a":1})"},                        // nothing to mend
+      {R"({"a": [1, 2, "b": 3})", R"({"a":[1,2],"b":3})"},         // a list left open
+      {R"([{"a": 1, {"a": 2}])", R"([{"a":1},{"a":2}])"},          // an object left open
+      {R"({"a": 1 "b": 2})", R"({"a":1,"b":2})"},                  // a comma missing
+      {R"([1, 2,])", R"([1,2])"},                                  // a comma too many
+      {"{\n  \"a\": {\n    \"b\": 1\n  }\n", R"({"a":{"b":1}})"},  // the end missing
+      {R"({"a": 1})", R"({"a":1})"},                               // nothing to mend
       // The last row taken out, a comment behind its comma.
       {"[1, 2, // the last\n]", R"([1,2])"},
       {R"({"a": {"b": 1}, /* b */ })", R"({"a":{"b":1}})"},
@@ -238,6 +238,15 @@ TEST(Record, APunctuationMistakeIsMendedWhereTheParserStops) {
       {"[{\"a\": 1\n {\"a\": 2}]", R"([{"a":1},{"a":2}])"},
       {"[{\"a\": [1]},\n \"a\": [2]},\n {\"a\": [3]}]", R"([{"a":[1]},{"a":[2]},{"a":[3]}])"},
       {R"([1, 1e400, 2 3])", R"([1,1e400,2,3])"},  // a value that no type holds
+      // A bracket too many, and one missing, seen only further on: the layout shows where the
+      // rows end.
+      {"{\"rows\": [\n  {\"a\": 1,\n   \"b\": {\"c\": 2}},\n   \"d\": 3},\n  {\"a\": 4}\n]}",
+       R"({"rows":[{"a":1,"b":{"c":2},"d":3},{"a":4}]})"},
+      {"{\n  \"all\": {\n    \"x\": {\"a\": 1,\n          \"b\": [1],\n    \"y\": {\"a\": 2,\n"
+       "          \"b\": [2]}}\n}",
+       R"({"all":{"x":{"a":1,"b":[1]},"y":{"a":2,"b":[2]}}})"},
+      // A list that lost its "[": nothing else reads.
+      {R"({"m": "a", "b"]})", R"({"m":["a","b"]})"},
   };
   for (const auto& [text, read] : cases) {
     int mends = 0;
@@ -262,13 +271,18 @@ std::vector<std::string> MendsTold(const std::string& text) {
 
 TEST(Record, AMendIsToldAtItsPlaceInTheTextAsWritten) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
-      {"{\"a\": [1,\n \"b\": 2}",
+      {"{\"a\": [1, 2,\n \"b\": 2}",
        {"parse error at line 2, column 5: syntax error while parsing array - unexpected ':'; "
-        "expected ']'; read with \"],\" for the \",\" at line 1, column 9"}},
+        "expected ']'; read with \"],\" for the \",\" at line 1, column 12"}},
       // Counted in letters.
       {R"({"é": 1 "b": 2})",
-       {"parse error at line 1, column 11: syntax error while parsing object - unexpected string "
+       {"parse error at line 1, column 9: syntax error while parsing object - unexpected string "
         "literal; expected '}'; read as if \",\" stood at line 1, column 9"}},
+      // Where the bracket is missing, though the parser finds that only at the end.
+      {"{\n  \"all\": {\n    \"x\": {\"a\": 1,\n          \"b\": [1],\n    \"y\": {\"a\": 2,\n"
+       "          \"b\": [2]}}\n}",
+       {"parse error at line 7, column 2: syntax error while parsing object - unexpected end of "
+        "input; expected '}'; read with \"},\" for the \",\" at line 4, column 19"}},
       // The second not moved by the first.
       {R"([1 2 3])",
        {"parse error at line 1, column 4: syntax error while parsing array - unexpected number "
@@ -283,15 +297,26 @@ TEST(Record, AMendIsToldAtItsPlaceInTheTextAsWritten) {
 
 TEST(Record, ATextThatMendsCannotSaveTellsNoMendAndItsFirstFault) {
   const std::pair<std::string, std::string> cases[] = {
-      {R"({"a": "open)", "line 1, column 12: syntax error while parsing value - invalid string"},
+      {R"({"a": "open)", "line 1, column 7: syntax error while parsing value - invalid string"},
       // Mended as far as the string left open.
       {R"({"a": 1 "b": "open})",
-       "line 1, column 11: syntax error while parsing object - "
+       "line 1, column 9: syntax error while parsing object - "
        "unexpected string literal; expected '}'"},
       {"[{\"a\": 1},\n /* {\"a\": 2},\n {\"a\": 3}]",
        "line 2, column 2: syntax error while "
        "parsing value - invalid comment"},
-      {"{\"a\": 1 \"b\": 2 /* \"c\": 3}", "line 1, column 11: syntax error while parsing object"},
+      {"{\"a\": 1 \"b\": 2 /* \"c\": 3}", "line 1, column 9: syntax error while parsing object"},
+      // One bracket could make two values of these: [[1]] or [1]; {"a":[1],"b":2} or
+      // {"a":1,"b":2}; {"a":{},"b":1} or {"a":{"b":1}}; [[1,2],[3],4] or [[1,2],[3,4]].
+      {R"({"a": [1]], "b": 2})", "line 1, column 10: syntax error while parsing object"},
+      {"{\"a\": [1,\n \"b\": 2}", "line 2, column 5: syntax error while parsing array"},
+      {R"({"a": {"b": 1})", "line 1, column 15: syntax error while parsing object"},
+      {"[[1, 2], [3, 4]", "line 1, column 16: syntax error while parsing array"},
+      // A row with a "{" too many, or an empty row before it.
+      {"[\n  {{\"a\": 1},\n  {\"a\": 2}\n]", "line 2, column 4: syntax error while parsing"},
+      // Rows that the layout does not set apart: a third row, or a key of the first?
+      {"[\n{\"a\": 1,\n\"b\": {\"c\": 2}},\n\"d\": 3},\n{\"a\": 4}\n]",
+       "line 4, column 4: syntax error while parsing array"},
   };
   for (const auto& [text, fault] : cases) {
     EXPECT_THAT(MendsTold(text),
