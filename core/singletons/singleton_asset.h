@@ -34,11 +34,18 @@ class SingletonAsset : public DataAsset {
   static T& Create() {
     T& asset = Asset<T>(TypeName(typeid(T)));
     if constexpr (requires { T::kFile; }) {
-      ReadDataJson(T::kFile, [&](const Json& json, Reading& reading) {
-        T trial;  // A file that fails half-way must not reach the asset.
-        ReadJson(json, trial, reading);
-        CopyFields(trial, asset);
-      });
+      PlacesAsWritten places;
+      const bool read = ReadDataJson(
+          T::kFile,
+          [&](const Json& json, Reading& reading) {
+            T trial;  // A file that fails half-way must not reach the asset.
+            ReadJson(json, trial, reading);
+            CopyFields(trial, asset);
+          },
+          KeepsPlacesAsWritten<T> ? &places : nullptr);
+      if constexpr (KeepsPlacesAsWritten<T>) {
+        if (read) asset.placesAsWritten = std::move(places);
+      }
     }
     return asset;
   }

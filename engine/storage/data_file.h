@@ -7,7 +7,9 @@
 // parsed at all, or whose top value is of the wrong kind, is lost whole.
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,17 +29,73 @@ std::optional<std::string> ReadDataText(std::string_view name);
 // A file as it is, such as a picture.
 std::optional<std::string> ReadDataBytes(std::string_view name);
 
+// Where each item that the reading of a data file kept stood in the file, for a check made once
+// the reading is done. A list that lost an item as it was read holds the items after it at lower
+// indices than the file does: the check tells the place in the file, not the index in the list.
+//
+//   // The file's "PostLevelEvents": [5, "Finalle"] was read as ["Finalle"].
+//   places.Item("levels[25].PostLevelEvents", 0)  // "levels[25].PostLevelEvents[1]"
+//
+// A list is named by its place in the file. Places within a part that was not kept are not noted.
+class PlacesAsWritten {
+ public:
+  // The place in the file of the item at that index of the list as it now stands.
+  std::string Item(std::string_view list, std::size_t index) const;
+
+  // Keeps the items of the list for which `keep(item, its place in the file)` answers true, and
+  // notes the others as left out, so that the places of those kept stay true.
+  template <typename T, typename Keep>
+  void KeepItems(std::string_view list, std::vector<T>& items, Keep&& keep) {
+    std::vector<T> kept;
+    std::vector<std::size_t> gone;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (keep(items[i], Item(list, i))) {
+        kept.push_back(std::move(items[i]));
+      } else {
+        gone.push_back(IndexInFile(list, i));
+      }
+    }
+    for (const std::size_t index : gone) LeftOut(list, index);
+    items = std::move(kept);
+  }
+
+  // For the reading: the item at that index of the list in the file is not in the list as read.
+  void LeftOut(std::string_view list, std::size_t indexInFile);
+  // For the reading: the part at that place was not kept, and no place within it is noted.
+  void NotKept(std::string_view part);
+
+ private:
+  std::size_t IndexInFile(std::string_view list, std::size_t index) const;
+
+  // By list, the indices in the file of the items that it no longer holds, in order.
+  std::map<std::string, std::vector<std::size_t>, std::less<>> _leftOut;
+};
+
+// A value that keeps the places in its file of what was read, such as a level table
+// (MiniGameLevelData): TryLoadData, LoadData and SingletonAsset note them as they read it.
+template <typename T>
+concept KeepsPlacesAsWritten = requires(T& value) {
+  { value.placesAsWritten } -> std::same_as<PlacesAsWritten&>;
+};
+
 // Hands the parsed file to the reader, which may throw a JsonError, with a lenient reading that
 // reports each entry that it leaves out with the file's name. Answers whether the reader finished;
-// entries that were left out do not count against it.
+// entries that were left out do not count against it. With `places`, the reading notes in them
+// where the items that it kept stood in the file.
 bool ReadDataJson(std::string_view name,
-                  const std::function<void(const Json&, Reading& reading)>& read);
+                  const std::function<void(const Json&, Reading& reading)>& read,
+                  PlacesAsWritten* places = nullptr);
 
 template <typename T>
 std::optional<T> TryLoadData(std::string_view name) {
   std::optional<T> value;
-  ReadDataJson(name,
-               [&](const Json& json, Reading& reading) { value = FromJson<T>(json, reading); });
+  PlacesAsWritten places;
+  ReadDataJson(
+      name, [&](const Json& json, Reading& reading) { value = FromJson<T>(json, reading); },
+      KeepsPlacesAsWritten<T> ? &places : nullptr);
+  if constexpr (KeepsPlacesAsWritten<T>) {
+    if (value) value->placesAsWritten = std::move(places);
+  }
   return value;
 }
 
@@ -58,17 +116,15 @@ bool IsKnownDataName(std::string_view file, std::string_view place, std::string_
   return IsKnownDataName(file, place, name, names, expected);
 }
 
-// Keeps the names of a list that IsKnownDataName accepts; `place` is that of the list.
+// Keeps the names of a list that IsKnownDataName accepts; `list` is the list's place in the file,
+// and each name is told at its own place there.
 template <typename Map>
-void KeepKnownDataNames(std::string_view file, std::string_view place,
+void KeepKnownDataNames(std::string_view file, PlacesAsWritten& places, std::string_view list,
                         std::vector<std::string>& names, const Map& known,
                         std::string_view expected = {}) {
-  std::vector<std::string> kept;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string itemPlace = std::string(place) + '[' + std::to_string(i) + ']';
-    if (IsKnownDataName(file, itemPlace, names[i], known, expected)) kept.push_back(names[i]);
-  }
-  names = std::move(kept);
+  places.KeepItems(list, names, [&](const std::string& name, const std::string& place) {
+    return IsKnownDataName(file, place, name, known, expected);
+  });
 }
 
 // For tests: while it lives, the data file of that name reads as the text given, which may be

@@ -81,6 +81,44 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         R"(Levels[1].Moves[2]: expected a line move (Right, Down, LeftRight, UpDown) or a colour )"
         R"(of GameColors, with or without Around, found "Rihgt"; left out)"},
        HasLevels(56)},
+      // A name that a later check refuses is told at its place in the file, though an item
+      // before it was left out as it was read.
+      {{"levels/composition.json", R"("StudioInvitation", "Studio"])",
+        R"(5, "StudioInvitatoin", "Studio"])"},
+       GalleryType::TheStyle,
+       {"Levels[15].PostLevelCommands[1]: expected a text, found 5; left out",
+        "Levels[15].PostLevelCommands[2]: expected one of Chapter1, Chapter10, "},
+       HasLevels(56)},
+      {{"levels/city_grid.json", R"("PostLevelEvents": ["Finale"])",
+        R"("PostLevelEvents": [5, "Finalle"])"},
+       GalleryType::DarIrovUved,
+       {"levels[25].PostLevelEvents[0]: expected a text, found 5; left out",
+        R"(levels[25].PostLevelEvents[1]: expected one of Finale, found "Finalle")"},
+       HasLevels(26)},
+      {{"levels/boogie_woogie.json", R"("PreLevelCommands": ["Intro"])",
+        R"("PreLevelCommands": [5, "Intor"])"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[0].PreLevelCommands[0]: expected a text, found 5; left out",
+        R"(levels[0].PreLevelCommands[1]: expected one of Ending, Intro, found "Intor")"},
+       HasLevels(32)},
+      {{"levels/boogie_woogie.json", R"("PostLevelCommands": ["Ending"])",
+        R"("PostLevelCommands": [5, "Endign"])"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[31].PostLevelCommands[0]: expected a text, found 5; left out",
+        R"(levels[31].PostLevelCommands[1]: expected one of Ending, Intro, found "Endign")"},
+       HasLevels(32)},
+      {{"levels/boogie_woogie.json",
+        R"("CustomData": [{"PlaySequenceOnTargetFill": {"SequenceTemplate": "Notes"}}])",
+        R"("CustomData": [{"Bogus": {}}, )"
+        R"({"PlaySequenceOnTargetFill": {"SequenceTemplate": "Nottes"}}])"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[0].CustomData[0]: expected a kind of custom data, one of "
+        "OverwriteColorPaletteAction, PlaySequenceOnTargetFill, "
+        "MoveCrossingToEntranceOnTargetFilledCommand, SkipTweenOutAndInEndOfLevel, "
+        R"(SkipLevelGenerationCommand, found "Bogus"; left out)",
+        R"(levels[0].CustomData[1].PlaySequenceOnTargetFill.SequenceTemplate: expected one of )"
+        R"(Notes, found "Nottes")"},
+       HasLevels(32)},
       {{"levels/city_grid.json", R"("RowsMinMax": [9, 29])", R"("RowsMinMax": [9, 29)"},
        GalleryType::DarIrovUved,
        {"unexpected ':'; expected ']'; read with \"],\" for the \",\" at line 14, column 23"},

@@ -110,19 +110,18 @@ PaletteMap BWTables::SharedPalettes() const {
 
 void CheckLevelNames(BWLevelData& table, const PaletteMap& palettes, const BWSceneNames& scene) {
   PaletteCheck paletteCheck(table, palettes);
+  PlacesAsWritten& places = table.placesAsWritten;
   for (std::size_t i = 0; i < table.levels.size(); ++i) {
     BwDetails& level = table.levels[i];
     const std::string place = fmt::format("levels[{}]", i);
-    KeepKnownDataNames(kFile, place + ".PreLevelCommands", level.PreLevelCommands, scene.commands);
-    KeepKnownDataNames(kFile, place + ".PostLevelCommands", level.PostLevelCommands,
+    KeepKnownDataNames(kFile, places, place + ".PreLevelCommands", level.PreLevelCommands,
                        scene.commands);
-    std::vector<CustomDataEntry> kept;
-    for (std::size_t k = 0; k < level.CustomData.size(); ++k) {
-      const std::string at = fmt::format("{}.CustomData[{}]", place, k);
-      if (CheckEntry(level.CustomData[k], at, scene, paletteCheck))
-        kept.push_back(level.CustomData[k]);
-    }
-    level.CustomData = std::move(kept);
+    KeepKnownDataNames(kFile, places, place + ".PostLevelCommands", level.PostLevelCommands,
+                       scene.commands);
+    places.KeepItems(place + ".CustomData", level.CustomData,
+                     [&](CustomDataEntry& entry, const std::string& at) {
+                       return CheckEntry(entry, at, scene, paletteCheck);
+                     });
   }
 }
 

@@ -33,8 +33,8 @@ struct BWSceneNames {
   const std::map<std::string, Template<>>& sequenceTemplates;
 };
 
-// Reports each name of the table that nothing answers, and leaves it out: an unknown palette
-// gives way to kDefaultPalette, an unknown command or sequence is dropped.
+// Reports each name of the table that nothing answers, at its place in the file, and leaves it
+// out: an unknown palette gives way to kDefaultPalette, an unknown command or sequence is dropped.
 void CheckLevelNames(BWLevelData& table, const PaletteMap& palettes, const BWSceneNames& scene);
 
 }  // namespace vlmr::ZeduzeDuraru

@@ -101,10 +101,11 @@ void AddFanfares(NYCGameManager& manager) {
 // Once a run, when the scene first offers its commands: a name that none answers is reported and
 // left out.
 void CheckCommandNames(const NYCGameManager& manager) {
-  std::vector<NYCGridDetails>& levels = Progression().levelData.levels;
-  for (std::size_t i = 0; i < levels.size(); ++i) {
-    KeepKnownDataNames(NYCityLevelData::kFile, fmt::format("levels[{}].PostLevelEvents", i),
-                       levels[i].PostLevelEvents, manager.postLevelCommands);
+  NYCityLevelData& table = Progression().levelData;
+  for (std::size_t i = 0; i < table.levels.size(); ++i) {
+    KeepKnownDataNames(NYCityLevelData::kFile, table.placesAsWritten,
+                       fmt::format("levels[{}].PostLevelEvents", i),
+                       table.levels[i].PostLevelEvents, manager.postLevelCommands);
   }
 }
 

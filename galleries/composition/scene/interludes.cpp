@@ -61,7 +61,7 @@ void CheckInterludeNames(CompRGBLevelData& table, const InterludeMap& interludes
     for (auto [list, field] : {std::pair(&level.PreLevelCommands, "PreLevelCommands"),
                                std::pair(&level.PostLevelCommands, "PostLevelCommands")}) {
       const std::string place = fmt::format("Levels[{}].{}", i, field);
-      KeepKnownDataNames(CompRGBLevelData::kFile, place, *list, interludes);
+      KeepKnownDataNames(CompRGBLevelData::kFile, table.placesAsWritten, place, *list, interludes);
     }
   }
   for (const auto& [name, place] :
