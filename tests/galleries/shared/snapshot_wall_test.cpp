@@ -217,11 +217,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr int kRecords = 60;
 
+// A level's record as play writes it, with the text of its score.
+std::string Record(std::string_view score, int level) {
+  return fmt::format(R"({{"Score":{},"GalleryContainerIndex":{}}})", score, level + 1);
+}
+
 // Level 1's record is the one given.
 std::string Records(std::string_view second) {
-  std::string records = fmt::format(R"([{{"Score":2}},{},{{"Score":-1}},{{"Score":7}})", second);
-  for (int level = 4; level < kRecords; ++level) {
-    records += level == 5 ? R"(,{"Score":9})" : R"(,{"Score":-1})";
+  std::string records = fmt::format("[{},{}", Record("2", 0), second);
+  for (int level = 2; level < kRecords; ++level) {
+    records += "," + Record(level == 3 ? "7" : level == 5 ? "9" : "-1", level);
   }
   return records + "]";
 }
@@ -253,7 +258,10 @@ class DamagedSave : public testing::TestWithParam<BadValue> {
     std::map<std::string, std::string> values = {{"GameSeed", "5"},
                                                  {"CurrentLevelIndex", "2"},
                                                  {"UnlockedLevelIndex", "6"},
-                                                 {"PaintingData", Records(R"({"Score":4})")}};
+                                                 {"PaintingData", Records(Record("4", 1))}};
+    if (Gallery() == GalleryType::TheStyle) {  // Its play writes them beside.
+      values["CurrentQuoteIndex"] = values["UnlockedQuoteIndex"] = "0";
+    }
     values[GetParam().key] = GetParam().value;
     if (GetParam().value.empty()) values.erase(GetParam().key);
     std::string text;
@@ -313,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{GalleryType::DarIrovUved, "CurrentLevelIndex", "1e400", 6, 6, {2, 4, -1, 7}},
         BadValue{GalleryType::TheStyle,
                  "PaintingData",
-                 Records(R"({"Score":)" + std::string(70, '[') + std::string(70, ']') + "}"),
+                 Records(Record(std::string(70, '[') + std::string(70, ']'), 1)),
                  2,
                  6,
                  {2, -1, -1, 7, -1, 9}},
@@ -321,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{GalleryType::ZeduzeDuraru, "CurrentLevelIndex", "[2]", 6, 6, {2, 4, -1, 7}},
         BadValue{GalleryType::DarIrovUved,
                  "PaintingData",
-                 Records(R"({"Score":"4"})"),
+                 Records(Record(R"("4")", 1)),
                  2,
                  6,
                  {2, -1, -1, 7, -1, 9}},
@@ -330,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No play makes such a score.
         BadValue{GalleryType::ZeduzeDuraru,
                  "PaintingData",
-                 Records(R"({"Score":-5})"),
+                 Records(Record("-5", 1)),
                  2,
                  6,
                  {2, -1, -1, 7, -1, 9}}));
