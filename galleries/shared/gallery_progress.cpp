@@ -104,9 +104,7 @@ std::optional<GalleryProgress> LoadGalleryProgress(GalleryType gallery, int nrOf
 
   // Each repair is reported with what replaces it, and written back.
   if (currentProblem) {
-    saves.ReportDamage(keys.currentLevelIndex, fmt::format("{}; replaced by {}", *currentProblem,
-                                                           progress.currentLevelIndex));
-    saves.Save(keys.currentLevelIndex, progress.currentLevelIndex);
+    saves.Replace(keys.currentLevelIndex, *currentProblem, progress.currentLevelIndex);
   }
   if (unlockedProblem) {
     RepairUnlockedIndex(saves, keys.unlockedLevelIndex, *unlockedProblem,

@@ -37,8 +37,7 @@ UnlockedIndex ReadUnlockedIndex(SaveLibrary& saves, std::string_view key,
 
 void RepairUnlockedIndex(SaveLibrary& saves, std::string_view key, std::string_view problem,
                          int index) {
-  saves.ReportDamage(key, fmt::format("{}; replaced by {}", problem, index));
-  saves.Save(key, index);
+  saves.Replace(key, problem, index);
 }
 
 }  // namespace vlmr

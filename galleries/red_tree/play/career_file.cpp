@@ -32,9 +32,8 @@ void CheckWordsLeft(SaveLibrary& file) {
   const Stored<std::vector<std::string>> words =
       file.Read<std::vector<std::string>>(keys::PictionaryTerms);
   if (!words.problem) return;
-  file.ReportDamage(keys::PictionaryTerms,
-                    *words.problem + "; replaced by no words, and then by the next painting's");
-  file.Save(keys::PictionaryTerms, std::vector<std::string>());
+  file.Replace(keys::PictionaryTerms, *words.problem, std::vector<std::string>(),
+               "no words, and then by the next painting's");
 }
 
 std::optional<Career> LoadCareer(const TreeGameData& levels) {
@@ -56,14 +55,16 @@ std::optional<Career> LoadCareer(const TreeGameData& levels) {
   }
   const std::vector<CareerRepair> repairs = career.Repair(levels);
   for (const CareerRepair& repair : repairs) {
-    const bool ofRecords = repair.field == CareerRepair::Field::AuctionData;
-    const std::string_view key = ofRecords ? keys::AuctionData : keys::UnlockedAuctionIndex;
-    file.ReportDamage(key, std::string(key) + repair.change);
+    if (repair.field == CareerRepair::Field::AuctionData) {
+      file.Replace(keys::AuctionData, keys::AuctionData + repair.problem, career.auctionData,
+                   repair.replacement);
+    } else {
+      file.Replace(keys::UnlockedAuctionIndex, keys::UnlockedAuctionIndex + repair.problem,
+                   career.unlockedAuctionIndex, repair.replacement);
+    }
   }
-  if (!repairs.empty()) {  // Written back, so that the next start reads them clean.
-    file.Save(keys::UnlockedAuctionIndex, career.unlockedAuctionIndex);
-    file.Save(keys::AuctionData, career.auctionData);
-  }
+  // An unlocked index that was mended brings the records up to it.
+  if (!repairs.empty()) file.Save(keys::AuctionData, career.auctionData);
   return career;
 }
 

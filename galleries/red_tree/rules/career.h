@@ -10,10 +10,12 @@
 
 namespace vlmr::RedTree {
 
-// A value that Career::Repair replaced: its field, and where in it what became of what.
+// A value that Career::Repair replaced: its field, where in it what was wrong, and what replaced
+// it.
 struct CareerRepair {
   enum class Field { UnlockedAuctionIndex, AuctionData } field;
-  std::string change;  // "[2].taxPercentage: 3 is replaced by 0.21"
+  std::string problem;      // "[2].taxPercentage: 3 is no value that play gives it"
+  std::string replacement;  // "0.21"
 };
 
 struct Career {
