@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace vlmr::RedTree {
 namespace {
 
@@ -100,6 +102,15 @@ std::vector<CareerRepair> Career::Repair(const TreeGameData& levels) {
     RepairSale(record, repair);
   }
   return repairs;
+}
+
+int Career::EarnedBySales() const {
+  int earned = 0;
+  const int sold = std::min<int>(unlockedAuctionIndex, std::ssize(auctionData));
+  for (int index = 0; index < sold; ++index) {
+    earned = AddMoney(earned, auctionData[index].CalculateMoneyAfterTaxes());
+  }
+  return earned;
 }
 
 int Career::PaintingSeed(int auctionIndex) const {

@@ -29,6 +29,9 @@ struct Career {
   std::vector<CareerRepair> Repair(const TreeGameData& levels);
   // Of the painting that is next in that auction.
   int PaintingSeed(int auctionIndex) const;
+  // What the auctions before the unlocked one brought after their deductions: the bank, which
+  // nothing else fills.
+  int EarnedBySales() const;
 
   int unlockedAuctionIndex = -1;
   int gameSeed = 0;

@@ -250,6 +250,7 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     int money = 500, completed = 3;
     float tax = 0.21f;
     int income = 300;
+    std::string told = {};  // What the report says besides the key.
   };
   const AuctionData sold{
       .Index = 0, .PaintingsCompleted = 3, .TotalNrOfPaintings = 3, .IncomeBeforeTax = 300};
@@ -262,12 +263,25 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
       {"UnlockedAuctionIndex", "[1]"},
       {"UnlockedAuctionIndex", "-2"},
       {"UnlockedAuctionIndex", ""},
-      {"Currency", R"("500")", 0},
+      // Nothing but a sale fills the bank.
+      {"Currency", R"("500")", NetOf(300)},
+      {"Currency", "", NetOf(300), 3, 0.21f, 300,
+       fmt::format("replaced by {}, what the sold auctions brought", NetOf(300))},
+      {"Currency", "-5", NetOf(300)},
       {"PictionaryTerms", "5"},
+      {"PictionaryTerms", ""},
       {"AuctionData", records(Record(sold), Record(open, "PaintingsCompleted", R"("1")"))},
       {"AuctionData", records(Record(sold, "taxPercentage", "3")), 500, 3, 0.21f},
       {"AuctionData", records(Record(sold, "PictionaryTermsLeft", "5"))},
       {"AuctionData", records(Record(sold, "PaintingsCompleted", "9")), 500, 3},
+      // A field that play always writes; only a complete auction is sold.
+      {"AuctionData", records(Record(sold, "PaintingsCompleted")), 500, 3, 0.21f, 300,
+       "ArtAuctionAuctionData[0].PaintingsCompleted: missing, though a save always writes it; "
+       "replaced by 3"},
+      {"AuctionData", records(Record(sold, "taxPercentage")), 500, 3, 0.21f},
+      {"AuctionData", records(Record(sold, "IncomeBeforeTax")), 500, 3, 0.21f, 0},
+      {"AuctionData", "", 500, 3, 0.21f, 0, "replaced by fresh records"},
+      {"GameSeed", "", 500, 3, 0.21f, 300, "replaced by a new seed"},
   };
   for (const Case& bad : cases) {
     std::map<std::string, std::string> values = {{"UnlockedAuctionIndex", "1"},
@@ -289,7 +303,7 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     game.Enter(GalleryType::RedTree);
     game.RunFor(1);
     EXPECT_THAT(game.Log().TakeErrors(),
-                ElementsAre(AllOf(HasSubstr(file + ": ArtAuction" + bad.key),
+                ElementsAre(AllOf(HasSubstr(file + ": ArtAuction" + bad.key), HasSubstr(bad.told),
                                   HasSubstr("kept as " + file + ".damaged"))));
     EXPECT_EQ(CopyKeptOf(file), planted);
     EXPECT_EQ(Player::Manager().TotalMoney(), bad.money);
@@ -304,7 +318,9 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     MuseumDriver::Manager().Save(true);
     const Json saved = Json::Parse(ReadFile(file));
     EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex)), 1);
-    EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::GameSeed)), 42);
+    if (std::string_view(bad.key) != "GameSeed") {
+      EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::GameSeed)), 42);
+    }
     const auto kept =
         FromJson<std::vector<AuctionData>>(*saved.Find(SaveLoadKeys::ArtAuction::AuctionData));
     ASSERT_EQ(kept.size(), 2u);
