@@ -30,14 +30,17 @@
 //       GalleryContainerIndex  the place of the icon      the wall's, which it gives at each load
 //   The Style also:
 //     CurrentQuoteIndex, UnlockedQuoteIndex   -1 or 0    0, and the current one
-//   Suprematism (ReadSuprematismSave), under the keys of The Style: an unlocked index, a seed and
-//     a current level from 0, each mended as above; play reads them and writes none.
+//   Suprematism (ReadSuprematismSave), under the keys of The Style, which its play reads and never
+//     writes: an unlocked index and a seed as above, and a current level from 0 (the unlocked one
+//     when it is missing, 0 when it lies below).
 //   Red Tree (the gallery's LoadCareer):
 //     UnlockedAuctionIndex  an auction, or -1           the last auction with a record
 //     GameSeed              any number                  a new seed: the paintings to come differ
 //     Currency              from 0                      what the sold auctions brought (ReadBank)
 //     PictionaryTerms       words                       none, and then the next painting's
-//     AuctionData           a record for each auction   the gallery's Career::Repair
+//     AuctionData           a record for each auction   fresh ones, complete before the unlocked
+//                                                       auction, since only a complete one sells;
+//                                                       what else is out of line: Career::Repair
 //   The general save (ReadSaveVersion, ReadLastActiveGame):
 //     SaveVersionNr         1 or 2                      2, this version, as it was played
 //     LastActiveGame        a gallery; written only once one was played   none
