@@ -48,6 +48,28 @@ void KeyValueFile::DropDoubledKeys() {
   _changed = true;
 }
 
+void KeyValueFile::Replace(std::string_view key, std::string_view problem, Json value,
+                           std::string_view replacement) {
+  const std::string said = replacement.empty() ? value.Describe() : std::string(replacement);
+  ReportDamage(key, fmt::format("{}; replaced by {}", problem, said));
+  Set(key, std::move(value));
+}
+
+std::optional<std::string> KeyValueFile::MissingBeside(
+    std::string_view key, std::span<const std::string_view> group) const {
+  if (Has(key)) return std::nullopt;
+  for (const std::string_view other : group) {
+    if (other != key && Has(other)) {
+      return fmt::format("{}: missing beside {}, which a save always writes with it", key, other);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string KeyValueFile::MissingField(std::string_view place) {
+  return fmt::format("{}: missing, though a save always writes it", place);
+}
+
 bool KeyValueFile::NeedsCopy() const {
   return _damaged && !_damagedCopy && !_path.empty() && PathExists(_path);
 }

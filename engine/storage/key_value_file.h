@@ -6,12 +6,14 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/storage/files.h"
 #include "engine/storage/lenient_reading.h"
+#include "engine/storage/missing_fields.h"
 
 namespace vlmr {
 
@@ -20,6 +22,10 @@ template <typename T>
 struct Stored {
   std::optional<T> value;
   std::optional<std::string> problem;  // "Level: expected a whole number, found \"3\""
+  // Fields that records within the value lack, and that keep their defaults in it, though the
+  // game always writes them: "Paintings[3].GalleryContainerIndex". Damage, for the caller to mend
+  // and report (Replace).
+  std::vector<std::string> missingFields;
 
   bool IsMissing() const { return !value && !problem; }
 };
@@ -58,21 +64,35 @@ class KeyValueFile {
     reading.Finish();
     for (const std::string& problem : damage) ReportDamage(key, problem);
     if (!damage.empty()) Set(key, ToJson(value));
-    return {std::move(value), std::nullopt};
+    std::vector<std::string> missing = MissingFields<T>(*json);
+    for (std::string& place : missing) place.insert(0, key);
+    return {std::move(value), std::nullopt, std::move(missing)};
   }
 
-  // A value that cannot be used is replaced by the fallback: that is reported as damage, and the
-  // fallback is written back.
+  // A value that cannot be used is replaced by the fallback, and a field missing from a record
+  // within it keeps its default: either is reported as damage, and what replaced it written back.
   template <typename T>
   T Get(std::string_view key, T fallback) {
     Stored<T> stored = Read<T>(key);
-    if (stored.problem) {
-      ReportDamage(key,
-                   fmt::format("{}; replaced by {}", *stored.problem, ToJson(fallback).Describe()));
-      Set(key, ToJson(fallback));
+    if (stored.problem) Replace(key, *stored.problem, ToJson(fallback));
+    if (!stored.value) return fallback;
+    for (const std::string& place : stored.missingFields) {
+      Replace(key, MissingField(place), ToJson(*stored.value), "its default");
     }
-    return stored.value ? std::move(*stored.value) : std::move(fallback);
+    return std::move(*stored.value);
   }
+
+  // For a value that was read and cannot be used as it is: reports `problem`, where it stands and
+  // what was wrong, with what replaces it, "...; replaced by 5", and sets `value` in its place, to
+  // be written back. `replacement` says in words what replaced it, where the value itself does not.
+  void Replace(std::string_view key, std::string_view problem, Json value,
+               std::string_view replacement = {});
+  // The problem of a key that the file lacks while it holds another of `group`, the keys that are
+  // always written together; none if the key is there, or none of the group.
+  std::optional<std::string> MissingBeside(std::string_view key,
+                                           std::span<const std::string_view> group) const;
+  // The problem of a field that a record lacks, at its place (Stored::missingFields).
+  static std::string MissingField(std::string_view place);
 
   // For a value that was read and cannot be used as it is: `problem` says where it stands, what
   // was wrong and what replaces it. Before anything replaces the file, the file as it was is

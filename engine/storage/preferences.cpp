@@ -41,6 +41,12 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
   _commitDue = true;
 }
 
+void Preferences::Replace(std::string_view key, std::string_view problem, int value,
+                          std::string_view replacement) {
+  _file->Replace(key, problem, ToJson(value), replacement);
+  _commitDue = true;
+}
+
 void Preferences::Commit() {
   _commitDue = false;
   _file->Commit();

@@ -25,6 +25,10 @@ class Preferences : public Trackable {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
+  // For a value that was read and cannot be used as it is: reports the damage with what replaces
+  // it, and writes that back (KeyValueFile::Replace).
+  void Replace(std::string_view key, std::string_view problem, int value,
+               std::string_view replacement = {});
 
   // Writes the changes now.
   void Commit();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,9 @@ class SaveLibrary : public Trackable {
     AfterReading(file, hadChanges);
     return value;
   }
-  // The same, but a value that cannot be used at all comes back as its problem, for the caller to
-  // repair from the rest of the save and report with ReportDamage.
+  // The same, but a value that cannot be used at all comes back as its problem, and fields missing
+  // from its records come back by their places, for the caller to repair from the rest of the save
+  // and report with Replace.
   template <typename T>
   Stored<T> Read(std::string_view key) {
     KeyValueFile& file = DefaultFile();
@@ -62,10 +64,25 @@ class SaveLibrary : public Trackable {
     return stored;
   }
   bool KeyExists(std::string_view key) { return DefaultFile().Has(key); }
-  // For a value that was loaded and that the game cannot use as it is, and replaces: `problem`
-  // says where in the key it stands, what was wrong and what replaces it. The file as it was is
-  // kept beside it before it is written again, as a numbered ".damaged" copy, and the key's first
-  // problem is logged as an error.
+  // See KeyValueFile::MissingBeside: a key that a save always writes with the others of `group`.
+  std::optional<std::string> MissingBeside(std::string_view key,
+                                           std::span<const std::string_view> group) {
+    return DefaultFile().MissingBeside(key, group);
+  }
+  // For a value that was loaded and that the game cannot use as it is: reports `problem`, where in
+  // the key it stands and what was wrong, with what replaces it ("...; replaced by 5", or by
+  // `replacement`, words for what the value alone does not say), and writes `value` back in its
+  // place. The file as it was is kept beside it before it is written again, as a numbered
+  // ".damaged" copy, and the key's first problem is logged as an error.
+  template <typename T>
+  void Replace(std::string_view key, std::string_view problem, const T& value,
+               std::string_view replacement = {}) {
+    KeyValueFile& file = DefaultFile();
+    file.Replace(key, problem, ToJson(value), replacement);
+    Remember(_defaultPath, file);
+    _commitDue = true;
+  }
+  // Reports damage whose problem says itself what replaced the value, and writes nothing.
   void ReportDamage(std::string_view key, std::string_view problem) {
     KeyValueFile& file = DefaultFile();
     file.ReportDamage(key, problem);

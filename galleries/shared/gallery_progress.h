@@ -7,27 +7,17 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
-#include "shell/game/gallery_type.h"
-#include "shell/save/painting_data.h"
+#include "shell/save/save_rules.h"
 
 namespace vlmr {
 
-struct GalleryProgress {
-  int gameSeed = 0;
-  int currentLevelIndex = 0;
-  int unlockedLevelIndex = -1;
-  std::vector<PaintingData> paintings;
-};
-
 void SaveGalleryProgress(GalleryType gallery, const GalleryProgress& progress);
 
-// Nothing when there is no save (as ReadUnlockedIndex decides), or no level. Both indices go
-// through `migrateIndex`, if given. An unlocked index that cannot be used is taken as the furthest
-// level that the rest of the save shows reached, and a current one as the unlocked one; either is
-// reported and written back. The paintings are padded to one for each level; a longer list stays
-// as it was.
+// Nothing when there is no save (as ReadUnlockedIndex decides), or no level. What is damaged is
+// mended from the rest as shell/save/save_rules.h says, reported and written back. Both indices go
+// through `migrateIndex`, if given. The paintings are padded to one for each level; a longer list
+// stays as it was.
 std::optional<GalleryProgress> LoadGalleryProgress(
     GalleryType gallery, int nrOfLevels, const std::function<int(int)>& migrateIndex = {});
 

@@ -19,6 +19,7 @@
 #include "shell/look/widgets.h"
 #include "shell/options/info_menu_logic.h"
 #include "shell/save/global_game_settings.h"
+#include "shell/save/save_rules.h"
 
 namespace vlmr {
 namespace {
@@ -57,7 +58,7 @@ bool ReadSeconds(std::string_view text, float& seconds) {
 void OptionMenuLogic::SetStartingVolume() { Service<StartingVolume>(); }
 
 void OptionMenuLogic::OnCreate() {
-  _windowed = Service<Preferences>().GetInt(kWindowedKey, 0) == 1;
+  _windowed = ReadPreferenceFlag(kWindowedKey);
   if (!resolutionDropdown) return;
   ListResolutions();
   resolutionDropdown->valueChanged.Connect(*this, &OptionMenuLogic::OnValueChanged);

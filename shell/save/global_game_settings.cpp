@@ -1,13 +1,14 @@
 #include "shell/save/global_game_settings.h"
 
 #include "engine/storage/preferences.h"
+#include "shell/save/save_rules.h"
 
 namespace vlmr {
 namespace {
 
 using namespace PlayerPrefConstants;
 
-bool IsStoredOn(const char* key) { return Service<Preferences>().GetInt(key, 0) == 1; }
+bool IsStoredOn(const char* key) { return ReadPreferenceFlag(key); }
 
 }  // namespace
 

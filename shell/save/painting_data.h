@@ -12,7 +12,7 @@ struct PaintingData {
 
   // What no play makes is damage.
   void Validate() const {
-    Require(Score >= -1, "Score", "a score, or -1 for none");
+    Require(Score == -1 || Score >= 1, "Score", "a score from 1, or -1 for none");
     Require(GalleryContainerIndex >= 0, "GalleryContainerIndex", "an index from 0");
   }
 

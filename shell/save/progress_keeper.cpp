@@ -6,6 +6,7 @@
 #include "shell/game/game_manager.h"
 #include "shell/save/global_game_settings.h"
 #include "shell/save/save_load_keys.h"
+#include "shell/save/save_rules.h"
 
 namespace vlmr {
 namespace {
@@ -52,8 +53,7 @@ std::optional<std::string> SavePathOf(GalleryType gallery, bool dir, bool persis
 }
 
 void ProgressKeeper::ReadLastActiveGame() {
-  _lastActiveGame = GeneralFile().Load(SaveLoadKeys::General::LastActiveGame, GalleryType::None);
-  if (!IsGallery(_lastActiveGame)) _lastActiveGame = GalleryType::None;
+  _lastActiveGame = vlmr::ReadLastActiveGame(GeneralFile());
 }
 
 void ProgressKeeper::Save(bool force) {
@@ -83,8 +83,7 @@ void ProgressKeeper::Load(bool force) {
   const StateScope loading(_saveLoadState, SaveLoadState::Loading);
 
   settings.Load();
-  _manager.currentSaveVersion =
-      GeneralFile().Load(SaveLoadKeys::General::SaveVersionNumber, kSaveVersion);
+  _manager.currentSaveVersion = ReadSaveVersion(GeneralFile());
   // A restart on the first title must lead to the title again.
   const bool onTitle = TheWorld().SceneName() == NamesOf(GalleryType::Title).scene;
   const GalleryType resumed =

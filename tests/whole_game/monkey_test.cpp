@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/storage/save_library.h"
 #include "galleries/shared/gallery_progress.h"
 #include "shell/save/global_game_settings.h"
+#include "shell/save/save_load_keys.h"
 #include "tests/whole_game/players.h"
 
 namespace vlmr {
@@ -23,6 +25,10 @@ void SkipAhead(SoakDriver& game, Random& random) {
   SaveGalleryProgress(
       type,
       {.gameSeed = gallery.GameSeed(), .currentLevelIndex = level, .unlockedLevelIndex = level});
+  if (type == GalleryType::TheStyle) {  // What its play writes beside, once a level is built.
+    Service<SaveLibrary>().Save(SaveLoadKeys::TheStyle::CurrentQuoteIndex, 0);
+    Service<SaveLibrary>().Save(SaveLoadKeys::TheStyle::UnlockedQuoteIndex, 0);
+  }
   game.Enter(type);
 }
 

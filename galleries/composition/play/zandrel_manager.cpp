@@ -163,9 +163,9 @@ void ZandrelManager::Load() {
   std::optional<GalleryProgress> saved = LoadGalleryProgress(GetGalleryType(), NrOfLevels());
   if (!saved) return RestartGallery();
   _progress = std::move(*saved);
-  SaveLibrary& saves = Service<SaveLibrary>();
-  _unlockedQuoteIndex = saves.Load(keys::UnlockedQuoteIndex, -1);
-  _currentQuoteIndex = saves.Load(keys::CurrentQuoteIndex, 0);
+  const QuoteIndices quotes = ReadQuoteIndices(Service<SaveLibrary>());
+  _unlockedQuoteIndex = quotes.unlocked;
+  _currentQuoteIndex = quotes.current;
   if (Wall()) Wall()->Load();
   if (Wall() && _progress.paintings.at(NrOfLevels() - 1).Score != -1) Wall()->OnGameCompleted();
   GoToLevel(CurrentLevelIndex(), _currentQuoteIndex, false, true);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace vlmr::RedTree {
 namespace {
 
@@ -15,8 +17,10 @@ class RecordRepairs {
   template <typename T>
   void Replace(T& value, T repaired, std::string_view field) const {
     if (value == repaired) return;
-    _repairs.push_back({Field::AuctionData, fmt::format("[{}].{}: {} is replaced by {}", _index,
-                                                        field, value, repaired)});
+    _repairs.push_back(
+        {Field::AuctionData,
+         fmt::format("[{}].{}: {} is no value that play gives it", _index, field, value),
+         fmt::format("{}", repaired)});
     value = repaired;
   }
 
@@ -69,14 +73,18 @@ std::vector<CareerRepair> Career::Repair(const TreeGameData& levels) {
   if (unlockedAuctionIndex > kLastAuctionIndex) {
     const int reached = Clamp(static_cast<int>(auctionData.size()) - 1, 0, kLastAuctionIndex);
     repairs.push_back({Field::UnlockedAuctionIndex,
-                       fmt::format(": {} is replaced by {}", unlockedAuctionIndex, reached)});
+                       fmt::format(": {} lies beyond the last auction, {}", unlockedAuctionIndex,
+                                   kLastAuctionIndex),
+                       std::to_string(reached)});
     unlockedAuctionIndex = reached;
   }
   Unlock(unlockedAuctionIndex, levels);
   if (std::ssize(auctionData) > unlockedAuctionIndex + 1) {
     repairs.push_back(
-        {Field::AuctionData, fmt::format(": the {} records after the unlocked auction are dropped",
-                                         std::ssize(auctionData) - (unlockedAuctionIndex + 1))});
+        {Field::AuctionData,
+         fmt::format(": {} records stand after the unlocked auction, which play never makes",
+                     std::ssize(auctionData) - (unlockedAuctionIndex + 1)),
+         fmt::format("the {} up to it", unlockedAuctionIndex + 1)});
     auctionData.resize(unlockedAuctionIndex + 1);
   }
 
@@ -94,6 +102,15 @@ std::vector<CareerRepair> Career::Repair(const TreeGameData& levels) {
     RepairSale(record, repair);
   }
   return repairs;
+}
+
+int Career::EarnedBySales() const {
+  int earned = 0;
+  const int sold = std::min<int>(unlockedAuctionIndex, std::ssize(auctionData));
+  for (int index = 0; index < sold; ++index) {
+    earned = AddMoney(earned, auctionData[index].CalculateMoneyAfterTaxes());
+  }
+  return earned;
 }
 
 int Career::PaintingSeed(int auctionIndex) const {

@@ -10,10 +10,12 @@
 
 namespace vlmr::RedTree {
 
-// A value that Career::Repair replaced: its field, and where in it what became of what.
+// A value that Career::Repair replaced: its field, where in it what was wrong, and what replaced
+// it.
 struct CareerRepair {
   enum class Field { UnlockedAuctionIndex, AuctionData } field;
-  std::string change;  // "[2].taxPercentage: 3 is replaced by 0.21"
+  std::string problem;      // "[2].taxPercentage: 3 is no value that play gives it"
+  std::string replacement;  // "0.21"
 };
 
 struct Career {
@@ -27,6 +29,9 @@ struct Career {
   std::vector<CareerRepair> Repair(const TreeGameData& levels);
   // Of the painting that is next in that auction.
   int PaintingSeed(int auctionIndex) const;
+  // What the auctions before the unlocked one brought after their deductions: the bank, which
+  // nothing else fills.
+  int EarnedBySales() const;
 
   int unlockedAuctionIndex = -1;
   int gameSeed = 0;

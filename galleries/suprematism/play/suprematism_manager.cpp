@@ -4,11 +4,10 @@
 #include "engine/storage/save_library.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
-#include "galleries/shared/unlocked_index.h"
 #include "galleries/suprematism/play/difficulty_manager_ostrelin.h"
 #include "galleries/suprematism/rules/memory_rules.h"
 #include "shell/game/game_manager.h"
-#include "shell/save/save_load_keys.h"
+#include "shell/save/save_rules.h"
 
 namespace vlmr::ORMSK {
 namespace {
@@ -55,20 +54,14 @@ void SuprematismManager::RestartGallery() {
 }
 
 void SuprematismManager::Load() {
-  namespace Keys = SaveLoadKeys::TheStyle;
   SaveLibrary& saves = Service<SaveLibrary>();
   saves.SetDefaultFile(*GameManager::GetSavePath(GalleryType::Suprematism));
-  const UnlockedIndex unlocked =
-      ReadUnlockedIndex(saves, Keys::UnlockedLevelIndex, {Keys::GameSeed, Keys::CurrentLevelIndex});
-  if (!unlocked.saved) return RestartGallery();
+  const std::optional<SuprematismSave> saved = ReadSuprematismSave(saves);
+  if (!saved) return RestartGallery();
 
-  _gameSeed = saves.Load(Keys::GameSeed, Time().SecondOfMinute());
-  const int level = saves.Load(Keys::CurrentLevelIndex, 0);
-  _unlockedLevelIndex = unlocked.index.value_or(level);
-  if (unlocked.problem) {
-    RepairUnlockedIndex(saves, Keys::UnlockedLevelIndex, *unlocked.problem, _unlockedLevelIndex);
-  }
-  CreateNewLevel(level);
+  _gameSeed = saved->gameSeed;
+  _unlockedLevelIndex = saved->unlockedLevelIndex;
+  CreateNewLevel(saved->currentLevelIndex);
   GameManager::Instance()->ShowMenu(true, false, true);
   onGameLoaded.Emit();
 }

@@ -31,6 +31,12 @@ struct Painting {
   VLMR_FIELDS(Score)
 };
 
+struct Visit {
+  int Room = 0;
+  std::vector<Painting> Seen;
+  VLMR_FIELDS(Room, Seen)
+};
+
 TexturePtr Plain(Color color) { return Texture::Create(Bitmap({8, 6}, color)); }
 
 class Saves : public testing::Test {
@@ -242,6 +248,31 @@ TEST_F(Saves, ABadByteCostsItsStringAloneAndIsWrittenBackRepaired) {
   engine->RunFrame();
   EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "the second launch is quiet";
   EXPECT_FALSE(PathExists(PathOf(kFile + ".damaged2")));
+}
+
+// The game writes every field of a record, so one that is missing from a saved record is damage,
+// though the field keeps its default as it is read.
+TEST_F(Saves, AFieldMissingFromASavedRecordIsDamage) {
+  const std::string bytes =
+      R"({"Visits":[{"Room":2,"Seen":[]},{"Seen":[{"Score":4},{"Scor":5}]}]})";
+  Plant(kFile, bytes);
+  const std::vector<Visit> visits = Library().Load("Visits", std::vector<Visit>());
+  ASSERT_EQ(visits.size(), 2u);
+  EXPECT_EQ(visits[1].Room, 0);
+  EXPECT_EQ(visits[1].Seen.at(1).Score, -1);
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(PathOf(kFile) +
+                          ": Visits[1].Room: missing, though a save always writes it; replaced by "
+                          "its default; it is kept as " +
+                          PathOf(kFile + ".damaged")));
+  EXPECT_TRUE(log.Contains("Visits[1].Seen[1].Score: missing")) << "for information";
+  engine->RunFrame();
+  EXPECT_EQ(OnDisk(),
+            R"({"Visits":[{"Room":2,"Seen":[]},{"Room":0,"Seen":[{"Score":4},{"Score":-1}]}]})"
+            "\n");
+  Relaunch();
+  Library().Load("Visits", std::vector<Visit>());
+  EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(Saves, ADamagedFileIsNotWrittenOverBeforeItIsKept) {

@@ -105,7 +105,8 @@ TEST(BoogieWoogieBadData, AMisspeltKindOfCustomDataCostsThatEntryAndTheProgressS
                             *GameManager::GetSavePath(GalleryType::ZeduzeDuraru))
                                .string();
   ASSERT_TRUE(ReplaceFile(file, R"({"ZeduzeDuraruGameSeed": 5, "ZeduzeDuraruCurrentLevelIndex": 5,
-                                    "ZeduzeDuraruUnlockedLevelIndex": 6})"));
+                                    "ZeduzeDuraruUnlockedLevelIndex": 6,
+                                    "ZeduzeDuraruPaintingData": []})"));
   game.Enter(GalleryType::ZeduzeDuraru);
   EXPECT_THAT(
       game.Log().TakeErrors(),

@@ -25,6 +25,11 @@ std::string PictureFile(const std::string& suffix) {
          suffix + ".png";
 }
 
+// What the damaged file was, as it is kept beside it; empty without a copy.
+std::string CopyKeptOf(const std::string& file) {
+  return PathExists(file + ".damaged") ? ReadFile(file + ".damaged") : "";
+}
+
 TEST(RedTreeVisit, FromTheDeskThroughTwoAuctionsAndBackToTheFirstWall) {
   MuseumDriver game({.frameTime = 0.05f});
   game.Use(PointerDevice::Touch);
@@ -228,6 +233,14 @@ TEST_F(RedTreeTest, ADamagedSaveKeepsItsMoneyAndAnUnreadablePictureIsMissing) {
   EXPECT_TRUE(Manager().IsFirstPainting());
 }
 
+// A record as play writes it, with one field given as text, or taken out when the text is empty.
+std::string Record(AuctionData record, std::string_view field = {}, std::string_view text = {}) {
+  Json json = ToJson(record);
+  if (!text.empty()) json.Set(field, Json::Parse(text));
+  if (!field.empty() && text.empty()) json.Remove(field);
+  return json.Dump();
+}
+
 // A save that has reached auction 1, with one value that the gallery cannot use: that value alone
 // is lost, and the file as it was is kept beside the new one.
 TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
@@ -237,32 +250,45 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     int money = 500, completed = 3;
     float tax = 0.21f;
     int income = 300;
+    std::string told = {};  // What the report says besides the key.
   };
-  const std::string first =
-      R"({"Index":0,"PaintingsCompleted":3,"TotalNrOfPaintings":3,"IncomeBeforeTax":300})";
-  const std::string second = R"({"Index":1,"PaintingsCompleted":1,"TotalNrOfPaintings":3})";
-  const std::string firstWith = first.substr(0, first.size() - 1);
+  const AuctionData sold{
+      .Index = 0, .PaintingsCompleted = 3, .TotalNrOfPaintings = 3, .IncomeBeforeTax = 300};
+  const AuctionData open{.Index = 1, .PaintingsCompleted = 1, .TotalNrOfPaintings = 3};
+  const auto records = [&](std::string first, std::string second = {}) {
+    return "[" + first + "," + (second.empty() ? Record(open) : second) + "]";
+  };
   const Case cases[] = {
       {"UnlockedAuctionIndex", R"("1")"},
       {"UnlockedAuctionIndex", "[1]"},
       {"UnlockedAuctionIndex", "-2"},
       {"UnlockedAuctionIndex", ""},
-      {"Currency", R"("500")", 0},
+      // Nothing but a sale fills the bank.
+      {"Currency", R"("500")", NetOf(300)},
+      {"Currency", "", NetOf(300), 3, 0.21f, 300,
+       fmt::format("replaced by {}, what the sold auctions brought", NetOf(300))},
+      {"Currency", "-5", NetOf(300)},
       {"PictionaryTerms", "5"},
-      {"AuctionData", "[" + first + R"(,{"PaintingsCompleted":"1"}])"},
-      {"AuctionData", "[" + firstWith + R"(,"taxPercentage":3},)" + second + "]", 500, 3, 0.21f},
-      {"AuctionData", "[" + firstWith + R"(,"PictionaryTermsLeft":5},)" + second + "]"},
-      {"AuctionData",
-       R"([{"Index":0,"PaintingsCompleted":9,"TotalNrOfPaintings":3,"IncomeBeforeTax":300}, )" +
-           second + "]",
-       500, 3},
+      {"PictionaryTerms", ""},
+      {"AuctionData", records(Record(sold), Record(open, "PaintingsCompleted", R"("1")"))},
+      {"AuctionData", records(Record(sold, "taxPercentage", "3")), 500, 3, 0.21f},
+      {"AuctionData", records(Record(sold, "PictionaryTermsLeft", "5"))},
+      {"AuctionData", records(Record(sold, "PaintingsCompleted", "9")), 500, 3},
+      // A field that play always writes; only a complete auction is sold.
+      {"AuctionData", records(Record(sold, "PaintingsCompleted")), 500, 3, 0.21f, 300,
+       "ArtAuctionAuctionData[0].PaintingsCompleted: missing, though a save always writes it; "
+       "replaced by 3"},
+      {"AuctionData", records(Record(sold, "taxPercentage")), 500, 3, 0.21f},
+      {"AuctionData", records(Record(sold, "IncomeBeforeTax")), 500, 3, 0.21f, 0},
+      {"AuctionData", "", 500, 3, 0.21f, 0, "replaced by fresh records"},
+      {"GameSeed", "", 500, 3, 0.21f, 300, "replaced by a new seed"},
   };
   for (const Case& bad : cases) {
     std::map<std::string, std::string> values = {{"UnlockedAuctionIndex", "1"},
                                                  {"GameSeed", "42"},
                                                  {"Currency", "500"},
                                                  {"PictionaryTerms", R"(["Moon"])"},
-                                                 {"AuctionData", "[" + first + "," + second + "]"}};
+                                                 {"AuctionData", records(Record(sold))}};
     values[bad.key] = bad.value;
     if (bad.value.empty()) values.erase(bad.key);
     std::string planted;
@@ -277,9 +303,9 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     game.Enter(GalleryType::RedTree);
     game.RunFor(1);
     EXPECT_THAT(game.Log().TakeErrors(),
-                ElementsAre(AllOf(HasSubstr(file + ": ArtAuction" + bad.key),
+                ElementsAre(AllOf(HasSubstr(file + ": ArtAuction" + bad.key), HasSubstr(bad.told),
                                   HasSubstr("kept as " + file + ".damaged"))));
-    EXPECT_EQ(ReadFile(file + ".damaged"), planted);
+    EXPECT_EQ(CopyKeptOf(file), planted);
     EXPECT_EQ(Player::Manager().TotalMoney(), bad.money);
 
     game.Relaunch();  // The repair was written back: the damage is told once.
@@ -292,15 +318,17 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     MuseumDriver::Manager().Save(true);
     const Json saved = Json::Parse(ReadFile(file));
     EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex)), 1);
-    EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::GameSeed)), 42);
-    const auto records =
+    if (std::string_view(bad.key) != "GameSeed") {
+      EXPECT_EQ(FromJson<int>(*saved.Find(SaveLoadKeys::ArtAuction::GameSeed)), 42);
+    }
+    const auto kept =
         FromJson<std::vector<AuctionData>>(*saved.Find(SaveLoadKeys::ArtAuction::AuctionData));
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].PaintingsCompleted, bad.completed);
-    EXPECT_EQ(records[0].taxPercentage, bad.tax);
-    EXPECT_EQ(records[0].IncomeBeforeTax, bad.income);
-    EXPECT_EQ(records[1].Index, 1);
-    EXPECT_EQ(ReadFile(file + ".damaged"), planted);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].PaintingsCompleted, bad.completed);
+    EXPECT_EQ(kept[0].taxPercentage, bad.tax);
+    EXPECT_EQ(kept[0].IncomeBeforeTax, bad.income);
+    EXPECT_EQ(kept[1].Index, 1);
+    EXPECT_EQ(CopyKeptOf(file), planted);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/helpers/date_time_helpers.h"
 #include "engine/localisation/localization.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -121,15 +122,22 @@ TEST_F(SnapshotWallTest, SavedIndicesAreMigratedAndClampedAndRecordsPadded) {
                           HasSubstr("UnlockedLevelIndex: 500 lies")));
 }
 
-TEST_F(SnapshotWallTest, ASaveWithOnlyTheUnlockedIndexGetsDefaults) {
+// Each of the others is missing beside it, and mended from it where it can be.
+TEST_F(SnapshotWallTest, ASaveWithOnlyTheUnlockedIndexIsMendedFromIt) {
   SaveLibrary& saves = Service<SaveLibrary>();
   saves.SetDefaultFile("SaveData/DarIrovUved/SaveData.es3");
   saves.Save(SaveLoadKeys::DarIrovUved::UnlockedLevelIndex, 3);
-  game.TimeSource().SetUnixMilliseconds(60'000 * 1000.0 + 42'500);
+  game.TimeSource().SetUnixMilliseconds(1'700'000'000'000);
   const GalleryProgress progress = LoadGalleryProgress(GalleryType::DarIrovUved, 6).value();
-  EXPECT_EQ(progress.gameSeed, 42);
-  EXPECT_EQ(progress.currentLevelIndex, 0);
+  EXPECT_EQ(progress.gameSeed, DateTimeHelpers::NewSeed());
+  EXPECT_EQ(progress.currentLevelIndex, 3);
   EXPECT_EQ(progress.paintings.size(), 6u);
+  const auto missing = [](std::string_view key) {
+    return HasSubstr(fmt::format("{}: missing beside DarIrovUvedUnlockedLevelIndex", key));
+  };
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(missing("DarIrovUvedGameSeed"), missing("DarIrovUvedPaintingData"),
+                          missing("DarIrovUvedCurrentLevelIndex")));
 }
 
 // A new game over the pictures that an earlier one left in the folder.
@@ -217,11 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr int kRecords = 60;
 
+// A level's record as play writes it, with the text of its score.
+std::string Record(std::string_view score, int level) {
+  return fmt::format(R"({{"Score":{},"GalleryContainerIndex":{}}})", score, level + 1);
+}
+
 // Level 1's record is the one given.
 std::string Records(std::string_view second) {
-  std::string records = fmt::format(R"([{{"Score":2}},{},{{"Score":-1}},{{"Score":7}})", second);
-  for (int level = 4; level < kRecords; ++level) {
-    records += level == 5 ? R"(,{"Score":9})" : R"(,{"Score":-1})";
+  std::string records = fmt::format("[{},{}", Record("2", 0), second);
+  for (int level = 2; level < kRecords; ++level) {
+    records += "," + Record(level == 3 ? "7" : level == 5 ? "9" : "-1", level);
   }
   return records + "]";
 }
@@ -233,6 +246,7 @@ struct BadValue {
   std::string key, value;  // The key after the gallery's prefix; no value for a missing key.
   int current, unlocked;   // As they come back.
   std::vector<int> scores;
+  std::string told = {};  // What the report says besides the key.
 };
 
 void PrintTo(const BadValue& bad, std::ostream* out) {
@@ -253,7 +267,10 @@ class DamagedSave : public testing::TestWithParam<BadValue> {
     std::map<std::string, std::string> values = {{"GameSeed", "5"},
                                                  {"CurrentLevelIndex", "2"},
                                                  {"UnlockedLevelIndex", "6"},
-                                                 {"PaintingData", Records(R"({"Score":4})")}};
+                                                 {"PaintingData", Records(Record("4", 1))}};
+    if (Gallery() == GalleryType::TheStyle) {  // Its play writes them beside.
+      values["CurrentQuoteIndex"] = values["UnlockedQuoteIndex"] = "0";
+    }
     values[GetParam().key] = GetParam().value;
     if (GetParam().value.empty()) values.erase(GetParam().key);
     std::string text;
@@ -267,9 +284,10 @@ TEST_P(DamagedSave, CostsThatValueAloneAndTheFileIsKeptAsItWas) {
   const BadValue bad = GetParam();
   ASSERT_TRUE(ReplaceFile(File(), Planted()));
   game.Enter(Gallery());
-  EXPECT_THAT(game.Log().TakeErrors(),
-              ElementsAre(testing::AllOf(HasSubstr(File() + ": " + Key(bad.key)),
-                                         HasSubstr("kept as " + File() + ".damaged"))));
+  EXPECT_THAT(
+      game.Log().TakeErrors(),
+      ElementsAre(testing::AllOf(HasSubstr(File() + ": " + Key(bad.key)), HasSubstr(bad.told),
+                                 HasSubstr("kept as " + File() + ".damaged"))));
   EXPECT_EQ(ReadFile(File() + ".damaged"), Planted());
 
   game.RunFor(1);
@@ -313,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{GalleryType::DarIrovUved, "CurrentLevelIndex", "1e400", 6, 6, {2, 4, -1, 7}},
         BadValue{GalleryType::TheStyle,
                  "PaintingData",
-                 Records(R"({"Score":)" + std::string(70, '[') + std::string(70, ']') + "}"),
+                 Records(Record(std::string(70, '[') + std::string(70, ']'), 1)),
                  2,
                  6,
                  {2, -1, -1, 7, -1, 9}},
@@ -321,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{GalleryType::ZeduzeDuraru, "CurrentLevelIndex", "[2]", 6, 6, {2, 4, -1, 7}},
         BadValue{GalleryType::DarIrovUved,
                  "PaintingData",
-                 Records(R"({"Score":"4"})"),
+                 Records(Record(R"("4")", 1)),
                  2,
                  6,
                  {2, -1, -1, 7, -1, 9}},
@@ -330,10 +348,73 @@ INSTANTIATE_TEST_SUITE_P(
         // No play makes such a score.
         BadValue{GalleryType::ZeduzeDuraru,
                  "PaintingData",
-                 Records(R"({"Score":-5})"),
+                 Records(Record("-5", 1)),
                  2,
                  6,
-                 {2, -1, -1, 7, -1, 9}}));
+                 {2, -1, -1, 7, -1, 9}},
+        BadValue{GalleryType::TheStyle,
+                 "PaintingData",
+                 Records(Record("0", 1)),
+                 2,
+                 6,
+                 {2, -1, -1, 7},
+                 "TheStylePaintingData[1].Score: expected a score from 1, or -1 for none, found 0"},
+        // A key that a save always writes with the others. No seed can be recovered.
+        BadValue{
+            GalleryType::ZeduzeDuraru,
+            "GameSeed",
+            "",
+            2,
+            6,
+            {2, 4, -1, 7},
+            "ZeduzeDuraruGameSeed: missing beside ZeduzeDuraruUnlockedLevelIndex, which a save "
+            "always writes with it; replaced by a new seed"},
+        BadValue{GalleryType::TheStyle,
+                 "CurrentLevelIndex",
+                 "",
+                 6,
+                 6,
+                 {2, 4, -1, 7},
+                 "TheStyleCurrentLevelIndex: missing beside TheStyleUnlockedLevelIndex, which a "
+                 "save always writes with it; replaced by 6"},
+        BadValue{
+            GalleryType::TheStyle, "UnlockedQuoteIndex", "", 2, 6, {2, 4, -1, 7}, "replaced by 0"},
+        // Play never leaves the current level beyond the unlocked one; Boogie Woogie unlocks a
+        // level only once it has begun.
+        BadValue{GalleryType::TheStyle,
+                 "CurrentLevelIndex",
+                 "20",
+                 6,
+                 6,
+                 {2, 4, -1, 7},
+                 "TheStyleCurrentLevelIndex: 20 lies beyond TheStyleUnlockedLevelIndex, 6, which "
+                 "play never passes; replaced by 6"},
+        BadValue{GalleryType::ZeduzeDuraru, "CurrentLevelIndex", "20", 7, 6, {2, 4, -1, 7}},
+        BadValue{GalleryType::DarIrovUved, "CurrentLevelIndex", "-3", 0, 6, {2, 4, -1, 7}},
+        BadValue{GalleryType::TheStyle,
+                 "CurrentQuoteIndex",
+                 "4",
+                 2,
+                 6,
+                 {2, 4, -1, 7},
+                 "TheStyleCurrentQuoteIndex: 4 lies outside -1 to 0"},
+        // A field that play always writes, its key spoilt by one byte.
+        BadValue{GalleryType::TheStyle,
+                 "PaintingData",
+                 Records(R"({"Score":4,"GalleryContainer|ndex":2})"),
+                 2,
+                 6,
+                 {2, 4, -1, 7},
+                 "TheStylePaintingData[1].GalleryContainerIndex: missing, though a save always "
+                 "writes it; replaced by the place of its icon"},
+        BadValue{GalleryType::DarIrovUved,
+                 "PaintingData",
+                 Records(R"({"Sc0re":4,"GalleryContainerIndex":2})"),
+                 2,
+                 6,
+                 {2, -1, -1, 7},
+                 "DarIrovUvedPaintingData[1].Score: missing, though a save always writes it; "
+                 "replaced by -1"}));
 
 }  // namespace
 }  // namespace vlmr

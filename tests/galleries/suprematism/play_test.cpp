@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/data_file.h"
+#include "engine/storage/files.h"
 #include "engine/storage/save_library.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -15,6 +16,11 @@
 
 namespace vlmr::ORMSK {
 namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 class SuprematismPlay : public testing::Test {
  protected:
@@ -43,6 +49,11 @@ class SuprematismPlay : public testing::Test {
   MuseumDriver game{{.development = true}};
   SuprematismPlayer player{game};
 };
+
+// What the damaged file was, as it is kept beside it; empty without a copy.
+std::string CopyKeptOf(const std::string& file) {
+  return PathExists(file + ".damaged") ? ReadFile(file + ".damaged") : "";
+}
 
 TEST_F(SuprematismPlay, ATurnShowsTheBackAndKeepsTheShapesDirection) {
   Start(3);
@@ -178,6 +189,58 @@ TEST_F(SuprematismPlay, SavesNothingButHonoursAFileThatIsThere) {
   EXPECT_EQ(Manager().CurrentLevelIndex(), 7);
   EXPECT_EQ(Manager().GameSeed(), 123);
   EXPECT_TRUE(game.Find<GalleryMenuUI>().IsOpen());
+}
+
+// A file that an earlier game left, with one value that cannot be used: the rest is played, and
+// the value is mended from it, told once and written back.
+TEST(SuprematismSave, AValueThatCannotBeUsedIsMendedFromTheRest) {
+  struct Case {
+    const char* key;
+    std::string value;  // Empty for a key that is missing.
+    int level, unlocked, seed;
+    std::string told;
+  };
+  const Case cases[] = {
+      // Whether there is a save, as every gallery decides it.
+      {"UnlockedLevelIndex", "", 7, 7, 123,
+       "TheStyleUnlockedLevelIndex: missing beside TheStyleGameSeed, which a save always writes "
+       "with it; replaced by 7"},
+      {"UnlockedLevelIndex", "-5", 7, 7, 123, "-5 is no index, nor the -1 of a new game"},
+      {"CurrentLevelIndex", "", 8, 8, 123, "missing beside TheStyleUnlockedLevelIndex"},
+      {"CurrentLevelIndex", "-2", 0, 8, 123, "TheStyleCurrentLevelIndex: -2 is no level"},
+      {"GameSeed", "", 7, 8, 37, "replaced by a new seed, 37: the level reached is kept"},
+  };
+  for (const Case& bad : cases) {
+    std::map<std::string, std::string> values = {
+        {"UnlockedLevelIndex", "8"}, {"CurrentLevelIndex", "7"}, {"GameSeed", "123"}};
+    values[bad.key] = bad.value;
+    if (bad.value.empty()) values.erase(bad.key);
+    std::string planted;
+    for (const auto& [name, value] : values)
+      planted += fmt::format(",\"TheStyle{}\":{}", name, value);
+    planted = "{" + planted.substr(1) + "}";
+    SCOPED_TRACE(planted);
+
+    MuseumDriver game;
+    const std::string file = *GameManager::GetSavePath(GalleryType::Suprematism, false, true);
+    ASSERT_TRUE(ReplaceFile(file, planted));
+    game.TimeSource().SetUnixMilliseconds(37'000);
+    game.Enter(GalleryType::Suprematism);
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(file + ": TheStyle" + bad.key), HasSubstr(bad.told),
+                                  HasSubstr("kept as " + file + ".damaged"))));
+    for (int launch = 0; launch < 2; ++launch) {
+      EXPECT_EQ(SuprematismPlayer::Manager().CurrentLevelIndex(), bad.level);
+      EXPECT_EQ(SuprematismPlayer::Manager().GetUnlockedLevelIndex(), bad.unlocked);
+      EXPECT_EQ(SuprematismPlayer::Manager().GameSeed(), bad.seed);
+      game.RunFor(1);
+      game.Relaunch();  // The repair was written back: the damage is told once.
+      game.Enter(GalleryType::Suprematism);
+      EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+    }
+    EXPECT_EQ(CopyKeptOf(file), planted);
+    EXPECT_FALSE(PathExists(file + ".damaged2"));
+  }
 }
 
 TEST(SuprematismVisit, AShapeOfNoGroupIsAlwaysWrong) {

@@ -12,6 +12,11 @@ using enum GalleryType;
 using testing::ElementsAre;
 using testing::Not;
 
+// What the damaged file was, as it is kept beside it; empty without a copy.
+std::string CopyKeptOf(const std::string& file) {
+  return PathExists(file + ".damaged") ? ReadFile(file + ".damaged") : "";
+}
+
 TEST(Progress, EveryGalleryHasItsOwnFolderAndNoOtherPlaceHasAny) {
   FakeMuseum game;
   EXPECT_EQ(GameManager::GetSavePath(None), "SaveData/SaveData.es3");
@@ -114,6 +119,48 @@ TEST(Progress, TheGeneralFileGivesItsVersionAndNeverAnInvalidPlace) {
     game.Enter(TheStyle);
     EXPECT_EQ(game.Manager().currentSaveVersion, 2);
     game.Log().TakeErrors();
+  }
+}
+
+// One value of the general file or of the preferences that play never leaves there: it is played
+// as before, reported once, and written back.
+TEST(Progress, AValueThatPlayNeverLeavesInTheGeneralFileOrThePreferencesIsToldOnce) {
+  struct Case {
+    std::string file, text, told;
+    int version = 2;
+  };
+  const Case cases[] = {
+      {"SaveData.es3", R"({"LastActiveGame": 7})",
+       "SaveVersionNr: missing beside LastActiveGame, which a save always writes with it; "
+       "replaced by 2"},
+      {"SaveData.es3", R"({"SaveVersionNr": 7, "LastActiveGame": 7})",
+       "SaveVersionNr: 7 lies outside 1 to 2, where play keeps it; replaced by 2"},
+      {"SaveData.es3", R"({"SaveVersionNr": 1, "LastActiveGame": 2})",
+       "LastActiveGame: FrontDesk is no gallery; replaced by 0, none", 1},
+      {"preferences.json", R"({"HandCursorEnabled": 7, "ColorBlindModeEnabled": 0})",
+       "HandCursorEnabled: 7 is neither 0, off, nor 1, on; replaced by 0, off, as it was played"},
+  };
+  for (const Case& bad : cases) {
+    SCOPED_TRACE(bad.text);
+    FakeMuseum game;
+    game.Abandon();
+    const std::string file = bad.file == "preferences.json" ? game.Folders().config + "/" + bad.file
+                                                            : game.SavePath(bad.file);
+    ReplaceFile(file, bad.text);
+    game.Launch();
+    game.Enter(FrontDesk);
+    EXPECT_THAT(game.Log().TakeErrors(),
+                ElementsAre(testing::AllOf(testing::HasSubstr(file + ": " + bad.told),
+                                           testing::HasSubstr("kept as " + file + ".damaged"))));
+    EXPECT_EQ(game.Manager().currentSaveVersion, bad.version);
+    EXPECT_FALSE(GlobalGameSettings::Instance().HandCursorEnabled);
+
+    game.RunFrames();
+    game.Relaunch();
+    game.Enter(FrontDesk);
+    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(CopyKeptOf(file), bad.text);
+    EXPECT_FALSE(PathExists(file + ".damaged2"));
   }
 }
 
