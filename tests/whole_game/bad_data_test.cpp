@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/localisation/localization.h"
+#include "tests/galleries/red_tree/red_tree_player.h"
 #include "tests/support/data_change.h"
 #include "tests/support/museum_driver.h"
 
@@ -24,6 +25,23 @@ int Levels() { return MuseumDriver::Manager().ActiveMiniGame()->NrOfLevels(); }
 // The check of a slip that costs no level of the gallery's table.
 std::function<void(MuseumDriver&)> HasLevels(int count) {
   return [count](MuseumDriver&) { EXPECT_EQ(Levels(), count); };
+}
+
+// A tree grows from a stroke, and the jury judges it.
+void GrowsATree(MuseumDriver& game) {
+  RedTree::Player player(game);
+  player.Draw();
+  player.AwaitVerdict();
+}
+
+// A number of the Red Tree's growth, far beyond what a frame or the memory holds.
+Slip GrowthBeyond(const std::string& key, int shipped, const std::string& range) {
+  return {{"settings/red_tree_growth.json", fmt::format(R"("{}": {},)", key, shipped),
+           fmt::format(R"("{}": 2000000000,)", key)},
+          GalleryType::RedTree,
+          {fmt::format("{}: expected a number from {}, found 2000000000; kept its default", key,
+                       range)},
+          GrowsATree};
 }
 
 void ExpectOnlyItCosts(const Slip& slip) {
@@ -92,12 +110,17 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(32)},
       {{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 4)", R"("NrOfTrunkOffsprings": 4000)"},
        GalleryType::RedTree,
-       {"levelData[2].NrOfTrunkOffsprings: expected from 0 to 10, found 4000; kept its default"},
+       {"levelData[2].NrOfTrunkOffsprings: expected a number from 0 to 10, found 4000; kept its default"},
        [](MuseumDriver&) {}},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
-       {"levelData[2].PaintingCount: expected from 1 to 100, found 400; kept its default"},
+       {"levelData[2].PaintingCount: expected a number from 1 to 100, found 400; kept its default"},
        [](MuseumDriver&) {}},
+      GrowthBeyond("MaxNrOfLeaves", 260, "1 to 1000"),
+      GrowthBeyond("MinNrOfLeaves", 220, "1 to 1000"),
+      GrowthBeyond("SubTrunkSearchLeafMaxTryCount", 30, "0 to 500"),
+      GrowthBeyond("GrowIterationsBeforeStop", 220, "1 to 1000"),
+      GrowthBeyond("MaxMillisecondsBeforeYield", 4, "1 to 10"),
       {{"settings/suprematism.json", R"("FrontColor")", R"("FrontColour")"},
        GalleryType::Suprematism,
        {"FrontColour: unknown key, expected one of"},
