@@ -89,7 +89,8 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(32)},
       {{"levels/composition.json", R"({"Cols": 3, "Rows": 3,)", R"({"Cols": 3, "Rows": 300,)"},
        GalleryType::TheStyle,
-       {"Levels[0].Rows: expected from 2 to 11, found 300; read as a copy of row 1"},
+       {"Levels[0].Rows: expected a number from 2 to 11, found 300; Levels[0] is read as a copy of "
+        "row 1"},
        HasLevels(56)},
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001,)"},
        GalleryType::DarIrovUved,
