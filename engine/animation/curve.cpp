@@ -28,7 +28,7 @@ float Curve::Evaluate(float time) const {
   if (next == Keys.end() || Shape == CurveShape::Steps) return from.Value;
   const float t = (time - from.Time) / (next->Time - from.Time);
   return Shape == CurveShape::Linear ? Lerp(float{from.Value}, float{next->Value}, t)
-                                      : Hermite(from, *next, t);
+                                     : Hermite(from, *next, t);
 }
 
 }  // namespace vlmr

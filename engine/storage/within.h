@@ -216,8 +216,8 @@ void ReadJson(const Json& json, Within<T, Range>& field, Reading& reading) {
     field = value;
   } else if constexpr (std::is_class_v<T>) {
     // What a list holds, which Refuse would only count.
-    throw JsonError("", fmt::format("expected {}, found {}", Within<T, Range>::Expected(),
-                                    json.Dump()));
+    throw JsonError(
+        "", fmt::format("expected {}, found {}", Within<T, Range>::Expected(), json.Dump()));
   } else {
     json.Refuse(Within<T, Range>::Expected());
   }

@@ -111,7 +111,8 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(32)},
       {{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 4)", R"("NrOfTrunkOffsprings": 4000)"},
        GalleryType::RedTree,
-       {"levelData[2].NrOfTrunkOffsprings: expected a number from 0 to 10, found 4000; kept its default"},
+       {"levelData[2].NrOfTrunkOffsprings: expected a number from 0 to 10, found 4000; kept its "
+        "default"},
        [](MuseumDriver&) {}},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,

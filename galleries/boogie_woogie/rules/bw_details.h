@@ -30,6 +30,7 @@ struct BwDetails {
   Vec2i nrOfCells{11, 11};
   Vec2 worldSize{5, 5};
   Within<Vec3, "-20..20"> Position;  // World units, in sight of the camera.
+
   std::shared_ptr<const BWColorPalette> ColorPalette;  // Filled in when the level opens.
 
   int verFullLaneCount = 0, verPartialLaneCount = 0;

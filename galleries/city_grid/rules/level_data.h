@@ -19,7 +19,7 @@ struct Distortion {
 // and below, beyond the table's last names no level.
 struct DistortionInterval {
   Within<Vec2i, "0..1000"> DistortionStartEndIndex;
-  Within<Vec2, "-1..1"> DistortionStartEndValue;  // From -1, pinched, to 1, bulging.
+  Within<Vec2, "-1..1"> DistortionStartEndValue;     // From -1, pinched, to 1, bulging.
   Within<Vec2, "0.1..10"> ScaleStartEndValue{1, 1};  // A zoom: above 1 it zooms in.
   VLMR_FIELDS(DistortionStartEndIndex, DistortionStartEndValue, ScaleStartEndValue)
   void Validate() const;

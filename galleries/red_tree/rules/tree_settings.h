@@ -1,6 +1,6 @@
 // How a tree grows from a stroke and how it is revealed. Lengths are world units; the canvas is
-// 18 x 13.5. A pair holds a minimum and a maximum. Each number's range lets a tree, ten offspring of
-// the fullest crown included, grow within the growth's budget of docs/performance.md.
+// 18 x 13.5. A pair holds a minimum and a maximum. Each number's range lets a tree, ten offspring
+// of the fullest crown included, grow within the growth's budget of docs/performance.md.
 #pragma once
 
 #include "engine/animation/curve.h"
@@ -32,8 +32,8 @@ struct TreeSettings {
   // The steps of a root's climb towards the leaves, at BranchLength each.
   Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
   Within<Vec2, "0..180"> SubTrunkGrowDirMinMaxAngle{60, 120};  // Degrees: the climb goes up.
-  Within<Vec2, "0.01..10"> MinLeafDistance{0.5f, 1};  // A leaf this near has been reached.
-  Within<Vec2, "0.1..100"> MaxLeafDistance{3, 5};     // A leaf further away does not pull.
+  Within<Vec2, "0.01..10"> MinLeafDistance{0.5f, 1};           // A leaf this near has been reached.
+  Within<Vec2, "0.1..100"> MaxLeafDistance{3, 5};              // A leaf further away does not pull.
   Within<float, "0.01..5"> BranchLength = 1;
   Within<Vec3, "-0.5..0.5"> GrowOffset;  // Added to a unit direction, which it can never undo.
   Within<int, "1..1000"> GrowIterationsBeforeStop = 100;

@@ -34,6 +34,7 @@ struct JudgingSettings {
   Within<float, "0..60"> JudgingTermFillTime = 1;
   Within<float, "0..60"> TimeBetweenJudgingTerms = 1;
   Within<int, "0..10"> MinimalScore = 7;  // Out of 10.
+
   std::vector<std::string> EvaluationMessages{"RedTreeCat/Evaluation1"};  // Terms.
   std::string criteriaTextAppearSFX, bar70SFX, bar90SFX, bar100SFX, showEvaluationTextSFX;
   VLMR_FIELDS(JudgingTermFillTime, TimeBetweenJudgingTerms, MinimalScore, EvaluationMessages,
@@ -71,7 +72,8 @@ struct RedTreeSettings final : SingletonAsset<RedTreeSettings> {
   JudgingSettings Judging;
   SnapshotSettings Snapshot;
   SellPaintingConfig Selling;
-  Within<float, "0..60"> AnimationStepDuration = 0.1f;  // Between the lines of an auction's results.
+  // Between the lines of an auction's results.
+  Within<float, "0..60"> AnimationStepDuration = 0.1f;
   std::string Ambience, PaintSFX, GrowSFX, AnimationStepSFX, TweenOutSFX, TweenInSFX;
 
   VLMR_FIELDS(EnableJudgingPhase, DebugTreeCreation, DebugDrawSpaceColonization, Flow,
