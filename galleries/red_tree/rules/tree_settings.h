@@ -24,10 +24,10 @@ struct TreeSettings {
   Within<Vec2, "0..1"> MinMaxSubBranchTrunkIndex{0.5f, 1};
   Within<float, "0..10"> PerSubTrunkZOffset = 1;  // Each stands this much behind the one before.
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
-  // stop. With the most of both, ten offspring of the fullest crown take up to a quarter of a
-  // second of growth, spread over the frames, and keep up to 150,000 pieces (15 MB).
-  Within<int, "1..1000"> MinNrOfLeaves = 50;
-  Within<int, "1..1000"> MaxNrOfLeaves = 100;  // Never reached.
+  // stop. With the most of both, ten offspring of the fullest crown take up to a tenth of a second
+  // of growth, spread over the frames, and keep up to 60,000 pieces (6 MB).
+  Within<int, "1..500"> MinNrOfLeaves = 50;
+  Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
   Within<float, "0..10"> EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
   Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
@@ -36,7 +36,7 @@ struct TreeSettings {
   Within<Vec2, "0.1..100"> MaxLeafDistance{3, 5};              // A leaf further away does not pull.
   Within<float, "0.01..5"> BranchLength = 1;
   Within<Vec3, "-0.5..0.5"> GrowOffset;  // Added to a unit direction, which it can never undo.
-  Within<int, "1..1000"> GrowIterationsBeforeStop = 100;
+  Within<int, "1..500"> GrowIterationsBeforeStop = 100;
   // A slice of growth ends after the pass that passes this, so that it yields within a frame.
   Within<float, "1..10"> MaxMillisecondsBeforeYield = 10;
 

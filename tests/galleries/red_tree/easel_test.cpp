@@ -123,8 +123,8 @@ TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   fullest.NrOfTrunkOffsprings = decltype(fullest.NrOfTrunkOffsprings)::kMost;
 
   const auto [places, frames] = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
-  EXPECT_GT(places.size(), 50'000u);
-  EXPECT_LT(places.size(), 250'000u);
+  EXPECT_GT(places.size(), 20'000u);
+  EXPECT_LT(places.size(), 100'000u);
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
