@@ -9,7 +9,8 @@ namespace {
 float Hermite(const Keyframe& from, const Keyframe& to, float t) {
   const float span = to.Time - from.Time;
   const float bend = from.Slope * (1 - t) - to.Slope * t;
-  return LerpUnclamped(from.Value, to.Value, t * t * (3 - 2 * t)) + t * (1 - t) * span * bend;
+  return LerpUnclamped(float{from.Value}, float{to.Value}, t * t * (3 - 2 * t)) +
+         t * (1 - t) * span * bend;
 }
 
 }  // namespace
@@ -20,12 +21,14 @@ void Curve::Validate() const {
 
 float Curve::Evaluate(float time) const {
   if (Keys.empty()) return 0;
-  const auto next = std::ranges::upper_bound(Keys, time, {}, &Keyframe::Time);
+  const auto next =
+      std::ranges::upper_bound(Keys, time, {}, [](const Keyframe& key) { return float{key.Time}; });
   if (next == Keys.begin()) return next->Value;
   const Keyframe& from = *(next - 1);
   if (next == Keys.end() || Shape == CurveShape::Steps) return from.Value;
   const float t = (time - from.Time) / (next->Time - from.Time);
-  return Shape == CurveShape::Linear ? Lerp(from.Value, next->Value, t) : Hermite(from, *next, t);
+  return Shape == CurveShape::Linear ? Lerp(float{from.Value}, float{next->Value}, t)
+                                     : Hermite(from, *next, t);
 }
 
 }  // namespace vlmr

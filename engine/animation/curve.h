@@ -6,14 +6,17 @@
 
 #include <vector>
 
-#include "engine/storage/record.h"
+#include "engine/storage/within.h"
 
 namespace vlmr {
 
+// In a data file a curve is an ease or runs over a share of something, from 0 to 1: its ranges
+// leave room for an overshoot, and for a curve over seconds.
 struct Keyframe {
-  float Time = 0;
-  float Value = 0;
-  float Slope = 0;  // Of a smooth curve, per unit of time. At 0 it comes to rest on this key.
+  Within<float, "0..600"> Time = 0;
+  Within<float, "-10..10"> Value = 0;
+  // Of a smooth curve, per unit of time. At 0 it comes to rest on this key.
+  Within<float, "-100..100"> Slope = 0;
   VLMR_FIELDS(Time, Value, Slope)
 };
 
@@ -37,7 +40,7 @@ struct Curve {
   // 0 without keys.
   float Evaluate(float time) const;
   // The time of the last key.
-  float Duration() const { return Keys.empty() ? 0 : Keys.back().Time; }
+  float Duration() const { return Keys.empty() ? 0 : float{Keys.back().Time}; }
 };
 
 }  // namespace vlmr

@@ -107,6 +107,33 @@ class WithinValue {
   constexpr WithinValue& operator++() { return ++_value, *this; }
   constexpr WithinValue& operator--() { return --_value, *this; }
 
+  // With a vector of its own type, whose operators would not convert it.
+  template <glm::length_t L, glm::qualifier Q>
+  friend constexpr glm::vec<L, T, Q> operator*(const glm::vec<L, T, Q>& vector,
+                                               const WithinValue& scalar) {
+    return vector * scalar._value;
+  }
+  template <glm::length_t L, glm::qualifier Q>
+  friend constexpr glm::vec<L, T, Q> operator*(const WithinValue& scalar,
+                                               const glm::vec<L, T, Q>& vector) {
+    return scalar._value * vector;
+  }
+  template <glm::length_t L, glm::qualifier Q>
+  friend constexpr glm::vec<L, T, Q> operator/(const glm::vec<L, T, Q>& vector,
+                                               const WithinValue& scalar) {
+    return vector / scalar._value;
+  }
+  template <glm::length_t L, glm::qualifier Q>
+  friend constexpr glm::vec<L, T, Q> operator+(const glm::vec<L, T, Q>& vector,
+                                               const WithinValue& scalar) {
+    return vector + scalar._value;
+  }
+  template <glm::length_t L, glm::qualifier Q>
+  friend constexpr glm::vec<L, T, Q> operator-(const glm::vec<L, T, Q>& vector,
+                                               const WithinValue& scalar) {
+    return vector - scalar._value;
+  }
+
  protected:
   static constexpr int Length() { return 1; }
   constexpr T At(int) const { return _value; }
@@ -147,6 +174,9 @@ class Within : public detail::WithinValue<T> {
 
   // "1..2000"
   static constexpr std::string_view kRange = Range.View();
+  // For code that must agree with the range, such as a bound that a save is read with.
+  static constexpr Part kLeast = static_cast<Part>(kBounds.least);
+  static constexpr Part kMost = static_cast<Part>(kBounds.most);
 
   // Whether each component lies within the range.
   static constexpr bool Holds(const T& value) {
@@ -154,9 +184,7 @@ class Within : public detail::WithinValue<T> {
     for (int i = 0; i < Within::Length(); ++i) {
       // In the component's own type, in which the bounds were read.
       const auto component = within.At(i);
-      if (!(component >= static_cast<Part>(kBounds.least) &&
-            component <= static_cast<Part>(kBounds.most)))
-        return false;
+      if (!(component >= kLeast && component <= kMost)) return false;
     }
     return true;
   }
@@ -184,8 +212,15 @@ template <typename T, RangeText Range>
 void ReadJson(const Json& json, Within<T, Range>& field, Reading& reading) {
   T value = field;
   ReadJson(json, value, reading);
-  if (!Within<T, Range>::Holds(value)) json.Refuse(Within<T, Range>::Expected());
-  field = value;
+  if (Within<T, Range>::Holds(value)) {
+    field = value;
+  } else if constexpr (std::is_class_v<T>) {
+    // What a list holds, which Refuse would only count.
+    throw JsonError(
+        "", fmt::format("expected {}, found {}", Within<T, Range>::Expected(), json.Dump()));
+  } else {
+    json.Refuse(Within<T, Range>::Expected());
+  }
 }
 
 template <typename T, RangeText Range>

@@ -2,13 +2,6 @@
 
 namespace vlmr {
 
-void InstallationTimes::Validate() const {
-  Require(PlayTimeBeforeDemoEnds > 0, "PlayTimeBeforeDemoEnds", "more than 0");
-  Require(AreYouStillThere_AppearTime > 0, "AreYouStillThere_AppearTime", "more than 0");
-  Require(AreYouStillThere_ShowTimeBeforeReset > 0, "AreYouStillThere_ShowTimeBeforeReset",
-          "more than 0");
-}
-
 void InstallationTimers::ArmPlayTime(double now) {
   _playTimeTimer = now + times.PlayTimeBeforeDemoEnds;
   _playTimeOver = false;

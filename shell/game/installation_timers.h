@@ -4,18 +4,17 @@
 
 #include <optional>
 
-#include "engine/storage/record.h"
+#include "engine/storage/within.h"
 
 namespace vlmr {
 
+// Long enough for a visitor to do something, and no longer than a visit lasts.
 struct InstallationTimes {
-  float PlayTimeBeforeDemoEnds = 600;
-  float AreYouStillThere_AppearTime = 90;
-  float AreYouStillThere_ShowTimeBeforeReset = 20;
+  Within<float, "10..7200"> PlayTimeBeforeDemoEnds = 600;
+  Within<float, "5..3600"> AreYouStillThere_AppearTime = 90;
+  Within<float, "1..600"> AreYouStillThere_ShowTimeBeforeReset = 20;
   VLMR_FIELDS(PlayTimeBeforeDemoEnds, AreYouStillThere_AppearTime,
               AreYouStillThere_ShowTimeBeforeReset)
-
-  void Validate() const;
 };
 
 class InstallationTimers {

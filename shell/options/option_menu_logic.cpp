@@ -43,12 +43,13 @@ std::locale SystemLocale() {
   }
 }
 
-// Answers whether the text was a time.
-bool ReadSeconds(std::string_view text, float& seconds) {
+// Answers whether the text was a time within the field's range.
+template <typename Seconds>
+bool ReadSeconds(std::string_view text, Seconds& seconds) {
   std::istringstream reader{std::string(text)};
   reader.imbue(SystemLocale());
   float number = 0;
-  const bool valid = (reader >> number) && (reader >> std::ws).eof() && number > 0;
+  const bool valid = (reader >> number) && (reader >> std::ws).eof() && Seconds::Holds(number);
   if (valid) seconds = number;
   return valid;
 }

@@ -81,10 +81,10 @@ void AddScreenRows(SceneObject& column, Logic& logic) {
 }
 
 void AddTimeRows(SceneObject& column, Logic& logic) {
-  const auto add = [&](std::string name, float InstallationTimes::*time,
+  const auto add = [&](std::string name, auto InstallationTimes::*time,
                        void (Logic::*set)(std::string_view), float step) {
     AddSecondsRow(column, name, "Options/" + name,
-                  {[time] { return GameManager::Instance()->Times().*time; },
+                  {[time] { return float{GameManager::Instance()->Times().*time}; },
                    std::bind_front(set, &logic), step});
   };
   add("PlayTime", &InstallationTimes::PlayTimeBeforeDemoEnds, &Logic::SetPlayTimeDemo, 60);

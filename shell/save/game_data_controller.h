@@ -2,13 +2,13 @@
 #pragma once
 
 #include "core/singletons/scene_singleton.h"
-#include "engine/storage/record.h"
+#include "engine/storage/within.h"
 
 namespace vlmr {
 
 struct GameData {
   struct StyleLevel {
-    int NrOfPlanes = 0;
+    Within<int, "0..100"> NrOfPlanes = 0;
     VLMR_FIELDS(NrOfPlanes)
   };
   struct ZeduzeDuraruLevels {

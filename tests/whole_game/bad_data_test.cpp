@@ -6,6 +6,7 @@
 #include "engine/localisation/localization.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "tests/galleries/red_tree/red_tree_player.h"
 #include "tests/support/data_change.h"
 #include "tests/support/museum_driver.h"
 
@@ -40,6 +41,23 @@ void ExpectEveryTermInFrench(const std::string& file, std::string_view changed,
   for (const auto& [term, text] : *given.If<Json::Object>()) {
     EXPECT_EQ(terms.Find(term), term == changed ? reads : *text.If<std::string>()) << term;
   }
+}
+
+// A tree grows from a stroke, and the jury judges it.
+void GrowsATree(MuseumDriver& game) {
+  RedTree::Player player(game);
+  player.Draw();
+  player.AwaitVerdict();
+}
+
+// A number of the Red Tree's growth, far beyond what a frame or the memory holds.
+Slip GrowthBeyond(const std::string& key, int shipped, const std::string& range) {
+  return {{"settings/red_tree_growth.json", fmt::format(R"("{}": {},)", key, shipped),
+           fmt::format(R"("{}": 2000000000,)", key)},
+          GalleryType::RedTree,
+          {fmt::format("{}: expected a number from {}, found 2000000000; kept its default", key,
+                       range)},
+          GrowsATree};
 }
 
 void ExpectOnlyItCosts(const Slip& slip) {
@@ -133,7 +151,8 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(32)},
       {{"levels/composition.json", R"({"Cols": 3, "Rows": 3,)", R"({"Cols": 3, "Rows": 300,)"},
        GalleryType::TheStyle,
-       {"Levels[0].Rows: expected from 2 to 11, found 300; read as a copy of row 1"},
+       {"Levels[0].Rows: expected a number from 2 to 11, found 300; Levels[0] is read as a copy of "
+        "row 1"},
        HasLevels(56)},
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001,)"},
        GalleryType::DarIrovUved,
@@ -188,7 +207,8 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(32)},
       {{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 4)", R"("NrOfTrunkOffsprings": 4000)"},
        GalleryType::RedTree,
-       {"levelData[2].NrOfTrunkOffsprings: expected from 0 to 10, found 4000; kept its default"},
+       {"levelData[2].NrOfTrunkOffsprings: expected a number from 0 to 10, found 4000; kept its "
+        "default"},
        [](MuseumDriver&) {}},
       {{"LevelData/treedata.json", R"("Category": "Sky")", R"("Category": "Skye")"},
        GalleryType::RedTree,
@@ -201,8 +221,13 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        }},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
-       {"levelData[2].PaintingCount: expected from 1 to 100, found 400; kept its default"},
+       {"levelData[2].PaintingCount: expected a number from 1 to 100, found 400; kept its default"},
        [](MuseumDriver&) {}},
+      GrowthBeyond("MaxNrOfLeaves", 260, "1 to 500"),
+      GrowthBeyond("MinNrOfLeaves", 220, "1 to 500"),
+      GrowthBeyond("SubTrunkSearchLeafMaxTryCount", 30, "0 to 500"),
+      GrowthBeyond("GrowIterationsBeforeStop", 220, "1 to 500"),
+      GrowthBeyond("MaxMillisecondsBeforeYield", 4, "1 to 10"),
       {{"settings/suprematism.json", R"("FrontColor")", R"("FrontColour")"},
        GalleryType::Suprematism,
        {"FrontColour: unknown key, expected one of"},

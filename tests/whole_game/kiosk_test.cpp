@@ -62,7 +62,7 @@ class KioskTest : public testing::Test, public Trackable {
     game.Attempt(1000, [&] { PlayLevel(game); });
 
     const bool staysOn = visitors % 12 == 3;
-    const double leaves = Time().Now() + (staysOn ? times.PlayTimeBeforeDemoEnds : 20);
+    const double leaves = Time().Now() + (staysOn ? float{times.PlayTimeBeforeDemoEnds} : 20);
     game.SetFrameTime(staysOn ? Clock::kMaxFrameTime : 0.1f);
     Monkey monkey(game, SoakSeed() + visitors, Monkey::Reach::Screen);
     while (Time().Now() < leaves) monkey.Act();

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/storage/within.h"
 #include "galleries/boogie_woogie/rules/bw_color_palette.h"
 #include "galleries/boogie_woogie/rules/custom_data.h"
 #include "shell/save/mini_game_level_data.h"
@@ -28,7 +29,8 @@ struct BwDetails {
 
   Vec2i nrOfCells{11, 11};
   Vec2 worldSize{5, 5};
-  Vec3 Position;
+  Within<Vec3, "-20..20"> Position;  // World units, in sight of the camera.
+
   std::shared_ptr<const BWColorPalette> ColorPalette;  // Filled in when the level opens.
 
   int verFullLaneCount = 0, verPartialLaneCount = 0;
@@ -45,13 +47,15 @@ struct BwDetails {
 
   std::vector<int> entranceIndicesToSkip;  // Never part of the solution.
   int nrOfTargets = 1;
-  int maxNrOfCrossingsPerTarget = 0;
+  // A bound on a run's count of crossings: any count plays, and one beyond the cells of the grid
+  // passes every run.
+  Within<int, "0..2147483647"> maxNrOfCrossingsPerTarget = 0;
   bool snakeHasTail = false;
   int ExtraMoves = 0;  // Beyond one for each target, or kNoMoveLimit.
 
   std::vector<std::string> storyTexts;  // Terms.
   bool isNight = false, isRaining = false;
-  int overrideNiveauForAudio = 0;
+  Within<int, "0..100"> overrideNiveauForAudio = 0;  // The music's LevelIndex runs to 100.
 
   VLMR_FIELDS(SeedOverwrite, CrossingSeedOffset, PreLevelCommands, PostLevelCommands, CustomData,
               nrOfCells, worldSize, Position, verFullLaneCount, verPartialLaneCount,

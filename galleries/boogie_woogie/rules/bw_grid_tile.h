@@ -6,6 +6,7 @@
 #include "core/grid/ai_flood.h"
 #include "core/grid/ai_grid_data.h"
 #include "engine/base/random.h"
+#include "engine/storage/within.h"
 #include "galleries/boogie_woogie/rules/tile_state.h"
 
 namespace vlmr::ZeduzeDuraru {
@@ -14,7 +15,7 @@ inline constexpr int kNoCell = -1;
 
 struct WeightedState {
   TileState state = TileState::None;
-  int weight = 1;
+  Within<int, "0..10000"> weight = 1;  // Keeps the total far from overflowing.
   VLMR_FIELDS(state, weight)
 };
 

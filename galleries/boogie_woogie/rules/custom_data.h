@@ -6,6 +6,7 @@
 
 #include <variant>
 
+#include "engine/storage/within.h"
 #include "galleries/boogie_woogie/rules/tile_state.h"
 
 namespace vlmr::ZeduzeDuraru {
@@ -27,7 +28,7 @@ struct MoveCrossingToEntranceOnTargetFilledCommand {
   bool GoOutsideScreen = false;
   std::vector<TileState> CrossingTypesToMove;  // Only bounces and targets can move.
   bool MovePlayer = false;
-  float SecondsPerTile = 0.05f;
+  Within<float, "0..10"> SecondsPerTile = 0.05f;
   VLMR_FIELDS(EntranceToMoveTo, GoOutsideScreen, CrossingTypesToMove, MovePlayer, SecondsPerTile)
 };
 

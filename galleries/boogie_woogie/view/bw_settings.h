@@ -4,25 +4,28 @@
 #include "core/singletons/singleton_asset.h"
 #include "engine/animation/curve.h"
 #include "engine/scene/task.h"
+#include "engine/storage/within.h"
 #include "galleries/boogie_woogie/rules/bw_painting_model.h"
 
 namespace vlmr::ZeduzeDuraru {
 
-// Times are seconds. A smaller depth is further in front.
+// Times are seconds, up to a minute. A smaller depth is further in front; the camera stands 10 in
+// front of the painting, which is 5 across.
 struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
   static constexpr auto kFile = "settings/boogie_woogie/visual.json";
 
-  float FadeOutDurOnWrongPath = 0.9f;
-  float FadeOutDurOnPuzzleSolved = 0.7f;
-  float CrossingZPos = -0.3f;
-  float StoryTextZPos = -0.05f;
-  float EntranceBtnZPos = -0.5f;
-  float HintZPos = -2;
-  float frameThickness = 0.45f;  // Of the band around the painting in which the entrances stand.
+  Within<float, "0..60"> FadeOutDurOnWrongPath = 0.9f;
+  Within<float, "0..60"> FadeOutDurOnPuzzleSolved = 0.7f;
+  Within<float, "-5..5"> CrossingZPos = -0.3f;
+  Within<float, "-5..5"> StoryTextZPos = -0.05f;
+  Within<float, "-5..5"> EntranceBtnZPos = -0.5f;
+  Within<float, "-5..5"> HintZPos = -2;
+  // Of the band around the painting in which the entrances stand.
+  Within<float, "0..2"> frameThickness = 0.45f;
 
-  float playerMoveOneTileDurationDefault = 0.06f;
-  float playerMoveOneTileMultiplyOnPressAgain = 0.5f;
-  float waitAtCrossingDuration = 1;
+  Within<float, "0..10"> playerMoveOneTileDurationDefault = 0.06f;
+  Within<float, "0..1"> playerMoveOneTileMultiplyOnPressAgain = 0.5f;  // A second press hurries.
+  Within<float, "0..60"> waitAtCrossingDuration = 1;
   Curve carCurve;  // Of a cube's step.
 
   VLMR_FIELDS(FadeOutDurOnWrongPath, FadeOutDurOnPuzzleSolved, CrossingZPos, StoryTextZPos,
@@ -30,19 +33,19 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
               playerMoveOneTileMultiplyOnPressAgain, waitAtCrossingDuration, carCurve)
 };
 
-// The pauses of a level's build-up, in real time.
+// The pauses of a level's build-up, in real time: each at most a second.
 struct CreateLevelTimingSettings : SingletonAsset<CreateLevelTimingSettings> {
   static constexpr auto kFile = "settings/boogie_woogie/build_up.json";
 
-  int msBetweenTargetsMoveIn = 0;
-  int msBetweenCrossingsMoveIn = 0;
-  int msBetweenTargetsAndCrossings = 0;
-  int msBetweenSquareTileUpdates = 0;
-  int msBetweenLaneUpdates = 0;
-  int msBetweenEntranceSpawns = 0;
-  int msBetweenLaneTileUpdates = 0;
-  float sBetweenPathTweenSegments = 0;
-  int msBeforeTargetsAndCrossingsComeIn = 0;
+  Within<int, "0..1000"> msBetweenTargetsMoveIn = 0;
+  Within<int, "0..1000"> msBetweenCrossingsMoveIn = 0;
+  Within<int, "0..1000"> msBetweenTargetsAndCrossings = 0;
+  Within<int, "0..1000"> msBetweenSquareTileUpdates = 0;
+  Within<int, "0..1000"> msBetweenLaneUpdates = 0;
+  Within<int, "0..1000"> msBetweenEntranceSpawns = 0;
+  Within<int, "0..1000"> msBetweenLaneTileUpdates = 0;
+  Within<float, "0..1"> sBetweenPathTweenSegments = 0;
+  Within<int, "0..1000"> msBeforeTargetsAndCrossingsComeIn = 0;
 
   VLMR_FIELDS(msBetweenTargetsMoveIn, msBetweenCrossingsMoveIn, msBetweenTargetsAndCrossings,
               msBetweenSquareTileUpdates, msBetweenLaneUpdates, msBetweenEntranceSpawns,
@@ -72,7 +75,7 @@ struct BWDebugSettings : SingletonAsset<BWDebugSettings> {
   bool ShowEntrances = false, ShowCellCoords = false, ShowGridIndices = false;
   bool ShowRectIndices = false, ShowSolution = false, ShowLevelIndex = false;
   GridType showGridStates = GridType::None;
-  float delayGameAutoComplete = 0.2f;
+  Within<float, "0..60"> delayGameAutoComplete = 0.2f;
   bool disablePaintingText = false;
 
   VLMR_FIELDS(SkipPreLevelCommands, SkipPostLevelCommands, SkipLevelGeneration, ShowEntrances,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/within.h"
 #include "galleries/city_grid/rules/tile_state.h"
 
 namespace vlmr::DarIrovUved {
@@ -31,9 +32,10 @@ struct CarScenario {
   NYCTileState LaneType = NYCTileState::FigurativeLaneRed;
   bool Horizontal = true;
   Color CarColor = palette::kCanvas;
-  float CarSpeed = 3;                // World units a second.
-  int MaxCarsPerLane = 2;            // A lane starts with one more than this.
-  Vec2 RangeBetweenCarSpawns{1, 3};  // Seconds; for the timed spawner.
+  float CarSpeed = 3;      // World units a second.
+  int MaxCarsPerLane = 2;  // A lane starts with one more than this.
+  // Seconds; for the timed spawner.
+  Within<Vec2, "0..60"> RangeBetweenCarSpawns{1, 3};
   VLMR_FIELDS(LaneType, Horizontal, CarColor, CarSpeed, MaxCarsPerLane, RangeBetweenCarSpawns)
   void Validate() const;
 };

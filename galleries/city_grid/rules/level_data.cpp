@@ -16,8 +16,6 @@ void DistortionInterval::Validate() const {
                         ScaleStartEndValue.x == ScaleStartEndValue.y;
   Require(constant || DistortionStartEndIndex.x != DistortionStartEndIndex.y,
           "DistortionStartEndIndex", "two different levels, since the values differ");
-  Require(ScaleStartEndValue.x > 0 && ScaleStartEndValue.y > 0, "ScaleStartEndValue",
-          "more than 0");
 }
 
 std::string NYCityLevelData::TermOf(int levelIndex) const {

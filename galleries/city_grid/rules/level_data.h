@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/within.h"
 #include "galleries/city_grid/rules/grid_details.h"
 #include "shell/save/mini_game_level_data.h"
 
@@ -14,11 +15,12 @@ struct Distortion {
   float scale = 1;
 };
 
-// Each pair holds what goes with the interval's first level and with its last.
+// Each pair holds what goes with the interval's first level and with its last. A level index, here
+// and below, beyond the table's last names no level.
 struct DistortionInterval {
-  Vec2i DistortionStartEndIndex;
-  Vec2 DistortionStartEndValue;
-  Vec2 ScaleStartEndValue{1, 1};
+  Within<Vec2i, "0..1000"> DistortionStartEndIndex;
+  Within<Vec2, "-1..1"> DistortionStartEndValue;     // From -1, pinched, to 1, bulging.
+  Within<Vec2, "0.1..10"> ScaleStartEndValue{1, 1};  // A zoom: above 1 it zooms in.
   VLMR_FIELDS(DistortionStartEndIndex, DistortionStartEndValue, ScaleStartEndValue)
   void Validate() const;
 };
@@ -46,17 +48,17 @@ struct NYCityLevelData : MiniGameLevelData {
   std::vector<NYCGridDetails> levels;
   std::vector<std::string> WordsPerLevel;
   Color DefaultBackgroundColor = palette::kCanvas;
-  int BlackBackgroundStartIndex = 0;
+  Within<int, "0..1000"> BlackBackgroundStartIndex = 0;
   Color BlackBackgroundColor = palette::kInk;
-  int CentralParkLevelLevelIndexStart = 0;
-  int CentralParkLevelLevelIndexEnd = 0;
+  Within<int, "0..1000"> CentralParkLevelLevelIndexStart = 0;
+  Within<int, "0..1000"> CentralParkLevelLevelIndexEnd = 0;
   Color CentralParkBackgroundColor = palette::kCanvas;
   Color TextColorBlackBackground = palette::kCanvas;
   Color TextColorDefault = palette::kInk;
   std::vector<DistortionInterval> Distortions;
-  // Two points of the straight line that gives the thickness for a number of rows.
-  Vec2 WallThicknessMinMax;
-  Vec2 RowsMinMax;
+  // Two points of the straight line that gives the thickness, in cells, for a number of rows.
+  Within<Vec2, "0..1"> WallThicknessMinMax;
+  Within<Vec2, "0..1000"> RowsMinMax;
   VLMR_FIELDS(levels, WordsPerLevel, DefaultBackgroundColor, BlackBackgroundStartIndex,
               BlackBackgroundColor, CentralParkLevelLevelIndexStart, CentralParkLevelLevelIndexEnd,
               CentralParkBackgroundColor, TextColorBlackBackground, TextColorDefault, Distortions,

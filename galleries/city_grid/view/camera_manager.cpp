@@ -121,7 +121,7 @@ Task<> NYCCameraManager::TransitionToLevel(int levelIndex) {
   const Tween zoom = TweenValue(camera, camera.lens.orthographicSize, FittedSize(),
                                 setup.CamZoomOutDurationAfterLevelTransition,
                                 [&camera](float size) { camera.lens.orthographicSize = size; });
-  _transition.Insert(steppingBack ? 0 : setup.DelayBetweenMoveAndZoomCam,
+  _transition.Insert(steppingBack ? 0 : float{setup.DelayBetweenMoveAndZoomCam},
                      zoom.SetEase(setup.LevelTransitionCameraZoomEase));
   if (!steppingBack) _grid->ClearState(NYCTileState::PlayerVisited);
   co_await _transition;

@@ -89,7 +89,7 @@ Color NYCGridVisual::ColorFor(const NYCTile& tile) const {
 
 void NYCGridVisual::PaintCell(Vec2i cell, bool animated) {
   const NYCTile& tile = (*_grid)[cell];
-  _cells.SetDepth(tile.gridIndex, tile.IsBridge() ? VisualSetup().FigurativeTileZPos : 0);
+  _cells.SetDepth(tile.gridIndex, tile.IsBridge() ? float{VisualSetup().FigurativeTileZPos} : 0);
   if (!animated) return _cells.SetColor(tile.gridIndex, ColorFor(tile));
   // The goal is looked up at every step, since the block may drive over a cell that is fading in.
   TweenValue(*this, 0, 1, VisualSetup().GridCellColorFadeInDuration,

@@ -83,7 +83,7 @@ Tween NYCPoemOverlay::AddLine(int line, int newestLine) {
   });
   localized.SetTerm(LevelTable().TermOf(line));
   if (line < newestLine - 1) return {};
-  const float wait = line == newestLine ? setup.PoemTextFadeInDelayPerWord : 0;
+  const float wait = line == newestLine ? float{setup.PoemTextFadeInDelayPerWord} : 0;
   return TweenAlpha(text, 1, setup.PoemTextFadeInDuration)
       .From(0)
       .SetDelay(setup.PoemFadeInDuration + wait);

@@ -5,6 +5,7 @@
 #include "engine/animation/ease.h"
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
+#include "engine/storage/within.h"
 #include "galleries/city_grid/rules/tile_state.h"
 
 namespace vlmr {
@@ -40,28 +41,29 @@ enum : int {
 };
 }  // namespace draw_order
 
-// Times are seconds, and depths world units.
+// Times are seconds, up to a minute, and depths world units, within 5 of the level; the camera
+// stands 10 in front.
 struct NYCVisualSetupData final : SingletonAsset<NYCVisualSetupData> {
   static constexpr auto kFile = "settings/city_grid.json";
 
-  float LetterZPos = 0;
-  float WordZPos = -0.3f;
-  float FigurativeTileZPos = -1;  // Of bridges.
-  float PickupCounterDigitZPos = -0.1f;
-  float WallZ = 0;
-  float LevelTransitionDuration = 1;
+  Within<float, "-5..5"> LetterZPos = 0;
+  Within<float, "-5..5"> WordZPos = -0.3f;
+  Within<float, "-5..5"> FigurativeTileZPos = -1;  // Of bridges.
+  Within<float, "-5..5"> PickupCounterDigitZPos = -0.1f;
+  Within<float, "-5..5"> WallZ = 0;
+  Within<float, "0..60"> LevelTransitionDuration = 1;
   Ease LevelTransitionCameraZoomEase = Ease::InSine;
-  float CamZoomOutDurationAfterLevelTransition = 0.1f;
-  float DelayBetweenMoveAndZoomCam = 0;
+  Within<float, "0..60"> CamZoomOutDurationAfterLevelTransition = 0.1f;
+  Within<float, "0..60"> DelayBetweenMoveAndZoomCam = 0;
   Ease LevelTransitionCameraMoveEase = Ease::Linear;
-  float CameraBgColorTransitionDuration = 3;
+  Within<float, "0..60"> CameraBgColorTransitionDuration = 3;
   Ease CameraBgColorTransitionEase = Ease::InOutSine;
-  float PoemFadeInDuration = 0.5f;
-  float PoemTextFadeInDuration = 0.2f;
-  float PoemTextFadeInDelayPerWord = 0.2f;
-  float PoemScrollToBottomDuration = 0.5f;
-  float UnlockExitLaneTileDuration = 0.3f;
-  float GridCellColorFadeInDuration = 0.2f;
+  Within<float, "0..60"> PoemFadeInDuration = 0.5f;
+  Within<float, "0..60"> PoemTextFadeInDuration = 0.2f;
+  Within<float, "0..10"> PoemTextFadeInDelayPerWord = 0.2f;
+  Within<float, "0..60"> PoemScrollToBottomDuration = 0.5f;
+  Within<float, "0..60"> UnlockExitLaneTileDuration = 0.3f;
+  Within<float, "0..60"> GridCellColorFadeInDuration = 0.2f;
   VLMR_FIELDS(LetterZPos, WordZPos, FigurativeTileZPos, PickupCounterDigitZPos, WallZ,
               LevelTransitionDuration, LevelTransitionCameraZoomEase,
               CamZoomOutDurationAfterLevelTransition, DelayBetweenMoveAndZoomCam,

@@ -39,7 +39,7 @@ void CompRGBPaintingModel::Initialize(const CompRGBPuzzleSetupData& setupData, R
   _isCounterComposition = setupData.IsCounterComposition;
   _hideLines = setupData.HideLines;
 
-  const float multiplier = HasDiamondShape() ? 0 : setupData.LineOffsetCellSizeMultplier;
+  const float multiplier = HasDiamondShape() ? 0 : float{setupData.LineOffsetCellSizeMultplier};
   horLineYOffsets = DrawOffsets(random, Height(), CellHeight() * multiplier);
   verLineXOffsets = DrawOffsets(random, Width(), CellWidth() * multiplier);
   CreateFirstPlane();

@@ -9,6 +9,7 @@
 #include "core/variables/variable.h"
 #include "engine/animation/curve.h"
 #include "engine/animation/ease.h"
+#include "engine/storage/within.h"
 
 namespace vlmr::CompositionRedBlueYellow {
 
@@ -16,7 +17,7 @@ struct CompRGBDebugSettings : SingletonAsset<CompRGBDebugSettings> {
   static constexpr auto kFile = "settings/composition_debug.json";
 
   bool InstallationMode = false;
-  int StartRoom = 0;
+  Within<int, "0..100"> StartRoom = 0;  // A chapter; beyond the last, the gallery is complete.
   bool ShowSolution = false;
   bool ShowIndices = false;
   bool ShowGridStates = false;
@@ -47,11 +48,11 @@ struct CompRGBVisualSettings : SingletonAsset<CompRGBVisualSettings> {
   std::string FillerMaterial;
   // A colour's place in this list is its index everywhere in the gallery. New planes have index 0.
   std::vector<GameColor> GameColors;
-  float FillerDuration = 1;
+  Within<float, "0..60"> FillerDuration = 1;  // Seconds.
   Curve FillerAnimationCurve;
-  float StartRadius = 5;
-  float EndRadius = 0;
-  float WallInfoZPos = -0.1f;
+  Within<float, "0..20"> StartRadius = 5;  // World units; a painting is 5 across.
+  Within<float, "0..20"> EndRadius = 0;
+  Within<float, "-5..5"> WallInfoZPos = -0.1f;  // The camera stands 10 in front.
   VLMR_FIELDS(PlaneMaterial, FillerMaterial, GameColors, FillerDuration, FillerAnimationCurve,
               StartRadius, EndRadius, WallInfoZPos)
 
@@ -63,12 +64,14 @@ struct CompRGBVisualSettings : SingletonAsset<CompRGBVisualSettings> {
 struct CompRGBVisualSetupData : SingletonAsset<CompRGBVisualSetupData> {
   static constexpr auto kFile = "settings/composition_lines.json";
 
-  float LineThicknessWorldSpace = 0.12f;
-  float LineAppearSpeed = 8;  // World units a second.
+  Within<float, "0..1"> LineThicknessWorldSpace = 0.12f;  // A painting is 5 across.
+  // World units a second: at the least, a line crosses a painting in 10 seconds.
+  Within<float, "0.5..100"> LineAppearSpeed = 8;
   Ease LineAppearEase = Ease::Linear;
-  float PlaneZPos = 0;
-  float LinePosZ = 0;
-  float FillerPlaneZPos = 0;
+  // Depths, in world units; the camera stands 10 in front.
+  Within<float, "-5..5"> PlaneZPos = 0;
+  Within<float, "-5..5"> LinePosZ = 0;
+  Within<float, "-5..5"> FillerPlaneZPos = 0;
   VLMR_FIELDS(LineThicknessWorldSpace, LineAppearSpeed, LineAppearEase, PlaneZPos, LinePosZ,
               FillerPlaneZPos)
 };

@@ -60,7 +60,7 @@ Tween FillerPlane::Fill(MeshPtr mesh, Vec2 source, Vec2 paintingSize, int colorI
   SetColorBlindShaderVars(color, material, GlobalGameSettings::Instance().ColorBlindModeEnabled);
 
   ShowRadius(settings.StartRadius, true);
-  _fillerTween = TweenValue(*this, settings.StartRadius, settings.EndRadius,
+  _fillerTween = TweenValue(*this, float{settings.StartRadius}, float{settings.EndRadius},
                             settings.FillerDuration, [this](float now) { ShowRadius(now, true); })
                      .SetEase(settings.FillerAnimationCurve)
                      .OnComplete([this] { ShowRadius(kDryRadius, false); });

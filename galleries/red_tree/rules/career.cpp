@@ -93,7 +93,7 @@ std::vector<CareerRepair> Career::Repair(const TreeGameData& levels) {
     const RecordRepairs repair(index, repairs);
     repair.Replace(record.Index, index, "Index");
     if (record.TotalNrOfPaintings < 1 || record.TotalNrOfPaintings > kMostPaintingsInAuction) {
-      repair.Replace(record.TotalNrOfPaintings, levels.Entry(index).PaintingCount,
+      repair.Replace(record.TotalNrOfPaintings, int{levels.Entry(index).PaintingCount},
                      "TotalNrOfPaintings");
     }
     repair.Replace(record.PaintingsCompleted,

@@ -4,14 +4,15 @@
 
 #include <vector>
 
-#include "engine/storage/record.h"
+#include "engine/storage/within.h"
 
 namespace vlmr::RedTree {
 
 struct FlowSettings {
-  float FlowHoldDistance = 0.01f;  // Squared. A move up to this, in one update, is a rest.
-  float FlowHoldPunishTime = 0.3f;
-  float FlowHoldPunishAmount = 0.01f;
+  // Squared. A move up to this, in one update, is a rest.
+  Within<float, "0..1"> FlowHoldDistance = 0.01f;
+  Within<float, "0..600"> FlowHoldPunishTime = 0.3f;
+  Within<float, "0..10"> FlowHoldPunishAmount = 0.01f;  // Of the flow, which starts at 10.
   VLMR_FIELDS(FlowHoldDistance, FlowHoldPunishTime, FlowHoldPunishAmount)
 };
 

@@ -4,40 +4,33 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/record.h"
+#include "engine/storage/within.h"
 #include "galleries/red_tree/rules/tree.h"
 
 namespace vlmr::RedTree {
 
 inline constexpr int kMostPaintingsInAuction = 100;
-// Offspring trees grow one after another, each towards 50 to 99 leaves, while the player waits to
-// sign; the level file asks for 3 or 4.
-inline constexpr int kMostTrunkOffsprings = 10;
 
-// The level file spells its vectors as objects.
+// The level file spells its vectors as objects. World units, within the canvas and its margin.
 struct LevelVector {
-  float x = 0, y = 0, z = 0;
+  Within<float, "-20..20"> x = 0, y = 0, z = 0;
   VLMR_FIELDS(x, y, z)
 };
 
 struct TreeAuctionDetails {
   static constexpr bool kKeepsItsPlace = true;  // An auction's index is kept in saves.
-  int NrOfTrunkOffsprings = 4;
-  float OffspringVisibleBranchesPercentage = 1;  // Without effect.
+  // They grow one after another while the player waits to sign; the level file asks for 3 or 4.
+  Within<int, "0..10"> NrOfTrunkOffsprings = 4;
+  Within<float, "0..1"> OffspringVisibleBranchesPercentage = 1;  // Without effect.
   LevelVector LeafOrigin{0, 1.5f, 0};
   LevelVector LeafRadius{8, 5.5f};
-  int PaintingCount = 3;
+  Within<int, "1..100"> PaintingCount = 3;
+  static_assert(decltype(PaintingCount)::kMost == kMostPaintingsInAuction,
+                "A saved auction is read with the same bound");
   std::string Category = "Shapes";
   LevelVector TrunkThicknessMinMax{1.5f, 4};  // Without effect.
   VLMR_FIELDS(NrOfTrunkOffsprings, OffspringVisibleBranchesPercentage, LeafOrigin, LeafRadius,
               PaintingCount, Category, TrunkThicknessMinMax)
-
-  void Validate() const {
-    Require(PaintingCount >= 1 && PaintingCount <= kMostPaintingsInAuction, "PaintingCount",
-            "from 1 to 100");
-    Require(NrOfTrunkOffsprings >= 0 && NrOfTrunkOffsprings <= kMostTrunkOffsprings,
-            "NrOfTrunkOffsprings", "from 0 to 10");
-  }
   Crown GetCrown() const {
     return {NrOfTrunkOffsprings,
             {LeafOrigin.x, LeafOrigin.y, LeafOrigin.z},

@@ -1,9 +1,10 @@
 // How a tree grows from a stroke and how it is revealed. Lengths are world units; the canvas is
-// 18 x 13.5. A pair holds a minimum and a maximum.
+// 18 x 13.5. A pair holds a minimum and a maximum. Each number's range lets a tree, ten offspring
+// of the fullest crown included, grow within the growth's budget of docs/performance.md.
 #pragma once
 
 #include "engine/animation/curve.h"
-#include "engine/storage/record.h"
+#include "engine/storage/within.h"
 
 namespace vlmr::RedTree {
 
@@ -14,48 +15,55 @@ struct TreeSettings {
   static constexpr auto kFile = "settings/red_tree_growth.json";
 
   // The trunk. Its foot runs from the stroke's start to the ground, at these angles below level.
-  Vec2 StartTrunkMinMaxAngle{80, 100};
-  Vec2 TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
+  Within<Vec2, "1..179"> StartTrunkMinMaxAngle{80, 100};  // So that the foot descends.
+  Within<Vec2, "0..5"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
   Curve TrunkThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});  // 0 is thickest.
 
   // The offspring: whole trees that stand on the trunk and make up the crown.
-  Vec2 MinMaxSubBranchTrunkIndex{0.5f, 1};  // The stretch of the trunk on which they stand.
-  float PerSubTrunkZOffset = 1;
-  int MinNrOfLeaves = 50;
-  int MaxNrOfLeaves = 100;  // Never reached.
-  float EllipsRadiusOffset = 1;
-  int SubTrunkSearchLeafMaxTryCount = 30;
-  Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};
-  Vec2 MinLeafDistance{0.5f, 1};  // A leaf this near has been reached.
-  Vec2 MaxLeafDistance{3, 5};     // A leaf further away does not pull.
-  float BranchLength = 1;
-  Vec3 GrowOffset;
-  int GrowIterationsBeforeStop = 100;
-  float MaxMillisecondsBeforeYield = 10;
+  // The stretch of the trunk on which they stand, as shares of its length.
+  Within<Vec2, "0..1"> MinMaxSubBranchTrunkIndex{0.5f, 1};
+  Within<float, "0..10"> PerSubTrunkZOffset = 1;  // Each stands this much behind the one before.
+  // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
+  // stop. With the most of both, ten offspring of the fullest crown take up to a tenth of a second
+  // of growth, spread over the frames, and keep up to 60,000 pieces (6 MB).
+  Within<int, "1..500"> MinNrOfLeaves = 50;
+  Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
+  Within<float, "0..10"> EllipsRadiusOffset = 1;
+  // The steps of a root's climb towards the leaves, at BranchLength each.
+  Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
+  Within<Vec2, "0..180"> SubTrunkGrowDirMinMaxAngle{60, 120};  // Degrees: the climb goes up.
+  Within<Vec2, "0.01..10"> MinLeafDistance{0.5f, 1};           // A leaf this near has been reached.
+  Within<Vec2, "0.1..100"> MaxLeafDistance{3, 5};              // A leaf further away does not pull.
+  Within<float, "0.01..5"> BranchLength = 1;
+  Within<Vec3, "-0.5..0.5"> GrowOffset;  // Added to a unit direction, which it can never undo.
+  Within<int, "1..500"> GrowIterationsBeforeStop = 100;
+  // A slice of growth ends after the pass that passes this, so that it yields within a frame.
+  Within<float, "1..10"> MaxMillisecondsBeforeYield = 10;
 
   // Their branches.
-  int MinAmountOfBranchPieces = 10;
-  float MinimumBranchThickness = 0.1f;
-  float SubTrunkAreaMultiplier = 0.5f;  // Of the trunk's width, for an offspring's first branch.
-  float SubTrunkAreaMultiplier2 = 1;    // Of the joint's width, for a side branch.
+  Within<int, "0..100"> MinAmountOfBranchPieces = 10;
+  Within<float, "0..1"> MinimumBranchThickness = 0.1f;
+  // Of the trunk's width, for an offspring's first branch.
+  Within<float, "0..2"> SubTrunkAreaMultiplier = 0.5f;
+  Within<float, "0..2"> SubTrunkAreaMultiplier2 = 1;  // Of the joint's width, for a side branch.
   Curve BranchThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});
 
   // The reveal: so many segments every so many seconds.
-  float DeltaGrowTrunk = 1;
-  float DeltaGrowBranches = 1;
-  int GrowTrunkSegmentStep = 3;
-  int GrowOffspringSegmentStep = 1;
+  Within<float, "0..10"> DeltaGrowTrunk = 1;
+  Within<float, "0..10"> DeltaGrowBranches = 1;
+  Within<int, "1..1000"> GrowTrunkSegmentStep = 3;
+  Within<int, "1..1000"> GrowOffspringSegmentStep = 1;
   // Seconds. What would take longer, such as a scribble, is revealed faster.
-  float LongestTrunkReveal = 60;
-  float LongestCrownReveal = 60;
-  float PerBranchZOffset = 0.05f;
-  float Gnarl = 0;  // How far the limbs of the crown are bent out of their course.
+  Within<float, "0..600"> LongestTrunkReveal = 60;
+  Within<float, "0..600"> LongestCrownReveal = 60;
+  Within<float, "0..0.1"> PerBranchZOffset = 0.05f;
+  Within<float, "0..2"> Gnarl = 0;  // How far the limbs of the crown are bent out of their course.
   Curve ColorFalloffCurve = Curve::Constant(1);  // Brightness, from the front tree to the back one.
 
   // The debug panel's trunk, whose foot is a curve.
-  float PaintingTreeTrunkHeight = 3;
-  float TrunkBezierStartTangentMultiplier = 1;
-  float TrunkEndpointYOffset = -0.3f;
+  Within<float, "-20..20"> PaintingTreeTrunkHeight = 3;
+  Within<float, "-20..20"> TrunkBezierStartTangentMultiplier = 1;
+  Within<float, "-20..20"> TrunkEndpointYOffset = -0.3f;
 
   VLMR_FIELDS(StartTrunkMinMaxAngle, TrunkGroundAndLineThicknessMinMax, TrunkThicknessCurve,
               MinMaxSubBranchTrunkIndex, PerSubTrunkZOffset, MinNrOfLeaves, MaxNrOfLeaves,

@@ -1,4 +1,4 @@
-// The gallery's timings, sounds and messages. Times are seconds.
+// The gallery's timings, sounds and messages. Times are seconds, up to a minute for a movement.
 #pragma once
 
 #include <string>
@@ -19,21 +19,22 @@ struct PostProcessingProfile {
 };
 
 struct SnapshotSettings {
-  float SnapShotFlashDelay = 0.2f;
-  float SnapShotFadeInDuration = 0.1f;
-  float SnapShotShowInCenterDuration = 0.6f;
-  float SnapShotMoveToCornerDuration = 0.6f;
-  float SnapshotScale = 0.5f;
-  Vec3 SnapShotEndScale{0.04f};
+  Within<float, "0..60"> SnapShotFlashDelay = 0.2f;
+  Within<float, "0..60"> SnapShotFadeInDuration = 0.1f;
+  Within<float, "0..60"> SnapShotShowInCenterDuration = 0.6f;
+  Within<float, "0..60"> SnapShotMoveToCornerDuration = 0.6f;
+  Within<float, "0..10"> SnapshotScale = 0.5f;  // Of the painting's photograph.
+  Within<Vec3, "0..10"> SnapShotEndScale{0.04f};
   std::string SnapShotSFX;
   VLMR_FIELDS(SnapShotFlashDelay, SnapShotFadeInDuration, SnapShotShowInCenterDuration,
               SnapShotMoveToCornerDuration, SnapshotScale, SnapShotEndScale, SnapShotSFX)
 };
 
 struct JudgingSettings {
-  float JudgingTermFillTime = 1;
-  float TimeBetweenJudgingTerms = 1;
-  int MinimalScore = 7;
+  Within<float, "0..60"> JudgingTermFillTime = 1;
+  Within<float, "0..60"> TimeBetweenJudgingTerms = 1;
+  Within<int, "0..10"> MinimalScore = 7;  // Out of 10.
+
   std::vector<std::string> EvaluationMessages{"RedTreeCat/Evaluation1"};  // Terms.
   std::string criteriaTextAppearSFX, bar70SFX, bar90SFX, bar100SFX, showEvaluationTextSFX;
   VLMR_FIELDS(JudgingTermFillTime, TimeBetweenJudgingTerms, MinimalScore, EvaluationMessages,
@@ -45,10 +46,10 @@ struct JudgingSettings {
 };
 
 struct SellPaintingConfig {
-  float payoutDelay = 1.5f;
-  float totalPayoutDuration = 1;
-  float dollarBillDuration = 0.3f;
-  float dollarBillStartMoveDelay = 0;
+  Within<float, "0..60"> payoutDelay = 1.5f;
+  Within<float, "0..60"> totalPayoutDuration = 1;
+  Within<float, "0..60"> dollarBillDuration = 0.3f;
+  Within<float, "0..60"> dollarBillStartMoveDelay = 0;
   Curve dollarBillCurve = Curve::EaseInOut();
   std::string sellSFX, coinSFX;
   VLMR_FIELDS(payoutDelay, totalPayoutDuration, dollarBillDuration, dollarBillStartMoveDelay,
@@ -64,14 +65,15 @@ struct RedTreeSettings final : SingletonAsset<RedTreeSettings> {
   bool DebugDrawSpaceColonization = false;
 
   FlowSettings Flow;
-  float DrawingLineWidthMultiplier = 0.5f;
-  float TreeBgAppearDuration = 1;
+  Within<float, "0..10"> DrawingLineWidthMultiplier = 0.5f;  // Of the brush's width.
+  Within<float, "0..60"> TreeBgAppearDuration = 1;
   Curve TreeBgAppearCurve = Curve::EaseInOut();
   PostProcessingProfile Profile;
   JudgingSettings Judging;
   SnapshotSettings Snapshot;
   SellPaintingConfig Selling;
-  float AnimationStepDuration = 0.1f;  // Between the lines of an auction's results.
+  // Between the lines of an auction's results.
+  Within<float, "0..60"> AnimationStepDuration = 0.1f;
   std::string Ambience, PaintSFX, GrowSFX, AnimationStepSFX, TweenOutSFX, TweenInSFX;
 
   VLMR_FIELDS(EnableJudgingPhase, DebugTreeCreation, DebugDrawSpaceColonization, Flow,

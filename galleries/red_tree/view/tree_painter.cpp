@@ -61,7 +61,7 @@ Task<> TreePainter::DrawBranchMeshAnimated(Manner manner, const Branch* branch, 
   renderer.SetMaterial(manner.material);
   renderer.SetSortingOrder(kBranches);
   const BranchStrip strip(*manner.skeleton, *branch, manner.isTrunk,
-                          manner.isTrunk ? 0 : _settings.Gnarl);
+                          manner.isTrunk ? 0 : float{_settings.Gnarl});
   if (strip.Segments() < BranchStrip::kFirstSegments) co_return;
 
   ++_branchesToGenerate;

@@ -2,15 +2,16 @@
 // neither rules nor an interface: the game that can be played is SuprematismManager's.
 #pragma once
 
+#include "engine/storage/within.h"
 #include "galleries/suprematism/play/sub_game.h"
 #include "galleries/suprematism/rules/supr_details.h"
 
 namespace vlmr::Suprematism {
 
 struct MemoryOstrelinLevelSetupData : ORMSK::LevelSetupData {
-  int NrOfShapes = 0;
-  float LevelWidth = 5;
-  float LevelHeight = 5;
+  Within<int, "0..100"> NrOfShapes = 0;
+  Within<float, "1..20"> LevelWidth = 5;
+  Within<float, "1..20"> LevelHeight = 5;
   VLMR_FIELDS(NrOfShapes, LevelWidth, LevelHeight)
 };
 

@@ -5,7 +5,7 @@
 
 #include "core/variables/variable.h"
 #include "engine/base/random.h"
-#include "engine/storage/record.h"
+#include "engine/storage/within.h"
 
 namespace vlmr::Suprematism {
 
@@ -26,7 +26,7 @@ struct ColorList {
 
 struct WeightedColor {
   ListedColor ColorValue;
-  int Weight = 0;
+  Within<int, "0..10000"> Weight = 0;  // Keeps the total far from overflowing.
   VLMR_FIELDS(ColorValue, Weight)
 };
 

@@ -1,13 +1,14 @@
 // Where the shapes of a group go, for each of the four kinds of group. A painting is rebuilt from
 // its seed, so the number and order of the draws may never change. A pair is a minimum and a
-// maximum; turns are in degrees.
+// maximum; turns are in degrees, and sizes world units: a painting is 5 across, and what stands
+// beyond it is cut off.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/render/mesh.h"
-#include "engine/storage/record.h"
+#include "engine/storage/within.h"
 #include "galleries/suprematism/rules/rect_oriented.h"
 
 namespace vlmr::Suprematism {
@@ -23,16 +24,18 @@ struct ShapeGroupExternalData {
 
 struct GeneratorSettings {
   std::string Name;
-  int WeightedUseCount = 1;  // Its chance when one of several generators is picked.
+  // Its chance when one of several generators is picked; keeps the total far from overflowing.
+  Within<int, "0..10000"> WeightedUseCount = 1;
 };
 
 struct TrapezoidSettings : GeneratorSettings {
-  Vec2 MinMaxRectWidth, MinMaxRectHeight;
-  Vec2i MinMaxGridTiles;
-  Vec2 TrapezoidFactor;           // The narrow side's share of the wide one.
-  Vec2 WidthFactor{0.9f, 0.99f};  // A shape's share of its part.
-  Vec2 HeightFactor{0.9f, 0.99f};
-  Vec2 LocalRotationOffset{0, 10};
+  Within<Vec2, "0..20"> MinMaxRectWidth, MinMaxRectHeight;
+  // Parts, of which the cutting makes fewer when the room runs out.
+  Within<Vec2i, "0..100"> MinMaxGridTiles;
+  Within<Vec2, "0..1"> TrapezoidFactor;           // The narrow side's share of the wide one.
+  Within<Vec2, "0..1"> WidthFactor{0.9f, 0.99f};  // A shape's share of its part.
+  Within<Vec2, "0..1"> HeightFactor{0.9f, 0.99f};
+  Within<Vec2, "-180..180"> LocalRotationOffset{0, 10};
   bool DebugDrawPartitioning = false;
   VLMR_FIELDS(Name, WeightedUseCount, MinMaxRectWidth, MinMaxRectHeight, MinMaxGridTiles,
               TrapezoidFactor, WidthFactor, HeightFactor, LocalRotationOffset,
@@ -41,27 +44,27 @@ struct TrapezoidSettings : GeneratorSettings {
 
 // For quadrilaterals of which some corners are pushed inwards.
 struct PolygonSettings : GeneratorSettings {
-  Vec2 MinMaxRectWidth, MinMaxRectHeight;
-  Vec2 CornerOffset;
-  int NrOfCornersToOffset = 0;
-  Vec2 LocalRotationOffset;
+  Within<Vec2, "0..20"> MinMaxRectWidth, MinMaxRectHeight;
+  Within<Vec2, "0..5"> CornerOffset;  // Inwards, each way.
+  Within<int, "0..4"> NrOfCornersToOffset = 0;
+  Within<Vec2, "-180..180"> LocalRotationOffset;
 };
 
 struct CrossSettings : PolygonSettings {
-  float CrossThickness = 0.1f;
+  Within<float, "0..5"> CrossThickness = 0.1f;
   VLMR_FIELDS(Name, WeightedUseCount, MinMaxRectWidth, MinMaxRectHeight, CornerOffset,
               NrOfCornersToOffset, LocalRotationOffset, CrossThickness)
 };
 
 struct FourPointSettings : PolygonSettings {
-  Vec2i MinMaxGridTiles;
+  Within<Vec2i, "0..100"> MinMaxGridTiles;
   VLMR_FIELDS(Name, WeightedUseCount, MinMaxRectWidth, MinMaxRectHeight, CornerOffset,
               NrOfCornersToOffset, LocalRotationOffset, MinMaxGridTiles)
 };
 
 struct CircleSettings : GeneratorSettings {
-  int CircleSegments = 0;
-  Vec2 CircleRadiusMinMax;
+  Within<int, "0..256"> CircleSegments = 0;  // Below 3 the circle has no area.
+  Within<Vec2, "0..10"> CircleRadiusMinMax;
   VLMR_FIELDS(Name, WeightedUseCount, CircleSegments, CircleRadiusMinMax)
 };
 

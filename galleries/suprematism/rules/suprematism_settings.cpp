@@ -17,7 +17,6 @@ bool HasRoomForEveryLevel(const Suprematism::TrapezoidSettings& generator) {
 
 void SuprematismSettings::Validate() const {
   Require(Colors.size() >= kMaxColors, "Colors", "at least six colours");
-  Require(ShapeRotationDuration > 0, "ShapeRotationDuration", "more than 0");
   Require(!Generators.empty(), "Generators", "at least one generator");
   for (const Suprematism::TrapezoidSettings& generator : Generators) {
     Require(generator.MinMaxGridTiles.x >= kMaxShapes, "Generators", "at least 9 grid tiles");

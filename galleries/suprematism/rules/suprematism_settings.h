@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/curve.h"
+#include "engine/storage/within.h"
 #include "galleries/suprematism/rules/group_layout.h"
 
 namespace vlmr::ORMSK {
@@ -13,7 +14,7 @@ struct SuprematismSettings {
   Color FrontColor = palette::kInk;
   Color NoGroupColor = palette::kGrey;  // The back of a shape that is left over.
   Color ToManyClicksColor = palette::kRed;
-  float ShapeRotationDuration = 0.4f;  // Seconds.
+  Within<float, "0.01..10"> ShapeRotationDuration = 0.4f;  // Seconds.
   Curve ShapeRotationCurve;
   // Each adds a whole level's worth of shapes to every painting.
   std::vector<Suprematism::TrapezoidSettings> Generators;

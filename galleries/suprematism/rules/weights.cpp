@@ -8,8 +8,6 @@
 namespace vlmr::Suprematism {
 namespace {
 
-constexpr int kMaxWeight = 10'000;  // Keeps the total far from overflowing.
-
 int Total(std::span<const int> weights) { return std::reduce(weights.begin(), weights.end()); }
 
 }  // namespace
@@ -20,9 +18,6 @@ std::optional<int> PickByWeight(Random& random, std::span<const int> weights) {
 }
 
 void RequireUsableWeights(std::span<const int> weights, std::string_view field) {
-  for (const int weight : weights) {
-    Require(weight >= 0 && weight <= kMaxWeight, field, "weights from 0 to 10000");
-  }
   Require(Total(weights) > 0, field, "a total weight above 0");
 }
 

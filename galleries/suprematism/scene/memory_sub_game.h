@@ -4,6 +4,7 @@
 //   AddMemorySubGame(CreateObject("SubGame"), LoadData<SubGameSettings>(SubGameSettings::kFile));
 #pragma once
 
+#include "engine/storage/within.h"
 #include "galleries/suprematism/play/memory_ostrelin_base_level_generator.h"
 
 namespace vlmr::ORMSK {
@@ -12,7 +13,7 @@ struct SubGameSettings {
   static constexpr auto kFile = "settings/suprematism_sub_game.json";
 
   MemoryOstrelinLevelSetupData Level;
-  float MinTileSize = 0.5f;
+  Within<float, "0.05..5"> MinTileSize = 0.5f;
   bool SetupAsRigidBody = false;
   // Generators and colour modes are listed in the order of these fields.
   std::vector<Suprematism::TrapezoidSettings> Trapezoids;

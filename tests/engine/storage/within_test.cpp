@@ -35,7 +35,7 @@ TEST(Within, AValueOutsideItsRangeKeepsTheDefaultAndIsToldWithTheRange) {
       {R"({"Length": 1e30})",
        "Length: expected a number from 0.01 to 10, found 1e+30; kept its default"},
       {R"({"Angles": [80, 180]})",
-       "Angles: expected numbers from 1 to 179, found a list of 2; kept its default"},
+       "Angles: expected numbers from 1 to 179, found [80,180]; kept its default"},
       {R"({"Moves": -2})", "Moves: expected a number from -1 to 30, found -2; kept its default"},
       {R"({"Leaves": 1.5})", "Leaves: expected a whole number, found 1.5; kept its default"},
   };
@@ -60,6 +60,10 @@ TEST(Within, TheEndsOfTheRangeAreTakenAndTheFieldActsAsItsNumber) {
   EXPECT_EQ(growth.Angles.x, 1.0f);
   EXPECT_EQ(growth.Angles.y, 179.0f);
   EXPECT_EQ(fmt::format("{}", growth.Moves), "30");
+  EXPECT_EQ(Vec2(2, 3) * growth.Length, Vec2(0.02f, 0.03f));
+  EXPECT_EQ(growth.Length * Vec3(1) - growth.Length, Vec3(0));
+  EXPECT_EQ(decltype(growth.Leaves)::kMost, 2000);
+  EXPECT_EQ(decltype(growth.Angles)::kLeast, 1.0f);
   growth.Moves -= 31;
   EXPECT_EQ(growth.Moves, -1);
   EXPECT_EQ(ToJson(growth).Dump(),

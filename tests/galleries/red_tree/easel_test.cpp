@@ -73,10 +73,10 @@ TEST_F(RedTreeTest, TheSameStrokeGivesTheSamePaintingAtAnyFrameRate) {
 }
 
 // Answers the pieces of all offspring, and the number of frames that they took.
-std::pair<std::vector<Vec3>, std::int64_t> GrowInSlices(int offspring, float milliseconds) {
+std::pair<std::vector<Vec3>, std::int64_t> Grow(const TreeSettings& settings,
+                                                const TreeAuctionDetails& auction,
+                                                const std::vector<Vec2>& stroke) {
   GameDriver game;
-  auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
-  settings.MaxMillisecondsBeforeYield = milliseconds;
   Random random(7);
   SceneObject& object = CreateObject("Tree");
   auto& painter = object.AddChild("Branches").Add<TreePainter>(settings, Material::Create());
@@ -84,8 +84,8 @@ std::pair<std::vector<Vec3>, std::int64_t> GrowInSlices(int offspring, float mil
   creator.paintingMinTransform = object;
   bool grown = false;
   creator.onTreeFullyGrown.Connect(object, [&grown] { grown = true; });
-  creator.SetTreeCreatorParameters({.NrOfTrunkOffsprings = offspring});
-  creator.GenerateAndDrawTree({{0, 1}, {0, 1.1f}});
+  creator.SetTreeCreatorParameters(auction);
+  creator.GenerateAndDrawTree(stroke);
   game.RunUntil([&grown] { return grown; }, 30);
 
   std::vector<Vec3> places;
@@ -95,12 +95,36 @@ std::pair<std::vector<Vec3>, std::int64_t> GrowInSlices(int offspring, float mil
   return {places, Time().Frame()};
 }
 
+std::pair<std::vector<Vec3>, std::int64_t> GrowInSlices(int offspring, float milliseconds) {
+  auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.MaxMillisecondsBeforeYield = milliseconds;
+  return Grow(settings, {.NrOfTrunkOffsprings = offspring}, {{0, 1}, {0, 1.1f}});
+}
+
 TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
   const auto atOnce = GrowInSlices(2, 1000);
   const auto passByPass = GrowInSlices(2, -1);
   EXPECT_TRUE(passByPass.first == atOnce.first);
   EXPECT_GT(passByPass.second, 2 * atOnce.second);
   EXPECT_TRUE(GrowInSlices(0, 4).first.empty());
+}
+
+// Each count of the growth at the most that its range takes, under the fullest crown of the level
+// table with as many offspring as an auction may ask for. The pieces, about 100 bytes each, are
+// what the growth keeps.
+TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
+  auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.MinNrOfLeaves = decltype(settings.MinNrOfLeaves)::kMost;
+  settings.MaxNrOfLeaves = decltype(settings.MaxNrOfLeaves)::kMost;
+  settings.SubTrunkSearchLeafMaxTryCount = decltype(settings.SubTrunkSearchLeafMaxTryCount)::kMost;
+  settings.GrowIterationsBeforeStop = decltype(settings.GrowIterationsBeforeStop)::kMost;
+  settings.MaxMillisecondsBeforeYield = decltype(settings.MaxMillisecondsBeforeYield)::kMost;
+  TreeAuctionDetails fullest = LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
+  fullest.NrOfTrunkOffsprings = decltype(fullest.NrOfTrunkOffsprings)::kMost;
+
+  const auto [places, frames] = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
+  EXPECT_GT(places.size(), 20'000u);
+  EXPECT_LT(places.size(), 100'000u);
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
