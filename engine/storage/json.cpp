@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <unordered_map>
+
 #include "engine/base/read_number.h"
 
 namespace vlmr {
@@ -67,6 +69,28 @@ bool Json::Set(std::string_view key, Json value) {
 bool Json::Remove(std::string_view key) {
   Object* members = std::get_if<Object>(&_value);
   return members && std::erase_if(*members, [&](const Member& m) { return m.key == key; }) > 0;
+}
+
+std::vector<Json::Repeat> Json::Repeats(const Object& members) {
+  // Most objects are small enough to look back along; a large one remembers its keys.
+  constexpr std::size_t kMostToLookBack = 16;
+  std::vector<Repeat> repeats;
+  if (members.size() <= kMostToLookBack) {
+    for (std::size_t index = 1; index < members.size(); ++index) {
+      const auto before = members.begin() + static_cast<std::ptrdiff_t>(index);
+      const auto first =
+          std::ranges::find(members.begin(), before, members[index].key, &Member::key);
+      if (first != before)
+        repeats.push_back({index, static_cast<std::size_t>(first - members.begin())});
+    }
+    return repeats;
+  }
+  std::unordered_map<std::string_view, std::size_t> firsts;
+  for (std::size_t index = 0; index < members.size(); ++index) {
+    const auto [first, isFirst] = firsts.try_emplace(members[index].key, index);
+    if (!isFirst) repeats.push_back({index, first->second});
+  }
+  return repeats;
 }
 
 std::string Json::Describe() const {

@@ -82,7 +82,7 @@ class Json {
   static Json ParseMending(std::string_view text, const MendReport& report);
   // On one line. Bytes that are not UTF-8 are replaced, so that the text can always be read back.
   // An Unusable number is written as it stood, an Unusable list or object as null. Of a key that
-  // an object holds twice, only the first is written: the one that Find gives.
+  // an object holds more than once, only the first is written (Repeats).
   std::string Dump() const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
@@ -93,7 +93,8 @@ class Json {
     return std::get_if<T>(&_value);
   }
 
-  // Absent unless this is an object with that key.
+  // Absent unless this is an object with that key; of a key that it holds more than once, the
+  // first (Repeats).
   const Json* Find(std::string_view key) const;
   // Adds or replaces a member; any other value becomes an object first. Answers whether that
   // changed anything.
@@ -105,6 +106,19 @@ class Json {
   std::string Describe() const;
   // Throws a JsonError that sets this value against the expectation.
   [[noreturn]] void Refuse(std::string_view expected) const;
+
+  // Of a key that an object holds more than once, the first is the one that is read, written and
+  // kept: the one that Find gives. Each later member of such a key is a repeat: a reading tells it
+  // and reads past it, and the writer leaves it out.
+  struct Repeat {
+    std::size_t index;  // Of the member that repeats the key.
+    std::size_t first;  // Of the first member with that key.
+
+    bool operator==(const Repeat&) const = default;
+  };
+  // The repeats of an object, in the order of its members. Most objects have none, and finding
+  // that allocates nothing for a small object.
+  static std::vector<Repeat> Repeats(const Object& members);
 
   bool operator==(const Json& other) const;
 

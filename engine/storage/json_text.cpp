@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
-#include <unordered_set>
 
 #include "engine/base/read_number.h"
 #include "engine/storage/json.h"
@@ -263,7 +262,8 @@ bool IsPlain(char letter) {
 }
 
 // Writes a value as the parser's own writer would, but for what it cannot hold: a number that no
-// type holds keeps its text, and a key written twice is written once, with its first value.
+// type holds keeps its text, and a key written more than once is written once, with its first
+// value.
 class Writer {
  public:
   explicit Writer(std::string& out) : _out(out) {}
@@ -307,18 +307,14 @@ class Writer {
   }
 
   void WriteMembers(const Json::Object& members) {
-    // Most objects are small enough to look back along; a large one remembers its keys.
-    constexpr std::size_t kMostToLookBack = 16;
-    std::unordered_set<std::string_view> keys;
-    const auto writtenBefore = [&](std::size_t index) {
-      if (members.size() > kMostToLookBack) return !keys.insert(members[index].key).second;
-      return std::any_of(
-          members.begin(), members.begin() + static_cast<std::ptrdiff_t>(index),
-          [&](const Json::Member& other) { return other.key == members[index].key; });
-    };
+    const std::vector<Json::Repeat> repeats = Json::Repeats(members);
+    auto repeat = repeats.begin();
     _out += '{';
     for (std::size_t index = 0; index < members.size(); ++index) {
-      if (writtenBefore(index)) continue;
+      if (repeat != repeats.end() && repeat->index == index) {
+        ++repeat;
+        continue;
+      }
       if (index > 0) _out += ',';
       WriteText(members[index].key);
       _out += ':';

@@ -29,21 +29,22 @@ KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)) {
 // The first is the one that Find gives, and so the one that was played: it is the one kept.
 void KeyValueFile::DropDoubledKeys() {
   const Json::Object& members = *_values.If<Json::Object>();
-  std::set<std::string_view> seen;
-  std::vector<std::string> doubled;
-  for (const Json::Member& member : members) {
-    if (!seen.insert(member.key).second) doubled.push_back(member.key);
-  }
+  const std::vector<Json::Repeat> repeats = Json::Repeats(members);
+  if (repeats.empty()) return;
   Json::Object kept;
-  seen.clear();
-  for (const Json::Member& member : members) {
-    if (seen.insert(member.key).second) kept.push_back(member);
+  auto repeat = repeats.begin();
+  for (std::size_t index = 0; index < members.size(); ++index) {
+    if (repeat != repeats.end() && repeat->index == index) {
+      ++repeat;
+    } else {
+      kept.push_back(members[index]);
+    }
   }
-  for (const std::string& key : doubled) {
-    ReportDamage(key, fmt::format("{}: written twice; the first, {}, is kept", key,
-                                  _values.Find(key)->Describe()));
+  for (const Json::Repeat& doubled : repeats) {
+    const Json::Member& first = members[doubled.first];
+    ReportDamage(first.key, fmt::format("{}: written twice; the first, {}, is kept", first.key,
+                                        first.value.Describe()));
   }
-  if (doubled.empty()) return;
   _values = Json(std::move(kept));
   _changed = true;
 }

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <set>
+#include <algorithm>
 
 namespace vlmr {
 namespace {
@@ -54,23 +54,23 @@ const Json::Object& detail::MembersOf(const Json& json) {
 }
 
 void detail::CheckKeys(const Json::Object& members, std::string_view names, Reading& reading) {
-  std::map<std::string_view, std::size_t> times;
-  for (const Json::Member& member : members) ++times[member.key];
-  std::set<std::string_view> seen;
-  for (const Json::Member& member : members) {
-    const bool first = seen.insert(member.key).second;
+  const std::vector<Json::Repeat> repeats = Json::Repeats(members);
+  auto repeat = repeats.begin();
+  for (std::size_t index = 0; index < members.size(); ++index) {
+    const Json::Member& member = members[index];
+    const bool isRepeat = repeat != repeats.end() && repeat->index == index;
+    const std::size_t first = isRepeat ? (repeat++)->first : index;
     if (!names.empty() && !Lists(names, member.key)) {
       // One slip, however often it is written: none of them is read.
-      if (!first) continue;
-      const std::size_t count = times[member.key];
+      if (isRepeat) continue;
+      const auto count = 1 + std::ranges::count(repeats, index, &Json::Repeat::first);
       const std::string written = count == 1   ? ""
                                   : count == 2 ? "written twice, "
                                                : fmt::format("written {} times, ", count);
       reading.UnknownKey(
           JsonError(member.key, fmt::format("unknown key, {}expected one of {}", written, names)));
-    } else if (!first) {
-      const auto earlier = std::ranges::find(members, member.key, &Json::Member::key);
-      reading.DoubledKey(member.key, earlier->value, member.value);
+    } else if (isRepeat) {
+      reading.DoubledKey(member.key, members[first].value, member.value);
     }
   }
 }

@@ -186,9 +186,12 @@ void ReadJson(const Json& json, std::map<std::string, T, Order>& map, Reading& r
   const Json::Object& members = detail::MembersOf(json);
   const Unread unread = reading.UnreadItem(false);
   map.clear();
-  for (const Json::Member& member : members) {
-    if (map.contains(member.key)) {
-      reading.DoubledKey(member.key, *json.Find(member.key), member.value);
+  const std::vector<Json::Repeat> repeats = Json::Repeats(members);
+  auto repeat = repeats.begin();
+  for (std::size_t index = 0; index < members.size(); ++index) {
+    const Json::Member& member = members[index];
+    if (repeat != repeats.end() && repeat->index == index) {
+      reading.DoubledKey(member.key, members[(repeat++)->first].value, member.value);
       continue;
     }
     T value{};

@@ -107,5 +107,22 @@ TEST(Json, OfAKeyWrittenTwiceTheFirstIsReadAndWritten) {
   }
 }
 
+// A key written three times, in a small object that is looked along and in a large one whose keys
+// are remembered: each later member is passed over, and points to the first of its key.
+TEST(Json, EachRepeatOfAKeyPointsToTheFirst) {
+  for (const int others : {0, 20}) {
+    Json::Object members = {{"a", Json(std::int64_t{1})}, {"b", Json(std::int64_t{2})}};
+    for (int key = 0; key < others; ++key) members.push_back({fmt::format("k{}", key), Json()});
+    const Json::Object firsts = members;
+    for (const char* key : {"a", "b", "a"}) members.push_back({key, Json(std::int64_t{3})});
+    const std::size_t after = firsts.size();
+    EXPECT_THAT(Json::Repeats(members),
+                testing::ElementsAre(Json::Repeat{after, 0}, Json::Repeat{after + 1, 1},
+                                     Json::Repeat{after + 2, 0}))
+        << others;
+    EXPECT_EQ(Json(members).Dump(), Json(firsts).Dump()) << others;
+  }
+}
+
 }  // namespace
 }  // namespace vlmr

@@ -157,6 +157,11 @@ TEST(Record, WithAReportABadEntryCostsOnlyItselfAndIsReported) {
          return t.ranges.at("a") == std::array{1, 2};
        },
        {"ranges.a: written twice, first a list of 2, then a list of 2; the first is read"}},
+      // The first is the one read, though it cannot be: the later one is not read in its place.
+      {R"({"ranges": {"a": [1], "a": [3, 4]}})",
+       [](const Table& t) { return t.ranges.empty(); },
+       {"ranges.a: expected a list of 2, found a list of 1; left out",
+        "ranges.a: written twice, first a list of 1, then a list of 2; the first is read"}},
       {R"({"levels": [{"Colors": ["#D7352B", "red"]}]})",
        [](const Table& t) { return t.levels[0].Colors == std::vector{palette::kRed}; },
        {R"(levels[0].Colors[1]: expected a colour such as "#D7352B", found "red"; left out)"}},
