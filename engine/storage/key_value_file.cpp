@@ -40,10 +40,21 @@ void KeyValueFile::DropDoubledKeys() {
       kept.push_back(members[index]);
     }
   }
+  // One report for each key, however often it stands.
+  std::vector<std::pair<std::size_t, int>> times;  // The first of each key, and its count.
   for (const Json::Repeat& doubled : repeats) {
-    const Json::Member& first = members[doubled.first];
-    ReportDamage(first.key, fmt::format("{}: written twice; the first, {}, is kept", first.key,
-                                        first.value.Describe()));
+    const auto seen = std::ranges::find(times, doubled.first, &std::pair<std::size_t, int>::first);
+    if (seen != times.end()) {
+      ++seen->second;
+    } else {
+      times.emplace_back(doubled.first, 2);
+    }
+  }
+  for (const auto& [index, count] : times) {
+    const Json::Member& first = members[index];
+    const std::string written = count == 2 ? "twice" : fmt::format("{} times", count);
+    ReportDamage(first.key, fmt::format("{}: written {}; the first, {}, is kept", first.key,
+                                        written, first.value.Describe()));
   }
   _values = Json(std::move(kept));
   _changed = true;
