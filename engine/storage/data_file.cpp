@@ -132,6 +132,11 @@ void PlacesAsWritten::NotKept(std::string_view part) {
   }
 }
 
+void ReadNotingPlaces(Reading& reading, PlacesAsWritten& places, FunctionRef<void(Reading&)> read) {
+  NotingReading noting(reading, places);
+  read(noting);
+}
+
 DataFileStandIn::DataFileStandIn(std::string name, std::string text) : _name(std::move(name)) {
   StandIns& standIns = TheStandIns();
   const std::lock_guard lock(standIns.mutex);
@@ -204,8 +209,7 @@ bool ReadDataJson(std::string_view name,
   try {
     const Json json = Json::ParseMending(*text, tell);
     if (places) {
-      NotingReading noting(reading, *places);
-      read(json, noting);
+      ReadNotingPlaces(reading, *places, [&](Reading& noting) { read(json, noting); });
     } else {
       read(json, reading);
     }

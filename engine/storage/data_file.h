@@ -41,6 +41,8 @@ class PlacesAsWritten {
  public:
   // The place in the file of the item at that index of the list as it now stands.
   std::string Item(std::string_view list, std::size_t index) const;
+  // Its index in the file.
+  std::size_t IndexInFile(std::string_view list, std::size_t index) const;
 
   // Keeps the items of the list for which `keep(item, its place in the file)` answers true, and
   // notes the others as left out, so that the places of those kept stay true.
@@ -65,11 +67,14 @@ class PlacesAsWritten {
   void NotKept(std::string_view part);
 
  private:
-  std::size_t IndexInFile(std::string_view list, std::size_t index) const;
-
   // By list, the indices in the file of the items that it no longer holds, in order.
   std::map<std::string, std::vector<std::size_t>, std::less<>> _leftOut;
 };
+
+// Reads with `read`, handing it a reading that passes each part on to `reading` and notes in
+// `places` where what it keeps stood, from the value that `read` reads: for a reader of its own
+// that checks the items of a list once the record is read, at their places as written.
+void ReadNotingPlaces(Reading& reading, PlacesAsWritten& places, FunctionRef<void(Reading&)> read);
 
 // A value that keeps the places in its file of what was read, such as a level table
 // (MiniGameLevelData): TryLoadData, LoadData and SingletonAsset note them as they read it.

@@ -6,6 +6,7 @@
 #include "engine/localisation/localization.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "galleries/boogie_woogie/play/bw_tables.h"
 #include "tests/support/data_change.h"
 #include "tests/support/museum_driver.h"
 
@@ -162,6 +163,25 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         "expected an entrance from 0 to 11, the ends of the level's 6 full lanes, found 700; "
         "levels[31].CustomData[1] is left out"},
        HasLevels(32)},
+      // An index is told at its place as written, though an entry before it was left out.
+      {{"levels/boogie_woogie.json",
+        "{\"OverwriteColorPaletteAction\": {\"ColorPalette\": \"Dawn\"}},\n        "
+        "{\"MoveCrossingToEntranceOnTargetFilledCommand\": {\n            "
+        "\"EntranceToMoveTo\": 7,",
+        "{\"Bogus\": {}},\n        "
+        "{\"MoveCrossingToEntranceOnTargetFilledCommand\": {\n            "
+        "\"EntranceToMoveTo\": 700,"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[31].CustomData[0]: expected a kind of custom data, one of ",
+        "levels[31].CustomData[1].MoveCrossingToEntranceOnTargetFilledCommand.EntranceToMoveTo: "
+        "expected an entrance from 0 to 11, the ends of the level's 6 full lanes, found 700; "
+        "levels[31].CustomData[1] is left out"},
+       [](MuseumDriver&) {
+         // The entry that is left, for the checks that follow.
+         const PlacesAsWritten& places =
+             ZeduzeDuraru::BWTables::Instance().levelData.placesAsWritten;
+         EXPECT_EQ(places.Item("levels[31].CustomData", 0), "levels[31].CustomData[2]");
+       }},
       {{"levels/boogie_woogie.json", R"({"60": "ClockWiseBlock"})",
         R"({"60": "ClockWiseBlock", "999": "BounceBlock"})"},
        GalleryType::ZeduzeDuraru,
