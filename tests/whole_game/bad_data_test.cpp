@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "galleries/boogie_woogie/play/bw_tables.h"
+#include "galleries/composition/rules/level_data.h"
 #include "tests/support/data_change.h"
 #include "tests/support/museum_driver.h"
 
@@ -120,6 +121,22 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         R"(levels[0].CustomData[1].PlaySequenceOnTargetFill.SequenceTemplate: expected one of )"
         R"(Notes, found "Nottes")"},
        HasLevels(32)},
+      // A row read as a copy of its neighbour names what the neighbour names: that is told once,
+      // at the neighbour's place, and dropped from both.
+      {{"levels/composition.json",
+        "\"StudioInvitation\", \"Studio\"]},\n\n  // 5. Neighbour colours.\n  {\"Cols\": 5,",
+        "5, \"StudioInvitatoin\", \"Studio\"]},\n\n  // 5. Neighbour colours.\n  "
+        "{\"Cols\": \"5\","},
+       GalleryType::TheStyle,
+       {"Levels[15].PostLevelCommands[1]: expected a text, found 5; left out",
+        R"(Levels[16].Cols: expected a whole number, found "5"; Levels[16] is read as a copy of )"
+        "row 15",
+        "Levels[15].PostLevelCommands[2]: expected one of Chapter1, Chapter10, "},
+       [](MuseumDriver&) {
+         const auto& table = CompositionRedBlueYellow::CompRGBLevelData::Instance();
+         EXPECT_EQ(Levels(), 56);
+         EXPECT_EQ(table.Levels[16].PostLevelCommands, table.Levels[15].PostLevelCommands);
+       }},
       {{"levels/city_grid.json", R"("RowsMinMax": [9, 29])", R"("RowsMinMax": [9, 29)"},
        GalleryType::DarIrovUved,
        {"unexpected ':'; expected ']'; read with \"],\" for the \",\" at line 14, column 23"},
@@ -205,6 +222,22 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         R"(Dawn, Day, Dusk, Night, Rain, found "Dawnn"; it and levels[28], levels[29], )"
         "levels[30], levels[31], which name it too, play in the colours of Day "
         "(settings/boogie_woogie/palettes.json's Dawn is named by no level)"},
+       HasLevels(32)},
+      // A copy of a level, as its neighbour's names are told at the neighbour's place, is not
+      // among the levels that name a palette.
+      {{"levels/boogie_woogie.json",
+        "{\"ColorPalette\": \"Dawn\"}}]\n    },\n    // 28. Everything, with tails.\n    {\n"
+        "      \"nrOfCells\": [17, 17], \"horFullLaneCount\": 4, \"verFullLaneCount\": 4,",
+        "{\"ColorPalette\": \"Dawnn\"}}]\n    },\n    // 28. Everything, with tails.\n    {\n"
+        "      \"nrOfCells\": [17, 17], \"horFullLaneCount\": \"4\", "
+        "\"verFullLaneCount\": \"4\","},
+       GalleryType::ZeduzeDuraru,
+       {R"(levels[28].verFullLaneCount: expected a whole number, found "4"; levels[28] is read )"
+        "as a copy of row 27",
+        R"(levels[28].horFullLaneCount: expected a whole number, found "4"; levels[28] is read )"
+        "as a copy of row 27",
+        R"(levels[27].CustomData[0].OverwriteColorPaletteAction.ColorPalette: expected one of )"
+        R"(Dawn, Day, Dusk, Night, Rain, found "Dawnn"; the level plays in the colours of Day)"},
        HasLevels(32)},
       {{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 4)", R"("NrOfTrunkOffsprings": 4000)"},
        GalleryType::RedTree,
