@@ -252,6 +252,24 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
          game.RunFor(1);
          EXPECT_TRUE(MuseumDriver::IsIn(GalleryType::RedTree)) << "plays on";
        }},
+      // And so is a copy's category.
+      {{"LevelData/treedata.json",
+        "\"Sky\", \"PaintingCount\": 3, \"NrOfTrunkOffsprings\": 3,\n"
+        "     \"LeafOrigin\": {\"x\": 0, \"y\": 2, \"z\": 0}, \"LeafRadius\": {\"x\": 7.6, "
+        "\"y\": 3.6}},\n"
+        "    {\"Category\": \"Animals\", \"PaintingCount\": 4, \"NrOfTrunkOffsprings\": 4,\n"
+        "     \"LeafOrigin\": {\"x\": 0, \"y\": 2, \"z\": 0}, \"LeafRadius\": {\"x\": 6.2, "
+        "\"y\": 3.8}},",
+        "\"Skye\", \"PaintingCount\": 3, \"NrOfTrunkOffsprings\": 3,\n"
+        "     \"LeafOrigin\": {\"x\": 0, \"y\": 2, \"z\": 0}, \"LeafRadius\": {\"x\": 7.6, "
+        "\"y\": 3.6}},\n"
+        "    \"Animals\","},
+       GalleryType::RedTree,
+       {R"(levelData[2]: expected an object, found "Animals"; read as a copy of row 1)",
+        R"(levelData[1].Category: expected a category of levels/DrawAssignments.json, one of )"
+        R"(Shapes, Sky, Animals, Things, Outdoors, Feelings, found "Skye"; kept its default, )"
+        "Shapes"},
+       [](MuseumDriver&) {}},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
        {"levelData[2].PaintingCount: expected from 1 to 100, found 400; kept its default"},
