@@ -66,7 +66,10 @@ class NotingReading final : public Reading {
   }
   bool CopyNeighbours(std::span<const std::size_t> unread, std::size_t rows,
                       FunctionRef<void(std::size_t to, std::size_t from)> copy) override {
-    return _reading.CopyNeighbours(unread, rows, copy);
+    return _reading.CopyNeighbours(unread, rows, [&](std::size_t to, std::size_t from) {
+      copy(to, from);
+      _places.Copied(fmt::format("{}[{}]", _place, to));
+    });
   }
   void Check(const Json& json, std::string_view names, FunctionRef<void()> validate,
              FunctionRef<void(std::size_t field)> reset) override {
@@ -110,6 +113,11 @@ std::string PlacesAsWritten::Item(std::string_view list, std::size_t index) cons
   return fmt::format("{}[{}]", list, IndexInFile(list, index));
 }
 
+bool PlacesAsWritten::InACopy(std::string_view place) const {
+  return std::ranges::any_of(_copies,
+                             [place](const std::string& row) { return Within(place, row); });
+}
+
 std::size_t PlacesAsWritten::IndexInFile(std::string_view list, std::size_t index) const {
   const auto found = _leftOut.find(list);
   if (found == _leftOut.end()) return index;
@@ -126,10 +134,20 @@ void PlacesAsWritten::LeftOut(std::string_view list, std::size_t indexInFile) {
   if (at == gone.end() || *at != indexInFile) gone.insert(at, indexInFile);
 }
 
+void PlacesAsWritten::Copied(std::string_view row) { _copies.emplace(row); }
+
 void PlacesAsWritten::NotKept(std::string_view part) {
   for (auto at = _leftOut.lower_bound(part); at != _leftOut.end() && at->first.starts_with(part);) {
     at = Within(at->first, part) ? _leftOut.erase(at) : std::next(at);
   }
+  for (auto at = _copies.lower_bound(part); at != _copies.end() && at->starts_with(part);) {
+    at = Within(*at, part) ? _copies.erase(at) : std::next(at);
+  }
+}
+
+void ReadNotingPlaces(Reading& reading, PlacesAsWritten& places, FunctionRef<void(Reading&)> read) {
+  NotingReading noting(reading, places);
+  read(noting);
 }
 
 DataFileStandIn::DataFileStandIn(std::string name, std::string text) : _name(std::move(name)) {
@@ -204,8 +222,7 @@ bool ReadDataJson(std::string_view name,
   try {
     const Json json = Json::ParseMending(*text, tell);
     if (places) {
-      NotingReading noting(reading, *places);
-      read(json, noting);
+      ReadNotingPlaces(reading, *places, [&](Reading& noting) { read(json, noting); });
     } else {
       read(json, reading);
     }

@@ -7,10 +7,12 @@
 // parsed at all, or whose top value is of the wrong kind, is lost whole.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,19 +39,28 @@ std::optional<std::string> ReadDataBytes(std::string_view name);
 //   places.Item("levels[25].PostLevelEvents", 0)  // "levels[25].PostLevelEvents[1]"
 //
 // A list is named by its place in the file. Places within a part that was not kept are not noted.
+// A row that could not be read and became a copy of its neighbour (KeepsItsPlace, record.h) holds
+// what the neighbour holds: a check drops from it what it drops from the neighbour, and tells that
+// at the neighbour's place alone.
 class PlacesAsWritten {
  public:
   // The place in the file of the item at that index of the list as it now stands.
   std::string Item(std::string_view list, std::size_t index) const;
+  // Its index in the file.
+  std::size_t IndexInFile(std::string_view list, std::size_t index) const;
+  // Whether the place is, or lies within, a row that is a copy of its neighbour.
+  bool InACopy(std::string_view place) const;
 
-  // Keeps the items of the list for which `keep(item, its place in the file)` answers true, and
-  // notes the others as left out, so that the places of those kept stay true.
+  // Keeps the items of the list for which `keep(item, place)` answers true, and notes the others
+  // as left out, so that the places of those kept stay true. The place is the item's in the file,
+  // for the check to tell what it leaves out; none in a copy, which tells nothing.
   template <typename T, typename Keep>
   void KeepItems(std::string_view list, std::vector<T>& items, Keep&& keep) {
+    const bool copy = InACopy(list);
     std::vector<T> kept;
     std::vector<std::size_t> gone;
     for (std::size_t i = 0; i < items.size(); ++i) {
-      if (keep(items[i], Item(list, i))) {
+      if (keep(items[i], copy ? std::nullopt : std::optional(Item(list, i)))) {
         kept.push_back(std::move(items[i]));
       } else {
         gone.push_back(IndexInFile(list, i));
@@ -61,15 +72,21 @@ class PlacesAsWritten {
 
   // For the reading: the item at that index of the list in the file is not in the list as read.
   void LeftOut(std::string_view list, std::size_t indexInFile);
+  // For the reading: the row at that place became a copy of its neighbour.
+  void Copied(std::string_view row);
   // For the reading: the part at that place was not kept, and no place within it is noted.
   void NotKept(std::string_view part);
 
  private:
-  std::size_t IndexInFile(std::string_view list, std::size_t index) const;
-
   // By list, the indices in the file of the items that it no longer holds, in order.
   std::map<std::string, std::vector<std::size_t>, std::less<>> _leftOut;
+  std::set<std::string, std::less<>> _copies;  // The places of the rows.
 };
+
+// Reads with `read`, handing it a reading that passes each part on to `reading` and notes in
+// `places` where what it keeps stood, from the value that `read` reads: for a reader of its own
+// that checks the items of a list once the record is read, at their places as written.
+void ReadNotingPlaces(Reading& reading, PlacesAsWritten& places, FunctionRef<void(Reading&)> read);
 
 // A value that keeps the places in its file of what was read, such as a level table
 // (MiniGameLevelData): TryLoadData, LoadData and SingletonAsset note them as they read it.
@@ -117,14 +134,17 @@ bool IsKnownDataName(std::string_view file, std::string_view place, std::string_
 }
 
 // Keeps the names of a list that IsKnownDataName accepts; `list` is the list's place in the file,
-// and each name is told at its own place there.
+// and each name is told at its own place there (in a copy of a row, not at all: see
+// PlacesAsWritten).
 template <typename Map>
 void KeepKnownDataNames(std::string_view file, PlacesAsWritten& places, std::string_view list,
                         std::vector<std::string>& names, const Map& known,
                         std::string_view expected = {}) {
-  places.KeepItems(list, names, [&](const std::string& name, const std::string& place) {
-    return IsKnownDataName(file, place, name, known, expected);
-  });
+  places.KeepItems(
+      list, names, [&](const std::string& name, const std::optional<std::string>& place) {
+        if (place) return IsKnownDataName(file, *place, name, known, expected);
+        return std::ranges::any_of(known, [&](const auto& entry) { return entry.first == name; });
+      });
 }
 
 // For tests: while it lives, the data file of that name reads as the text given, which may be

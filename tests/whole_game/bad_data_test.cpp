@@ -6,6 +6,8 @@
 #include "engine/localisation/localization.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
+#include "galleries/boogie_woogie/play/bw_tables.h"
+#include "galleries/composition/rules/level_data.h"
 #include "tests/galleries/red_tree/red_tree_player.h"
 #include "tests/support/data_change.h"
 #include "tests/support/museum_driver.h"
@@ -137,6 +139,22 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         R"(levels[0].CustomData[1].PlaySequenceOnTargetFill.SequenceTemplate: expected one of )"
         R"(Notes, found "Nottes")"},
        HasLevels(32)},
+      // A row read as a copy of its neighbour names what the neighbour names: that is told once,
+      // at the neighbour's place, and dropped from both.
+      {{"levels/composition.json",
+        "\"StudioInvitation\", \"Studio\"]},\n\n  // 5. Neighbour colours.\n  {\"Cols\": 5,",
+        "5, \"StudioInvitatoin\", \"Studio\"]},\n\n  // 5. Neighbour colours.\n  "
+        "{\"Cols\": \"5\","},
+       GalleryType::TheStyle,
+       {"Levels[15].PostLevelCommands[1]: expected a text, found 5; left out",
+        R"(Levels[16].Cols: expected a whole number, found "5"; Levels[16] is read as a copy of )"
+        "row 15",
+        "Levels[15].PostLevelCommands[2]: expected one of Chapter1, Chapter10, "},
+       [](MuseumDriver&) {
+         const auto& table = CompositionRedBlueYellow::CompRGBLevelData::Instance();
+         EXPECT_EQ(Levels(), 56);
+         EXPECT_EQ(table.Levels[16].PostLevelCommands, table.Levels[15].PostLevelCommands);
+       }},
       {{"levels/city_grid.json", R"("RowsMinMax": [9, 29])", R"("RowsMinMax": [9, 29)"},
        GalleryType::DarIrovUved,
        {"unexpected ':'; expected ']'; read with \"],\" for the \",\" at line 14, column 23"},
@@ -181,6 +199,25 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         "expected an entrance from 0 to 11, the ends of the level's 6 full lanes, found 700; "
         "levels[31].CustomData[1] is left out"},
        HasLevels(32)},
+      // An index is told at its place as written, though an entry before it was left out.
+      {{"levels/boogie_woogie.json",
+        "{\"OverwriteColorPaletteAction\": {\"ColorPalette\": \"Dawn\"}},\n        "
+        "{\"MoveCrossingToEntranceOnTargetFilledCommand\": {\n            "
+        "\"EntranceToMoveTo\": 7,",
+        "{\"Bogus\": {}},\n        "
+        "{\"MoveCrossingToEntranceOnTargetFilledCommand\": {\n            "
+        "\"EntranceToMoveTo\": 700,"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[31].CustomData[0]: expected a kind of custom data, one of ",
+        "levels[31].CustomData[1].MoveCrossingToEntranceOnTargetFilledCommand.EntranceToMoveTo: "
+        "expected an entrance from 0 to 11, the ends of the level's 6 full lanes, found 700; "
+        "levels[31].CustomData[1] is left out"},
+       [](MuseumDriver&) {
+         // The entry that is left, for the checks that follow.
+         const PlacesAsWritten& places =
+             ZeduzeDuraru::BWTables::Instance().levelData.placesAsWritten;
+         EXPECT_EQ(places.Item("levels[31].CustomData", 0), "levels[31].CustomData[2]");
+       }},
       {{"levels/boogie_woogie.json", R"({"60": "ClockWiseBlock"})",
         R"({"60": "ClockWiseBlock", "999": "BounceBlock"})"},
        GalleryType::ZeduzeDuraru,
@@ -205,6 +242,22 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         "levels[30], levels[31], which name it too, play in the colours of Day "
         "(settings/boogie_woogie/palettes.json's Dawn is named by no level)"},
        HasLevels(32)},
+      // A copy of a level, as its neighbour's names are told at the neighbour's place, is not
+      // among the levels that name a palette.
+      {{"levels/boogie_woogie.json",
+        "{\"ColorPalette\": \"Dawn\"}}]\n    },\n    // 28. Everything, with tails.\n    {\n"
+        "      \"nrOfCells\": [17, 17], \"horFullLaneCount\": 4, \"verFullLaneCount\": 4,",
+        "{\"ColorPalette\": \"Dawnn\"}}]\n    },\n    // 28. Everything, with tails.\n    {\n"
+        "      \"nrOfCells\": [17, 17], \"horFullLaneCount\": \"4\", "
+        "\"verFullLaneCount\": \"4\","},
+       GalleryType::ZeduzeDuraru,
+       {R"(levels[28].verFullLaneCount: expected a whole number, found "4"; levels[28] is read )"
+        "as a copy of row 27",
+        R"(levels[28].horFullLaneCount: expected a whole number, found "4"; levels[28] is read )"
+        "as a copy of row 27",
+        R"(levels[27].CustomData[0].OverwriteColorPaletteAction.ColorPalette: expected one of )"
+        R"(Dawn, Day, Dusk, Night, Rain, found "Dawnn"; the level plays in the colours of Day)"},
+       HasLevels(32)},
       {{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 4)", R"("NrOfTrunkOffsprings": 4000)"},
        GalleryType::RedTree,
        {"levelData[2].NrOfTrunkOffsprings: expected a number from 0 to 10, found 4000; kept its "
@@ -219,6 +272,24 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
          game.RunFor(1);
          EXPECT_TRUE(MuseumDriver::IsIn(GalleryType::RedTree)) << "plays on";
        }},
+      // And so is a copy's category.
+      {{"LevelData/treedata.json",
+        "\"Sky\", \"PaintingCount\": 3, \"NrOfTrunkOffsprings\": 3,\n"
+        "     \"LeafOrigin\": {\"x\": 0, \"y\": 2, \"z\": 0}, \"LeafRadius\": {\"x\": 7.6, "
+        "\"y\": 3.6}},\n"
+        "    {\"Category\": \"Animals\", \"PaintingCount\": 4, \"NrOfTrunkOffsprings\": 4,\n"
+        "     \"LeafOrigin\": {\"x\": 0, \"y\": 2, \"z\": 0}, \"LeafRadius\": {\"x\": 6.2, "
+        "\"y\": 3.8}},",
+        "\"Skye\", \"PaintingCount\": 3, \"NrOfTrunkOffsprings\": 3,\n"
+        "     \"LeafOrigin\": {\"x\": 0, \"y\": 2, \"z\": 0}, \"LeafRadius\": {\"x\": 7.6, "
+        "\"y\": 3.6}},\n"
+        "    \"Animals\","},
+       GalleryType::RedTree,
+       {R"(levelData[2]: expected an object, found "Animals"; read as a copy of row 1)",
+        R"(levelData[1].Category: expected a category of levels/DrawAssignments.json, one of )"
+        R"(Shapes, Sky, Animals, Things, Outdoors, Feelings, found "Skye"; kept its default, )"
+        "Shapes"},
+       [](MuseumDriver&) {}},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
        {"levelData[2].PaintingCount: expected a number from 1 to 100, found 400; kept its default"},

@@ -18,10 +18,12 @@ std::string Joined(const std::vector<std::string>& names) {
   return joined;
 }
 
-// The indices of the levels that name each palette.
+// The indices of the levels that name each palette, but for copies of their neighbours, whose
+// names are told at the neighbour's place.
 std::map<std::string, std::vector<std::size_t>> NamedPalettes(const BWLevelData& table) {
   std::map<std::string, std::vector<std::size_t>> named;
   for (std::size_t i = 0; i < table.levels.size(); ++i) {
+    if (table.placesAsWritten.InACopy(fmt::format("levels[{}]", i))) continue;
     for (const auto& overwrite : table.levels[i].AllCustomData<OverwriteColorPaletteAction>()) {
       std::vector<std::size_t>& levels = named[overwrite.ColorPalette];
       if (!ListExtensions::Contains(levels, i)) levels.push_back(i);
@@ -44,11 +46,11 @@ class PaletteCheck {
   }
 
   // Gives the palette that the level plays in: its own or, for one that the file lacks, the
-  // default one.
-  void Check(std::string& name, const std::string& place) {
+  // default one. A copy of a row (without a place) tells nothing.
+  void Check(std::string& name, const std::optional<std::string>& place) {
     if (_palettes.contains(name)) return;
-    if (!ListExtensions::Contains(_told, name)) {
-      Report(name, place);
+    if (place && !ListExtensions::Contains(_told, name)) {
+      Report(name, *place);
       _told.push_back(name);
     }
     name = kDefaultPalette;
@@ -81,14 +83,17 @@ class PaletteCheck {
   std::vector<std::string> _told;
 };
 
-// False for an entry that names what nothing answers and is left out.
-bool CheckEntry(CustomDataEntry& entry, const std::string& place, const BWSceneNames& scene,
-                PaletteCheck& palettes) {
+// False for an entry that names what nothing answers and is left out. Told at its place, when it
+// has one of its own (see PlacesAsWritten::KeepItems).
+bool CheckEntry(CustomDataEntry& entry, const std::optional<std::string>& place,
+                const BWSceneNames& scene, PaletteCheck& palettes) {
   if (auto* overwrite = std::get_if<OverwriteColorPaletteAction>(&entry)) {
     palettes.Check(overwrite->ColorPalette, place);
   } else if (const auto* sequence = std::get_if<PlaySequenceOnTargetFill>(&entry)) {
-    const std::string at = place + ".PlaySequenceOnTargetFill.SequenceTemplate";
-    return IsKnownDataName(kFile, at, sequence->SequenceTemplate, scene.sequenceTemplates);
+    const std::string& name = sequence->SequenceTemplate;
+    if (!place) return scene.sequenceTemplates.contains(name);
+    const std::string at = *place + ".PlaySequenceOnTargetFill.SequenceTemplate";
+    return IsKnownDataName(kFile, at, name, scene.sequenceTemplates);
   }
   return true;
 }
@@ -119,7 +124,7 @@ void CheckLevelNames(BWLevelData& table, const PaletteMap& palettes, const BWSce
     KeepKnownDataNames(kFile, places, place + ".PostLevelCommands", level.PostLevelCommands,
                        scene.commands);
     places.KeepItems(place + ".CustomData", level.CustomData,
-                     [&](CustomDataEntry& entry, const std::string& at) {
+                     [&](CustomDataEntry& entry, const std::optional<std::string>& at) {
                        return CheckEntry(entry, at, scene, paletteCheck);
                      });
   }

@@ -102,8 +102,9 @@ void LeaveOutSkippedEntrancesThatNoSeedHas(const Json& json, BwDetails& details,
 }
 
 // The pieces move to an entrance that every seed builds, or the command is left out: the filled
-// target then plays as any other.
-void LeaveOutMovesToEntrancesThatSomeSeedLacks(BwDetails& details, Reading& reading) {
+// target then plays as any other. It is told at its place as written, which `places` give.
+void LeaveOutMovesToEntrancesThatSomeSeedLacks(BwDetails& details, const PlacesAsWritten& places,
+                                               Reading& reading) {
   const int most = EntrancesOfEverySeed(details);
   std::vector<std::size_t> unread;
   reading.Part(
@@ -125,7 +126,8 @@ void LeaveOutMovesToEntrancesThatSomeSeedLacks(BwDetails& details, Reading& read
                 Unread::KeepsItsDefault);
             throw JsonError("", "expected a command that the level can play");
           };
-          if (!reading.Part(i, entry, Unread::LeftOut)) unread.push_back(i);
+          const std::size_t asWritten = places.IndexInFile("CustomData", i);
+          if (!reading.Part(asWritten, entry, Unread::LeftOut)) unread.push_back(i);
         }
       },
       Unread::KeepsItsDefault);
@@ -149,10 +151,12 @@ void ReadJson(const Json& json, BWCrossingsLevelData& crossings, Reading& readin
 }
 
 void ReadJson(const Json& json, BwDetails& details, Reading& reading) {
-  ::vlmr::ReadJson<BwDetails>(json, details, reading);
+  PlacesAsWritten places;
+  ReadNotingPlaces(reading, places,
+                   [&](Reading& noting) { ::vlmr::ReadJson<BwDetails>(json, details, noting); });
   LeaveOutCrossingsBeyondTheGrid(json, details, reading);
   LeaveOutSkippedEntrancesThatNoSeedHas(json, details, reading);
-  LeaveOutMovesToEntrancesThatSomeSeedLacks(details, reading);
+  LeaveOutMovesToEntrancesThatSomeSeedLacks(details, places, reading);
 }
 
 // The generator leaves out whatever the grid has no room for: lanes beyond its lines, crossings

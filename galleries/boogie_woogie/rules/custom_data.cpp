@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "engine/storage/data_file.h"
+
 namespace vlmr::ZeduzeDuraru {
 namespace {
 
@@ -23,6 +27,35 @@ bool TryRead(const Json::Member& kind, std::string_view type, CustomDataEntry& e
 }
 
 }  // namespace
+
+void ReadJson(const Json& json, MoveCrossingToEntranceOnTargetFilledCommand& move,
+              Reading& reading) {
+  PlacesAsWritten places;
+  ReadNotingPlaces(reading, places, [&](Reading& noting) {
+    ::vlmr::ReadJson<MoveCrossingToEntranceOnTargetFilledCommand>(json, move, noting);
+  });
+  // The state reader takes several joined by "|", as a cell holds them; a move takes one kind.
+  std::vector<TileState>& kinds = move.CrossingTypesToMove;
+  const auto several = [](TileState kind) { return EnumName(kind).empty(); };
+  const Json* written = json.Find("CrossingTypesToMove");
+  const Json::Array* items = written ? written->If<Json::Array>() : nullptr;
+  if (!items || std::ranges::none_of(kinds, several)) return;
+  reading.Part(
+      "CrossingTypesToMove",
+      [&] {
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+          if (!several(kinds[i])) continue;
+          const std::size_t asWritten = places.IndexInFile("CrossingTypesToMove", i);
+          reading.LeaveOut(JsonError("", fmt::format("expected one tile state, such as "
+                                                     "BounceBlock or BoogieTarget, not several, "
+                                                     "found {}",
+                                                     (*items)[asWritten].Describe())),
+                           asWritten);
+        }
+      },
+      Unread::KeepsItsDefault);
+  std::erase_if(kinds, several);
+}
 
 void ReadJson(const Json& json, CustomDataEntry& entry, Reading& reading) {
   const Json::Object& members = detail::MembersOf(json);

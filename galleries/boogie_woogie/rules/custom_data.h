@@ -31,6 +31,10 @@ struct MoveCrossingToEntranceOnTargetFilledCommand {
   Within<float, "0..10"> SecondsPerTile = 0.05f;
   VLMR_FIELDS(EntranceToMoveTo, GoOutsideScreen, CrossingTypesToMove, MovePlayer, SecondsPerTile)
 };
+// Reads the record, and leaves out each kind to move that names no single state, which play
+// cannot move.
+void ReadJson(const Json& json, MoveCrossingToEntranceOnTargetFilledCommand& move,
+              Reading& reading);
 
 // The solved painting stays on the wall, and the next one is painted over it.
 struct SkipTweenOutAndInEndOfLevel {};

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/data_file.h"
+#include "engine/storage/record.h"
 #include "engine/storage/within.h"
 #include "galleries/red_tree/rules/tree.h"
 
@@ -42,6 +44,7 @@ struct TreeGameData {
   std::vector<bool> overwriteGeneration;  // Without effect.
   std::vector<TreeAuctionDetails> levelData;
   VLMR_FIELDS(overwriteGeneration, levelData)
+  PlacesAsWritten placesAsWritten;  // For the check of the categories, once the words are read.
 
   void Validate() const { Require(!levelData.empty(), "levelData", "at least one entry"); }
   int Count() const { return static_cast<int>(levelData.size()); }

@@ -127,19 +127,39 @@ TEST(BoogieWoogieBadData, AMisspeltKindOfCustomDataCostsThatEntryAndTheProgressS
   EXPECT_EQ(*saved.Find("ZeduzeDuraruUnlockedLevelIndex"), Json(std::int64_t{6}));
 }
 
-// Told as the file is read, at its place; the level plays without it, and as it did before.
+// Told as the file is read, at its place as written; the level plays without it, and as it did
+// before.
 TEST(BoogieWoogieBadData, AnIndexBeyondWhatItIndexesIsLeftOutAsTheFileIsRead) {
-  {
-    const DataChange change{BWLevelData::kFile, R"("EntranceToMoveTo": 7)",
-                            R"("EntranceToMoveTo": 700)"};
-    const DataFileStandIn standIn = change.StandIn();
+  struct LastLevelSlip {
+    DataChange change;
+    std::vector<std::string> errors;
+  };
+  constexpr auto kMove =
+      "levels/boogie_woogie.json: levels[31].CustomData[1]."
+      "MoveCrossingToEntranceOnTargetFilledCommand.";
+  const LastLevelSlip slips[] = {
+      {{BWLevelData::kFile, R"("EntranceToMoveTo": 7)", R"("EntranceToMoveTo": 700)"},
+       {std::string(kMove) +
+        "EntranceToMoveTo: expected an entrance from 0 to 11, the ends of the level's 6 full "
+        "lanes, found 700; levels[31].CustomData[1] is left out"}},
+      // Each kind of the list is one state: one that names several is left out, and the others
+      // move.
+      {{BWLevelData::kFile, R"("CrossingTypesToMove": ["BoogieTarget"], "SecondsPerTile": 0.11)",
+        R"("CrossingTypesToMove": [5, "BounceBlock|Tunnel", "BoogieTarget"], "SecondsPerTile": )"
+        "0.11"},
+       {std::string(kMove) + "CrossingTypesToMove[0]: expected a text, found 5; left out",
+        std::string(kMove) +
+            "CrossingTypesToMove[1]: expected one tile state, such as BounceBlock or "
+            "BoogieTarget, not several, found \"BounceBlock|Tunnel\"; left out"}},
+  };
+  const BwDetails last = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(31);
+  for (const LastLevelSlip& slip : slips) {
+    SCOPED_TRACE(slip.change.to);
+    const DataFileStandIn standIn = slip.change.StandIn();
     MuseumDriver game({.frameTime = 1.0f / 30});
     game.Use(PointerDevice::Touch);
     game.Enter(GalleryType::ZeduzeDuraru);
-    EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::HasSubstr(
-                                             "levels[31].CustomData[1].MoveCrossingToEntrance"
-                                             "OnTargetFilledCommand.EntranceToMoveTo: expected an "
-                                             "entrance from 0 to 11")));
+    EXPECT_EQ(game.Log().TakeErrors(), slip.errors);
     BoogieWoogiePlayer player(game);
     player.Manager().GoToLevel(31);
     player.AwaitLevel();
@@ -147,6 +167,15 @@ TEST(BoogieWoogieBadData, AnIndexBeyondWhatItIndexesIsLeftOutAsTheFileIsRead) {
     player.LeaveSolvedLevel();
     EXPECT_EQ(player.Manager().State(), LevelState::Completed);
     EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+  }
+  {
+    const DataFileStandIn standIn = slips[1].change.StandIn();
+    const BwDetails read = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(31);
+    using Move = MoveCrossingToEntranceOnTargetFilledCommand;
+    ASSERT_TRUE(read.FirstCustomData<Move>());
+    EXPECT_EQ(ToJson(*read.FirstCustomData<Move>()).Dump(),
+              ToJson(*last.FirstCustomData<Move>()).Dump());
+    EXPECT_EQ(read.CustomData.size(), last.CustomData.size());
   }
   const DataChange change{BWLevelData::kFile, R"({"60": "ClockWiseBlock"})",
                           R"({"60": "ClockWiseBlock", "999": "BounceBlock", "-1": "Tunnel"})"};
