@@ -174,6 +174,16 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
         "each entrance's arrow room beside the next on a painting 5 x 5 wide, found a list of 2; "
         "kept its default"},
        HasLevels(32)},
+      {{"levels/boogie_woogie.json", R"("nrOfCells": [11, 11])",
+        R"("nrOfCells": [11, 11], "worldSize": [50, 50])"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[0].worldSize: expected numbers from 0.45 to 5.29, found [50,50]; kept its default"},
+       HasLevels(32)},
+      {{"levels/boogie_woogie.json", R"("ExtraMoves": 2)", R"("ExtraMoves": 2147483647)"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[6].ExtraMoves: expected a number from -1 to 999, found 2147483647; kept its "
+        "default"},
+       HasLevels(32)},
       // An index is checked against what it indexes as the file is read.
       {{"levels/boogie_woogie.json", R"("EntranceToMoveTo": 7)", R"("EntranceToMoveTo": 700)"},
        GalleryType::ZeduzeDuraru,
