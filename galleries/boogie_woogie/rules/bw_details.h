@@ -38,7 +38,9 @@ struct BwDetails {
 
   int verFullLaneCount = 0, verPartialLaneCount = 0;
   int horFullLaneCount = 0, horPartialLaneCount = 0;
-  Vec2i nrOfSquaresMinMax;
+  // Any pair plays: squares beyond the free cells are left out, a count of 0 or less lays none, and
+  // a reversed pair gives its least.
+  Within<Vec2i, "-2147483648..2147483647"> nrOfSquaresMinMax;
 
   // When set, the five counts below generate nothing.
   std::optional<BWCrossingsLevelData> CrossingDataOverwrite;

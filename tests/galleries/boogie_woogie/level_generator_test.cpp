@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/storage/data_file.h"
 #include "galleries/boogie_woogie/rules/backdrop_areas.h"
 #include "galleries/boogie_woogie/rules/seed_search.h"
@@ -247,12 +249,13 @@ TEST_F(LevelGeneratorTest, TheSearchesFindWhatTheyLookFor) {
 }
 
 TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
-  for (const char* row :
-       {R"({"horFullLaneCount": 1, "worldSize": [0.46, 0.46], "nrOfCells": [3, 3]})",
-        R"({"horFullLaneCount": 1, "worldSize": [5.29, 5.29], "nrOfCells": [34, 34]})",
-        R"({"horFullLaneCount": 1, "ExtraMoves": 998})",
-        R"({"horFullLaneCount": 1, "ExtraMoves": 996, "nrOfTargets": 3})",
-        R"({"horFullLaneCount": 1, "nrOfCells": [33, 33], "ExtraMoves": -1, "nrOfTargets": 1089})"}) {
+  for (
+      const char* row :
+      {R"({"horFullLaneCount": 1, "worldSize": [0.46, 0.46], "nrOfCells": [3, 3]})",
+       R"({"horFullLaneCount": 1, "worldSize": [5.29, 5.29], "nrOfCells": [34, 34]})",
+       R"({"horFullLaneCount": 1, "ExtraMoves": 998})",
+       R"({"horFullLaneCount": 1, "ExtraMoves": 996, "nrOfTargets": 3})",
+       R"({"horFullLaneCount": 1, "nrOfCells": [33, 33], "ExtraMoves": -1, "nrOfTargets": 1089})"}) {
     EXPECT_NO_THROW(FromJson<BwDetails>(Json::Parse(row))) << row;
   }
   for (const char* row :
@@ -302,6 +305,8 @@ TEST_F(LevelGeneratorTest, ARowThatAsksForMoreThanFitsPlaysAsTheGeneratorAlwaysB
        {.verFullLaneCount = 1, .horFullLaneCount = 1, .nrOfSquaresMinMax = {5, 2}}},
       {R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [0, 1000000]})",
        {.horFullLaneCount = 1, .nrOfSquaresMinMax = {0, 1'000'000}}},
+      {R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [2147483647, -2147483648]})",
+       {.horFullLaneCount = 1, .nrOfSquaresMinMax = {INT_MAX, INT_MIN}}},
       {R"({"horFullLaneCount": 4, "horPartialLaneCount": 2, "verFullLaneCount": 2})",
        {.verFullLaneCount = 2, .horFullLaneCount = 4, .horPartialLaneCount = 2}},
       {R"({"horFullLaneCount": 2, "verFullLaneCount": 2, "nrOfTunnels": 61})",
