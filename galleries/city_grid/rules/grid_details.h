@@ -33,9 +33,9 @@ struct CarScenario {
   bool Horizontal = true;
   Color CarColor = palette::kCanvas;
   // Cells a second, a cell being a world unit. A car fades over the last cell at each end of its
-  // lane, where it comes back in at the other. Under a cell a frame at 60 Hz it is seen in that cell
-  // on its way; at a cell a frame it can step from the cell before it, in full, to the other end,
-  // and be seen to jump.
+  // lane, where it comes back in at the other. Under a cell a frame at 60 Hz it is seen in that
+  // cell on its way; at a cell a frame it can step from the cell before it, in full, to the other
+  // end, and be seen to jump.
   Within<float, "0.001..59"> CarSpeed = 3;
   // A lane starts with one more than this. One scenario's own bound; what all its lanes take
   // together is counted against the stock of cars by the level's Validate.
