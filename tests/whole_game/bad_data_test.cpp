@@ -249,18 +249,6 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
       GrowthBeyond("SubTrunkSearchLeafMaxTryCount", 30, "0 to 500"),
       GrowthBeyond("GrowIterationsBeforeStop", 220, "1 to 500"),
       GrowthBeyond("MaxMillisecondsBeforeYield", 4, "1 to 10"),
-      // Leaves that branches step past go on pulling, and every pass adds a piece for each.
-      {{"settings/red_tree_growth.json", R"("MinLeafDistance": [0.16, 0.2])",
-        R"("MinLeafDistance": [0.14, 0.2])"},
-       GalleryType::RedTree,
-       {"MinLeafDistance: expected both at least BranchLength, 0.15, the step of a branch, found "
-        "a list of 2; kept its default"},
-       GrowsATree},
-      {{"settings/red_tree_growth.json", R"("BranchLength": 0.15)", R"("BranchLength": 3)"},
-       GalleryType::RedTree,
-       {"BranchLength: expected at most the nearer end of MinLeafDistance, 0.16, at which a leaf "
-        "is reached, found 3; kept its default"},
-       GrowsATree},
       {{"settings/suprematism.json", R"("FrontColor")", R"("FrontColour")"},
        GalleryType::Suprematism,
        {"FrontColour: unknown key, expected one of"},

@@ -25,19 +25,16 @@ struct TreeSettings {
   Within<float, "0..10"> PerSubTrunkZOffset = 1;  // Each stands this much behind the one before.
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
   // stop. With the most of both, ten offspring of the fullest crown take up to a tenth of a second
-  // of growth, spread over the frames, and keep up to 85,000 pieces (8.5 MB) when their leaves are
-  // reached no further than a branch's step, 55,000 as the file reaches them.
+  // of growth, spread over the frames, and keep up to 60,000 pieces (6 MB).
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
   Within<float, "0..10"> EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
   Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
   Within<Vec2, "0..180"> SubTrunkGrowDirMinMaxAngle{60, 120};  // Degrees: the climb goes up.
-  // A leaf this near has been reached; each tree draws one distance. Both ends are at least
-  // BranchLength, the step of a branch (Validate). The defaults are the file's.
-  Within<Vec2, "0.01..10"> MinLeafDistance{0.16f, 0.2f};
-  Within<Vec2, "0.1..100"> MaxLeafDistance{3, 5};  // A leaf further away does not pull.
-  Within<float, "0.01..5"> BranchLength = 0.15f;
+  Within<Vec2, "0.01..10"> MinLeafDistance{0.5f, 1};           // A leaf this near has been reached.
+  Within<Vec2, "0.1..100"> MaxLeafDistance{3, 5};              // A leaf further away does not pull.
+  Within<float, "0.01..5"> BranchLength = 1;
   Within<Vec3, "-0.5..0.5"> GrowOffset;  // Added to a unit direction, which it can never undo.
   Within<int, "1..500"> GrowIterationsBeforeStop = 100;
   // A slice of growth ends after the pass that passes this, so that it yields within a frame.

@@ -149,12 +149,6 @@ TEST(RedTreeContent, IsRefusedWhenItCouldNotBePlayed) {
   EXPECT_THROW(FromJson<JudgingSettings>(Json::Parse(R"({"EvaluationMessages": []})")), JsonError);
   EXPECT_THROW(FromJson<TreeSettings>(Json::Parse(R"({"StartTrunkMinMaxAngle": [-20, 90]})")),
                JsonError);
-  // Either end of the pair is drawn, and a leaf must be reached from a branch's step.
-  EXPECT_THROW(FromJson<TreeSettings>(Json::Parse(R"({"MinLeafDistance": [0.3, 0.14]})")),
-               JsonError);
-  EXPECT_NO_THROW(FromJson<TreeSettings>(Json::Parse(R"({"MinLeafDistance": [0.3, 0.15]})")));
-  EXPECT_NO_THROW(
-      FromJson<TreeSettings>(Json::Parse(R"({"BranchLength": 2, "MinLeafDistance": [2, 3]})")));
 
   GameDriver game;
   auto& levels = CreateInactiveObject("Levels").Add<TreeLevelDataController>();

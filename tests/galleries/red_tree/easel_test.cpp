@@ -110,9 +110,8 @@ TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
 }
 
 // Each count of the growth at the most that its range takes, under the fullest crown of the level
-// table with as many offspring as an auction may ask for: with the leaves reached as the file
-// reaches them, and as near as the settings take, a branch's step. The pieces, about 100 bytes
-// each, are what the growth keeps.
+// table with as many offspring as an auction may ask for. The pieces, about 100 bytes each, are
+// what the growth keeps.
 TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
   settings.MinNrOfLeaves = decltype(settings.MinNrOfLeaves)::kMost;
@@ -123,13 +122,9 @@ TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   TreeAuctionDetails fullest = LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
   fullest.NrOfTrunkOffsprings = decltype(fullest.NrOfTrunkOffsprings)::kMost;
 
-  for (const Vec2& reached : {Vec2(settings.MinLeafDistance), Vec2(settings.BranchLength)}) {
-    settings.MinLeafDistance = reached;
-    EXPECT_NO_THROW(settings.Validate());
-    const auto [places, frames] = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
-    EXPECT_GT(places.size(), 20'000u) << reached.x;
-    EXPECT_LT(places.size(), 100'000u) << reached.x;
-  }
+  const auto [places, frames] = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
+  EXPECT_GT(places.size(), 20'000u);
+  EXPECT_LT(places.size(), 100'000u);
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {

@@ -80,8 +80,7 @@ TEST(Tree, GrowsAsIfEveryLeafLookedAtEveryPiece) {
 }
 
 TEST(Tree, ClimbsUntilALeafIsWithinReach) {
-  const TreeSettings settings{
-      .EllipsRadiusOffset = 0, .SubTrunkGrowDirMinMaxAngle = {90, 90}, .BranchLength = 1};
+  const TreeSettings settings{.EllipsRadiusOffset = 0, .SubTrunkGrowDirMinMaxAngle = {90, 90}};
   Random random;
   const auto piecesBelow = [&](float height) {
     return Tree(1, {}, 1, {1, {0, height, 0}, {}}, settings, random).Bones().branchPieces.size();
