@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/storage/within.h"
+
 namespace vlmr {
 namespace {
 
@@ -112,7 +114,8 @@ void ReadJson(const Json& json, Rect& value, Reading&) {
 
 void ReadJson(const Json& json, Color& value, Reading&) {
   if (json.If<Json::Array>()) {
-    const Vec4 parts = FromJson<Vec4>(json);
+    // [r, g, b, a], each as the screen shows it: a vertex's colour is clamped to this, as bytes.
+    const Vec4 parts = FromJson<Within<Vec4, "0..1">>(json);
     value = {parts.x, parts.y, parts.z, parts.w};
     return;
   }

@@ -174,23 +174,44 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(56)},
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001,)"},
        GalleryType::DarIrovUved,
-       {"levels[0].Rows: expected from 5 to 51, found 3001; kept its default"},
+       {"levels[0].Rows: expected a number from 5 to 51, found 3001; kept its default"},
        HasLevels(26)},
       // The key that is read, and then what became of its value.
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001, "Rows": 7,)"},
        GalleryType::DarIrovUved,
        {"levels[0].Rows: written twice, first 3001, then 7; the first is read",
-        "levels[0].Rows: expected from 5 to 51, found 3001; kept its default"},
+        "levels[0].Rows: expected a number from 5 to 51, found 3001; kept its default"},
        HasLevels(26)},
       {{"levels/city_grid.json", R"("MaxCarsPerLane": 2})", R"("MaxCarsPerLane": 1000})"},
        GalleryType::DarIrovUved,
-       {".CarScenarios[0].MaxCarsPerLane: expected from 0 to 7, found 1000; kept its default"},
+       {".CarScenarios[0].MaxCarsPerLane: expected a number from 0 to 7, found 1000; kept its "
+        "default"},
+       HasLevels(26)},
+      {{"levels/city_grid.json", R"("CarSpeed": 3,)", R"("CarSpeed": 1000,)"},
+       GalleryType::DarIrovUved,
+       {".CarScenarios[0].CarSpeed: expected a number from 0.001 to 59, found 1000; kept its "
+        "default"},
+       HasLevels(26)},
+      {{"levels/city_grid.json", R"("ProgressStart": 0.2)", R"("ProgressStart": 20)"},
+       GalleryType::DarIrovUved,
+       {".LaneBuildingScenarios[0].ProgressStart: expected a number from 0 to 1, found 20; kept "
+        "its default"},
        HasLevels(26)},
       {{"levels/boogie_woogie.json", R"("nrOfCells": [11, 11])", R"("nrOfCells": [4001, 11])"},
        GalleryType::ZeduzeDuraru,
        {"levels[0].nrOfCells: expected from 3 to 33 across and from 3 to 33 up, as many as leave "
         "each entrance's arrow room beside the next on a painting 5 x 5 wide, found a list of 2; "
         "kept its default"},
+       HasLevels(32)},
+      {{"levels/boogie_woogie.json", R"("nrOfCells": [11, 11])",
+        R"("nrOfCells": [11, 11], "worldSize": [50, 50])"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[0].worldSize: expected numbers from 0.45 to 5.29, found [50,50]; kept its default"},
+       HasLevels(32)},
+      {{"levels/boogie_woogie.json", R"("ExtraMoves": 2)", R"("ExtraMoves": 2147483647)"},
+       GalleryType::ZeduzeDuraru,
+       {"levels[6].ExtraMoves: expected a number from -1 to 999, found 2147483647; kept its "
+        "default"},
        HasLevels(32)},
       // An index is checked against what it indexes as the file is read.
       {{"levels/boogie_woogie.json", R"("EntranceToMoveTo": 7)", R"("EntranceToMoveTo": 700)"},

@@ -19,6 +19,10 @@ constexpr float kLeastArrowWidth = 0.3025f;
 
 int MostCells(float worldSize) { return FloorToInt(2 * worldSize / kLeastArrowWidth); }
 
+// The counter of moves left holds three digits beside the painting on a 4:3 screen; a fourth runs
+// off the screen's edge and over the entrances.
+constexpr int kMostMoves = 999;
+
 // The lanes of one direction take the odd lines between the edges, 1, 3, 5, ... up to cells - 2.
 int LaneLines(int cells) { return (cells - 1) / 2; }
 
@@ -164,7 +168,6 @@ void ReadJson(const Json& json, BwDetails& details, Reading& reading) {
 // what the screen or a frame cannot take, is refused here.
 void BwDetails::Validate() const {
   const int mostAcross = MostCells(worldSize.x), mostUp = MostCells(worldSize.y);
-  Require(worldSize.x > 0 && worldSize.y > 0, "worldSize", "more than 0 each way");
   // Without a line between the edges there is no lane, and so no entrance.
   Require(
       nrOfCells.x >= 3 && nrOfCells.y >= 3 && nrOfCells.x <= mostAcross && nrOfCells.y <= mostUp,
@@ -174,12 +177,11 @@ void BwDetails::Validate() const {
                   mostAcross, mostUp, worldSize.x, worldSize.y));
   Require(horFullLaneCount > 0 || verFullLaneCount > 0, "horFullLaneCount",
           "at least one full lane, without which the level has no entrance");
-  Require(ExtraMoves >= kNoMoveLimit, "ExtraMoves", "-1 or more");
   // A lane is a row or a column of the grid, and each of the others is at least one cell. What
   // does not fit is left out, but not for nothing: each tunnel beyond it costs the generator a
   // hundred draws, and each partial lane a hundred tries and an error in the log. A row that asks
-  // for every bound at once on the largest grid is built in 6.5 ms, 7.1 at worst, of the 8 that
-  // generation may take.
+  // for every bound at once on the largest grid, 34 x 34 on a painting 5.29 wide, is built in 5 ms
+  // at the median and 7.6 at worst of the 8 that generation may take; on 35 x 35 it takes up to 10.
   const int cells = nrOfCells.x * nrOfCells.y;
   for (const auto& [count, vertical, field] :
        {std::tuple(verFullLaneCount, true, "verFullLaneCount"),
@@ -198,6 +200,14 @@ void BwDetails::Validate() const {
     Require(count >= 0 && count <= cells, field,
             fmt::format("from 0 to {}, the cells of the grid", cells));
   }
+  const int mostExtra = kMostMoves - nrOfTargets;
+  Require(ExtraMoves == kNoMoveLimit || ExtraMoves <= mostExtra, "ExtraMoves",
+          mostExtra < 0 ? fmt::format("-1, for no limit: the counter of moves left shows at "
+                                      "most {}, fewer than the level's {} targets",
+                                      kMostMoves, nrOfTargets)
+                        : fmt::format("-1, or at most {}, so that with the level's {} targets "
+                                      "the counter of moves left shows at most {}",
+                                      mostExtra, nrOfTargets, kMostMoves));
 }
 
 int BwDetails::SeedFor(int gameSeed, int levelIndex) const {

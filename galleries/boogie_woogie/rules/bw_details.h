@@ -28,14 +28,19 @@ struct BwDetails {
   std::vector<CustomDataEntry> CustomData;
 
   Vec2i nrOfCells{11, 11};
-  Vec2 worldSize{5, 5};
+  // World units. The grid's cells are limited by it (bw_details.cpp), and the generation of a row
+  // that asks for every bound at once on those of 5.29, 34 each way, keeps within its 8 ms; the
+  // painting then still fits every shape of window beside its counters and buttons.
+  Within<Vec2, "0.45..5.29"> worldSize{5, 5};
   Within<Vec3, "-20..20"> Position;  // World units, in sight of the camera.
 
   std::shared_ptr<const BWColorPalette> ColorPalette;  // Filled in when the level opens.
 
   int verFullLaneCount = 0, verPartialLaneCount = 0;
   int horFullLaneCount = 0, horPartialLaneCount = 0;
-  Vec2i nrOfSquaresMinMax;
+  // Any pair plays: squares beyond the free cells are left out, a count of 0 or less lays none, and
+  // a reversed pair gives its least.
+  Within<Vec2i, "-2147483648..2147483647"> nrOfSquaresMinMax;
 
   // When set, the five counts below generate nothing.
   std::optional<BWCrossingsLevelData> CrossingDataOverwrite;
@@ -51,7 +56,9 @@ struct BwDetails {
   // passes every run.
   Within<int, "0..2147483647"> maxNrOfCrossingsPerTarget = 0;
   bool snakeHasTail = false;
-  int ExtraMoves = 0;  // Beyond one for each target, or kNoMoveLimit.
+  // Beyond one for each target, or kNoMoveLimit. The counter of moves left shows three digits on
+  // every shape of window, so that with the targets they are at most 999 (bw_details.cpp).
+  Within<int, "-1..999"> ExtraMoves = 0;
 
   std::vector<std::string> storyTexts;  // Terms.
   bool isNight = false, isRaining = false;

@@ -12,27 +12,8 @@ namespace {
 
 using enum NYCTileState;
 
-constexpr int kFewestRows = 5;
-// Three levels at a tilt are the city's heaviest moment. At 51 rows each they take about 1.8 times
-// the own time of the table's three (0.93 ms at the 99th percentile), within the frame's 2 ms; at
-// 57 they reach it. Generating one such level takes 4 to 5 ms of its 8, and the wall pool grows
-// as it needs; the cars are counted below.
-constexpr int kMostRows = 51;
-constexpr int kMostCarsPerLane = 7;  // Of one scenario. What all its lanes take is counted below.
 // The widest screen that the game fits. Its levels are the widest, and have the most lanes.
 constexpr float kWidestAspect = 21.0f / 9;
-
-// Every float that the record stores is a share.
-void RequireShares(const auto& record) {
-  std::string_view names = record.kFieldNames;
-  const auto check = [&](const auto& field) {
-    const std::string_view name = detail::TakeName(names);
-    if constexpr (std::is_same_v<decltype(field), const float&>) {
-      Require(field >= 0 && field <= 1, name, "a share from 0 to 1");
-    }
-  };
-  record.VisitFields([&](const auto&... fields) { (check(fields), ...); });
-}
 
 bool IsPlainLane(NYCTileState lane) {
   return lane == FigurativeLaneRed || lane == FigurativeLaneBlue || lane == FigurativeLaneBlack;
@@ -52,15 +33,11 @@ bool IsFullScreenCamera(CameraState state) {
 
 void CarScenario::Validate() const {
   Require(IsPlainLane(LaneType), "LaneType", "a red, blue or black lane");
-  Require(CarSpeed > 0, "CarSpeed", "more than 0");
-  Require(MaxCarsPerLane >= 0 && MaxCarsPerLane <= kMostCarsPerLane, "MaxCarsPerLane",
-          "from 0 to 7");
 }
 
 void LaneBuildingScenario::Validate() const {
   Require(IsPlainLane(LaneType) || LaneType == FigurativeLaneBlackOvergrown, "LaneType",
           "one figurative lane");
-  RequireShares(*this);
 }
 
 bool NYCGridDetails::IsFollowCam() const {
@@ -71,8 +48,6 @@ bool NYCGridDetails::IsFollowCam() const {
 }
 
 void NYCGridDetails::Validate() const {
-  Require(Rows >= kFewestRows && Rows <= kMostRows, "Rows", "from 5 to 51");
-  RequireShares(*this);
   // Two scenarios for the same lanes would fill them twice over.
   for (auto one = CarScenarios.begin(); one != CarScenarios.end(); ++one) {
     const bool twice = std::any_of(one + 1, CarScenarios.end(), [&](const CarScenario& other) {

@@ -32,8 +32,14 @@ struct CarScenario {
   NYCTileState LaneType = NYCTileState::FigurativeLaneRed;
   bool Horizontal = true;
   Color CarColor = palette::kCanvas;
-  float CarSpeed = 3;      // World units a second.
-  int MaxCarsPerLane = 2;  // A lane starts with one more than this.
+  // Cells a second, a cell being a world unit. A car fades over the last cell at each end of its
+  // lane, where it comes back in at the other. Under a cell a frame at 60 Hz it is seen in that
+  // cell on its way; at a cell a frame it can step from the cell before it, in full, to the other
+  // end, and be seen to jump.
+  Within<float, "0.001..59"> CarSpeed = 3;
+  // A lane starts with one more than this. One scenario's own bound; what all its lanes take
+  // together is counted against the stock of cars by the level's Validate.
+  Within<int, "0..7"> MaxCarsPerLane = 2;
   // Seconds; for the timed spawner.
   Within<Vec2, "0..60"> RangeBetweenCarSpawns{1, 3};
   VLMR_FIELDS(LaneType, Horizontal, CarColor, CarSpeed, MaxCarsPerLane, RangeBetweenCarSpawns)
@@ -44,8 +50,8 @@ struct CarScenario {
 struct LaneBuildingScenario {
   NYCTileState LaneType = NYCTileState::FigurativeLaneRed;
   bool IsColumn = false;
-  float ProgressStart = 0;  // Shares of the lane's length.
-  float ProgressEnd = 1;
+  Within<float, "0..1"> ProgressStart = 0;  // Shares of the lane's length.
+  Within<float, "0..1"> ProgressEnd = 1;
   VLMR_FIELDS(LaneType, IsColumn, ProgressStart, ProgressEnd)
   void Validate() const;
 };
@@ -58,16 +64,21 @@ struct NYCGridDetails {
   int SeedOverwrite = -1;  // Unless -1, in place of the game's seed plus the index.
   std::vector<std::string> PostLevelEvents;  // The names of commands that the scene offers.
   DarIrovUved::CameraState CameraState = DarIrovUved::CameraState::Painting;
-  int Rows = 30;  // Made odd.
+  // Made odd. Three levels at a tilt are the city's heaviest moment: at 51 rows each they take
+  // about 1.8 times the own time of the table's three (0.93 ms at the 99th percentile), within the
+  // frame's 2 ms; at 57 they reach it. Generating one such level takes 4 to 5 ms of its 8, and the
+  // wall pool grows as it needs; the cars are counted by Validate.
+  Within<int, "5..51"> Rows = 30;
+  using Share = Within<float, "0..1">;
   // The shares of the possible streets that are streets.
-  float ColumnPercentage = 0.3f, RowPercentage = 0.3f;
+  Share ColumnPercentage = 0.3f, RowPercentage = 0.3f;
   // The shares of the other ones that are figurative lanes.
-  float FigurativeRedColumnPercentage = 0.3f, FigurativeRedRowPercentage = 0.3f;
-  float FigurativeBlueColumnPercentage = 0.3f, FigurativeBlueRowPercentage = 0.3f;
-  float FigurativeBlackColumnPercentage = 0.3f, FigurativeBlackRowPercentage = 0.3f;
+  Share FigurativeRedColumnPercentage = 0.3f, FigurativeRedRowPercentage = 0.3f;
+  Share FigurativeBlueColumnPercentage = 0.3f, FigurativeBlueRowPercentage = 0.3f;
+  Share FigurativeBlackColumnPercentage = 0.3f, FigurativeBlackRowPercentage = 0.3f;
   // The shares of the red and blue lanes that are overgrown.
-  float FigurativeBlackOvergrownColumnPercentage = 0, FigurativeBlackOvergrownRowPercentage = 0;
-  float FigurativeOverlapPercentage = 0.5f;  // The chance of a bridge where a street meets a lane.
+  Share FigurativeBlackOvergrownColumnPercentage = 0, FigurativeBlackOvergrownRowPercentage = 0;
+  Share FigurativeOverlapPercentage = 0.5f;  // The chance of a bridge where a street meets a lane.
   bool IsRaining = false;
   bool IsNight = false;
   std::vector<CarScenario> CarScenarios;

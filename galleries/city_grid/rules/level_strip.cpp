@@ -15,8 +15,8 @@ const NYCGridDetails& LevelStrip::FillGridDetails(int levelIndex, int gameSeed, 
     details.Rows += 2;
   }
   details.Rows = MadeOdd(details.Rows);
-  details.Cols =
-      IsFullScreenCamera(details.CameraState) ? CalculateCols(details.Rows, aspect) : details.Rows;
+  const int rows = details.Rows;
+  details.Cols = IsFullScreenCamera(details.CameraState) ? CalculateCols(rows, aspect) : rows;
   details.CellWidth = details.CellHeight = _cellWorldSize;
   details.WorldWidth = _cellWorldSize * static_cast<float>(details.Cols);
   details.WorldHeight = _cellWorldSize * static_cast<float>(details.Rows);

@@ -165,6 +165,13 @@ TEST(Record, WithAReportABadEntryCostsOnlyItselfAndIsReported) {
       {R"({"levels": [{"Colors": ["#D7352B", "red"]}]})",
        [](const Table& t) { return t.levels[0].Colors == std::vector{palette::kRed}; },
        {R"(levels[0].Colors[1]: expected a colour such as "#D7352B", found "red"; left out)"}},
+      // A component as the screen shows it.
+      {R"({"levels": [{"Colors": [[1, 0, 0.5, 0], [2, 0, 0, 1], [0, 0, 0, -0.1]]}]})",
+       [](const Table& t) {
+         return t.levels[0].Colors == std::vector{Color{1, 0, 0.5f, 0}};
+       },
+       {"levels[0].Colors[1]: expected numbers from 0 to 1, found [2,0,0,1]; left out",
+        "levels[0].Colors[2]: expected numbers from 0 to 1, found [0,0,0,-0.1]; left out"}},
   };
   for (const Case& test : cases) {
     const LogCapture log;

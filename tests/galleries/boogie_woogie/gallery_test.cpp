@@ -262,27 +262,51 @@ TEST_F(BoogieWoogieGallery, EveryControlCanBeTappedInEveryShapeOfWindow) {
   }
 }
 
-// As many cells as leave each arrow room beside the next: on the smallest screen a press anywhere
-// on an arrow reaches its own entrance, and the solution is played by tapping.
-TEST_F(BoogieWoogieGallery, APaintingOfTheMostCellsIsSolvedByTappingItsEntrances) {
-  game.Resize({1024, 768});
-  Open(FromJson<BwDetails>(Json::Parse(R"({"nrOfCells": [33, 33], "verFullLaneCount": 16,
-      "horFullLaneCount": 16, "nrOfRedCrossings": 20, "nrOfWhiteCrossings": 20, "nrOfTargets": 4,
-      "maxNrOfCrossingsPerTarget": 3})")));
-  player.AwaitLevel();
-  game.RunFor(1);  // Until the last arrow has grown in.
-  ASSERT_EQ(Model().Entrances.size(), 64u);
-  for (std::size_t i = 0; i < Model().Entrances.size(); ++i) {
-    const std::string name = "Entrance" + std::to_string(i);
-    const Rect arrow = game.ScreenRect(name + "/Face/Arrow/Rim");
-    for (const Vec2& corner : {arrow.Min(), arrow.Max(), Vec2(arrow.Min().x, arrow.Max().y),
-                               Vec2(arrow.Max().x, arrow.Min().y)}) {
-      const SceneObject* hit = game.ObjectAt(Lerp(corner, arrow.Center(), 0.05f));
-      EXPECT_TRUE(hit && hit->IsWithin(game.Object(name))) << name;
+// As many cells as leave each arrow room beside the next, on the usual painting and on the largest,
+// whose counter shows the most moves: in every shape of window the painting and its arrows lie on
+// the screen and clear of the counters and buttons, a press anywhere on an arrow reaches its own
+// entrance, the counter's number fits its box, and the solution is played by tapping.
+TEST_F(BoogieWoogieGallery, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTapping) {
+  for (const char* row : {R"({"nrOfCells": [33, 33], "verFullLaneCount": 16,
+          "horFullLaneCount": 16, "nrOfRedCrossings": 20, "nrOfWhiteCrossings": 20,
+          "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
+                          R"({"worldSize": [5.29, 5.29], "nrOfCells": [34, 34],
+          "verFullLaneCount": 16, "horFullLaneCount": 16, "nrOfRedCrossings": 20,
+          "nrOfWhiteCrossings": 20, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3,
+          "ExtraMoves": 995})"}) {
+    SCOPED_TRACE(row);
+    Open(FromJson<BwDetails>(Json::Parse(row)));
+    player.AwaitLevel();
+    ASSERT_EQ(Model().Entrances.size(), 64u);
+    for (const Vec2i& size :
+         {Vec2i(1024, 768), Vec2i(2560, 1080), Vec2i(720, 1280), Vec2i(900, 800)}) {
+      game.Resize(size);
+      game.RunFor(1);  // Until the last arrow has grown in.
+      Rect painting = game.ScreenRect("Painting/Cells");
+      for (std::size_t i = 0; i < Model().Entrances.size(); ++i) {
+        const std::string name = "Entrance" + std::to_string(i);
+        const Rect arrow = game.ScreenRect(name + "/Face/Arrow/Rim");
+        for (const Vec2& corner : {arrow.Min(), arrow.Max(), Vec2(arrow.Min().x, arrow.Max().y),
+                                   Vec2(arrow.Max().x, arrow.Min().y)}) {
+          const SceneObject* hit = game.ObjectAt(Lerp(corner, arrow.Center(), 0.05f));
+          EXPECT_TRUE(hit && hit->IsWithin(game.Object(name))) << name << " at " << size.x;
+        }
+        painting = Rect::FromMinMax(glm::min(painting.Min(), arrow.Min()),
+                                    glm::max(painting.Max(), arrow.Max()));
+      }
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(painting.Min(), Vec2(0))) &&
+                  glm::all(glm::lessThanEqual(painting.Max(), Vec2(size))))
+          << "off the screen at " << size.x;
+      for (const char* part :
+           {"UndoButton", "RestartButton", "OverlayButton", "MovesLeft", "TargetsFilled"}) {
+        EXPECT_FALSE(game.ScreenRect(part).Overlaps(painting)) << part << " at " << size.x;
+      }
+      const Text& moves = *game.Object("MovesLeft/Number").Get<Text>();
+      EXPECT_LE(moves.PreferredSize().x, moves.Box().width) << moves.GetText() << " at " << size.x;
     }
+    player.Solve();
+    EXPECT_TRUE(Board().CheckIfPuzzleSolved());
   }
-  player.Solve();
-  EXPECT_TRUE(Board().CheckIfPuzzleSolved());
 }
 
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "engine/storage/data_file.h"
 #include "galleries/boogie_woogie/rules/backdrop_areas.h"
 #include "galleries/boogie_woogie/rules/seed_search.h"
@@ -246,7 +248,16 @@ TEST_F(LevelGeneratorTest, TheSearchesFindWhatTheyLookFor) {
   EXPECT_EQ(LevelGenerator::GenerateTargets(found, 4), levels[4].maxNrOfCrossingsPerTarget);
 }
 
-TEST(BwDetails, RefusesARowThatCannotWork) {
+TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
+  for (
+      const char* row :
+      {R"({"horFullLaneCount": 1, "worldSize": [0.46, 0.46], "nrOfCells": [3, 3]})",
+       R"({"horFullLaneCount": 1, "worldSize": [5.29, 5.29], "nrOfCells": [34, 34]})",
+       R"({"horFullLaneCount": 1, "ExtraMoves": 998})",
+       R"({"horFullLaneCount": 1, "ExtraMoves": 996, "nrOfTargets": 3})",
+       R"({"horFullLaneCount": 1, "nrOfCells": [33, 33], "ExtraMoves": -1, "nrOfTargets": 1089})"}) {
+    EXPECT_NO_THROW(FromJson<BwDetails>(Json::Parse(row))) << row;
+  }
   for (const char* row :
        {R"({"horPartialLaneCount": 2})",
         R"({"horFullLaneCount": 1, "CustomData": [{"Unheard": {}}]})",
@@ -254,6 +265,15 @@ TEST(BwDetails, RefusesARowThatCannotWork) {
         // What the screen cannot show: arrows that reach into the next one's tap area.
         R"({"horFullLaneCount": 1, "nrOfCells": [35, 11]})",
         R"({"horFullLaneCount": 1, "worldSize": [5, 1]})",
+        R"({"horFullLaneCount": 1, "worldSize": [0.45, 0.45], "nrOfCells": [3, 3]})",
+        // A painting beyond the screen, and a grid beyond what is generated in a frame's time.
+        R"({"horFullLaneCount": 1, "worldSize": [5.3, 5], "nrOfCells": [11, 11]})",
+        R"({"horFullLaneCount": 1, "worldSize": [5.4, 5.4], "nrOfCells": [35, 35]})",
+        // More moves than the counter shows.
+        R"({"horFullLaneCount": 1, "ExtraMoves": 1000})",
+        R"({"horFullLaneCount": 1, "ExtraMoves": 998, "nrOfTargets": 2})",
+        R"({"horFullLaneCount": 1, "nrOfCells": [33, 33], "nrOfTargets": 1000})",
+        R"({"horFullLaneCount": 1, "ExtraMoves": -2})",
         R"({"horFullLaneCount": 1, "nrOfCells": [2, 11]})",
         // Beyond the cells of the grid.
         R"({"horFullLaneCount": 1, "nrOfTargets": 122})",
@@ -285,6 +305,8 @@ TEST_F(LevelGeneratorTest, ARowThatAsksForMoreThanFitsPlaysAsTheGeneratorAlwaysB
        {.verFullLaneCount = 1, .horFullLaneCount = 1, .nrOfSquaresMinMax = {5, 2}}},
       {R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [0, 1000000]})",
        {.horFullLaneCount = 1, .nrOfSquaresMinMax = {0, 1'000'000}}},
+      {R"({"horFullLaneCount": 1, "nrOfSquaresMinMax": [2147483647, -2147483648]})",
+       {.horFullLaneCount = 1, .nrOfSquaresMinMax = {INT_MAX, INT_MIN}}},
       {R"({"horFullLaneCount": 4, "horPartialLaneCount": 2, "verFullLaneCount": 2})",
        {.verFullLaneCount = 2, .horFullLaneCount = 4, .horPartialLaneCount = 2}},
       {R"({"horFullLaneCount": 2, "verFullLaneCount": 2, "nrOfTunnels": 61})",
@@ -310,13 +332,14 @@ TEST_F(LevelGeneratorTest, ARowThatAsksForMoreThanFitsPlaysAsTheGeneratorAlwaysB
                                                              HasSubstr("Tried all entrances"))));
 }
 
-// Every count at its bound on the largest grid that the screen shows.
+// Every count at its bound on the largest grid that the screen shows, on the largest painting. So
+// many targets leave no moves that the counter could show.
 TEST_F(LevelGeneratorTest, ARowAtEveryLimitIsBuiltAndSolved) {
-  const BwDetails row = FromJson<BwDetails>(Json::Parse(R"({"nrOfCells": [33, 33],
-      "verFullLaneCount": 33, "verPartialLaneCount": 33, "horFullLaneCount": 33,
-      "horPartialLaneCount": 33, "nrOfWhiteCrossings": 1089, "nrOfRedCrossings": 1089,
-      "nrOfTunnels": 1089, "nrOfBumps": 1089, "nrOfTargets": 1089,
-      "maxNrOfCrossingsPerTarget": 1089, "nrOfSquaresMinMax": [1089, 1089]})"));
+  const BwDetails row = FromJson<BwDetails>(Json::Parse(R"({"worldSize": [5.29, 5.29],
+      "nrOfCells": [34, 34], "verFullLaneCount": 34, "verPartialLaneCount": 34,
+      "horFullLaneCount": 34, "horPartialLaneCount": 34, "nrOfWhiteCrossings": 1156,
+      "nrOfRedCrossings": 1156, "nrOfTunnels": 1156, "nrOfBumps": 1156, "nrOfTargets": 1156,
+      "maxNrOfCrossingsPerTarget": 1156, "nrOfSquaresMinMax": [1156, 1156], "ExtraMoves": -1})"));
   for (int seed = 0; seed < 5; ++seed) {
     BWPaintingModel model = generator.Generate(row, seed, 1);
     ASSERT_EQ(model.Entrances.size(), 64u);  // Every line has a full lane.

@@ -296,6 +296,53 @@ TEST_F(CityOfTheMostRows, ThreeLevelsAtATiltArePlayedBySwipes) {
   EXPECT_THAT(game.Log().Warnings(), IsEmpty());
 }
 
+// Every car at the most speed that its range takes, at 60 frames a second.
+struct TheFastestCars {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile,
+      std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
+                         std::regex(R"("CarSpeed": [0-9.]+)"), R"("CarSpeed": 59)")};
+};
+class CityOfTheFastestCars : private TheFastestCars, public City {
+ protected:
+  CityOfTheFastestCars() : City({.frameTime = 1.0f / 60}) {}
+};
+
+// Each car is seen in the last cell at either end of its lane, over which it fades, in the frames
+// before and after it comes back in at the other end; and the level is played.
+TEST_F(CityOfTheFastestCars, EveryCarFadesAtTheEndsOfItsLaneAndTheLevelIsPlayed) {
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  Open(13);
+  struct Seen {
+    Vec3 place;
+    float alpha = 0;
+  };
+  std::map<const CarBehaviour*, Seen> last;
+  int returns = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    game.RunFrames();
+    for (const CarBehaviour* car : TheWorld().FindAll<CarBehaviour>()) {
+      const Seen now{car->Object().Position(),
+                     car->Object().GetInChildren<Renderer>()->GetColor().a};
+      if (const auto before = last.find(car); before != last.end()) {
+        const float step = Distance(before->second.place, now.place);
+        if (step > 2) {
+          ++returns;
+          EXPECT_LT(before->second.alpha, 1) << "leaving, at frame " << frame;
+          EXPECT_LT(now.alpha, 1) << "coming back, at frame " << frame;
+        } else {
+          EXPECT_LT(step, 1) << "at frame " << frame;
+        }
+      }
+      last[car] = now;
+    }
+  }
+  EXPECT_GT(returns, 20);
+  bot.PlayLevel();
+  EXPECT_EQ(bot.Level(), 14);
+  EXPECT_THAT(game.Log().Warnings(), IsEmpty());
+}
+
 TEST_F(City, ThePoemComesInThePlayersLanguageAndAKeyWaitsForItsLastLine) {
   Service<Localization>().SetLanguage("fr");
   Open(7);

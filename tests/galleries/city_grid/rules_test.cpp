@@ -328,6 +328,8 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
            {"LaneType": "FigurativeLaneBlue", "Horizontal": false, "MaxCarsPerLane": 7}])";
   for (const std::string& level :
        {std::string(R"("Rows": 5, "RowPercentage": 1)"), std::string(R"("Rows": 51)"),
+        std::string(R"("CarScenarios": [{"CarSpeed": 59}])"),
+        std::string(R"("LaneBuildingScenarios": [{"ProgressStart": 1, "ProgressEnd": 0}])"),
         // 112 cars.
         R"("Rows": 31, )" + fourTimesSeven}) {
     EXPECT_NO_THROW(read(level, rows)) << level;
@@ -337,6 +339,8 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
         std::string(R"("FigurativeBlueColumnPercentage": -0.1)"),
         std::string(R"("LaneBuildingScenarios": [{"ProgressEnd": 2}])"),
         std::string(R"("CarScenarios": [{"CarSpeed": 0}])"),
+        // A car that steps a cell a frame can skip the cell over which it fades.
+        std::string(R"("CarScenarios": [{"CarSpeed": 60}])"),
         std::string(R"("CarScenarios": [{"LaneType": "Goal"}])"), std::string(R"("Rows": 53)"),
         std::string(R"("CarScenarios": [{"MaxCarsPerLane": 8}])"),
         std::string(R"("CarScenarios": [{}, {"CarSpeed": 4}])"),
