@@ -71,24 +71,29 @@ bool Json::Remove(std::string_view key) {
   return members && std::erase_if(*members, [&](const Member& m) { return m.key == key; }) > 0;
 }
 
-std::vector<Json::Repeat> Json::Repeats(const Object& members) {
-  // Most objects are small enough to look back along; a large one remembers its keys.
-  constexpr std::size_t kMostToLookBack = 16;
-  std::vector<Repeat> repeats;
-  if (members.size() <= kMostToLookBack) {
-    for (std::size_t index = 1; index < members.size(); ++index) {
-      const auto before = members.begin() + static_cast<std::ptrdiff_t>(index);
-      const auto first =
-          std::ranges::find(members.begin(), before, members[index].key, &Member::key);
-      if (first != before)
-        repeats.push_back({index, static_cast<std::size_t>(first - members.begin())});
-    }
-    return repeats;
-  }
+Json::Keys::Keys(const Object& members) {
+  if (members.size() < 2) return;
   std::unordered_map<std::string_view, std::size_t> firsts;
+  firsts.reserve(members.size());
+  std::vector<std::size_t> firstOf(members.size());
   for (std::size_t index = 0; index < members.size(); ++index) {
     const auto [first, isFirst] = firsts.try_emplace(members[index].key, index);
-    if (!isFirst) repeats.push_back({index, first->second});
+    firstOf[index] = first->second;
+    if (!isFirst) ++_repeats;
+  }
+  if (_repeats == 0) return;
+  _firsts = std::move(firstOf);
+  _times.assign(members.size(), 0);
+  for (const std::size_t first : _firsts) ++_times[first];
+}
+
+std::size_t Json::RepeatsWithin(const Json& value) {
+  std::size_t repeats = 0;
+  if (const auto* items = value.If<Array>()) {
+    for (const Json& item : *items) repeats += RepeatsWithin(item);
+  } else if (const auto* members = value.If<Object>()) {
+    repeats = Keys(*members).RepeatCount();
+    for (const Member& member : *members) repeats += RepeatsWithin(member.value);
   }
   return repeats;
 }

@@ -82,7 +82,7 @@ class Json {
   static Json ParseMending(std::string_view text, const MendReport& report);
   // On one line. Bytes that are not UTF-8 are replaced, so that the text can always be read back.
   // An Unusable number is written as it stood, an Unusable list or object as null. Of a key that
-  // an object holds more than once, only the first is written (Repeats).
+  // an object holds more than once, only the first is written (Keys).
   std::string Dump() const;
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
@@ -94,7 +94,7 @@ class Json {
   }
 
   // Absent unless this is an object with that key; of a key that it holds more than once, the
-  // first (Repeats).
+  // first (Keys).
   const Json* Find(std::string_view key) const;
   // Adds or replaces a member; any other value becomes an object first. Answers whether that
   // changed anything.
@@ -109,16 +109,32 @@ class Json {
 
   // Of a key that an object holds more than once, the first is the one that is read, written and
   // kept: the one that Find gives. Each later member of such a key is a repeat: a reading tells it
-  // and reads past it, and the writer leaves it out.
-  struct Repeat {
-    std::size_t index;  // Of the member that repeats the key.
-    std::size_t first;  // Of the first member with that key.
+  // and reads past it, and the writer leaves it out. Keys walks the members once, in time linear in
+  // their number, and every reading, the writer and the mends take the repeats from it.
+  class Keys {
+   public:
+    explicit Keys(const Object& members);
 
-    bool operator==(const Repeat&) const = default;
+    bool HasRepeats() const { return _repeats > 0; }
+    // The members that repeat a key written before them.
+    std::size_t RepeatCount() const { return _repeats; }
+    // The index of the first member with the key of member `index`: `index` itself for a first.
+    std::size_t FirstOf(std::size_t index) const {
+      return _firsts.empty() ? index : _firsts[index];
+    }
+    bool IsRepeat(std::size_t index) const { return FirstOf(index) != index; }
+    // How many members hold the key of member `index`.
+    std::size_t TimesWritten(std::size_t index) const {
+      return _times.empty() ? 1 : _times[FirstOf(index)];
+    }
+
+   private:
+    std::vector<std::size_t> _firsts;  // By member; empty when no key is repeated.
+    std::vector<std::size_t> _times;   // By member, at the first of each key; empty likewise.
+    std::size_t _repeats = 0;
   };
-  // The repeats of an object, in the order of its members. Most objects have none, and finding
-  // that allocates nothing for a small object.
-  static std::vector<Repeat> Repeats(const Object& members);
+  // The repeats that a value holds in all its objects, at any depth.
+  static std::size_t RepeatsWithin(const Json& value);
 
   bool operator==(const Json& other) const;
 

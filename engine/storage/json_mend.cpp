@@ -370,20 +370,7 @@ std::size_t AsGiven(std::size_t offset, std::span<const Mend> mends) {
 }
 
 // Whether an object holds a key twice: after a mend, one entry took the keys of another.
-bool HoldsAKeyTwice(const Json& value) {
-  if (const auto* items = value.If<Json::Array>())
-    return std::ranges::any_of(*items, HoldsAKeyTwice);
-  const auto* members = value.If<Json::Object>();
-  if (!members) return false;
-  for (auto member = members->begin(); member != members->end(); ++member) {
-    if (HoldsAKeyTwice(member->value)) return true;
-    if (std::any_of(members->begin(), member,
-                    [&](const Json::Member& other) { return other.key == member->key; })) {
-      return true;
-    }
-  }
-  return false;
-}
+bool HoldsAKeyTwice(const Json& value) { return Json::RepeatsWithin(value) > 0; }
 
 struct Mended {
   std::vector<Mend> mends;

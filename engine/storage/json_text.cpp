@@ -307,14 +307,10 @@ class Writer {
   }
 
   void WriteMembers(const Json::Object& members) {
-    const std::vector<Json::Repeat> repeats = Json::Repeats(members);
-    auto repeat = repeats.begin();
+    const Json::Keys keys(members);
     _out += '{';
     for (std::size_t index = 0; index < members.size(); ++index) {
-      if (repeat != repeats.end() && repeat->index == index) {
-        ++repeat;
-        continue;
-      }
+      if (keys.IsRepeat(index)) continue;
       if (index > 0) _out += ',';
       WriteText(members[index].key);
       _out += ':';

@@ -29,30 +29,17 @@ KeyValueFile::KeyValueFile(std::string path) : _path(std::move(path)) {
 // The first is the one that Find gives, and so the one that was played: it is the one kept.
 void KeyValueFile::DropDoubledKeys() {
   const Json::Object& members = *_values.If<Json::Object>();
-  const std::vector<Json::Repeat> repeats = Json::Repeats(members);
-  if (repeats.empty()) return;
+  const Json::Keys keys(members);
+  if (!keys.HasRepeats()) return;
   Json::Object kept;
-  auto repeat = repeats.begin();
   for (std::size_t index = 0; index < members.size(); ++index) {
-    if (repeat != repeats.end() && repeat->index == index) {
-      ++repeat;
-    } else {
-      kept.push_back(members[index]);
-    }
-  }
-  // One report for each key, however often it stands.
-  std::vector<std::pair<std::size_t, int>> times;  // The first of each key, and its count.
-  for (const Json::Repeat& doubled : repeats) {
-    const auto seen = std::ranges::find(times, doubled.first, &std::pair<std::size_t, int>::first);
-    if (seen != times.end()) {
-      ++seen->second;
-    } else {
-      times.emplace_back(doubled.first, 2);
-    }
-  }
-  for (const auto& [index, count] : times) {
+    const std::size_t times = keys.TimesWritten(index);
+    if (keys.IsRepeat(index)) continue;
+    kept.push_back(members[index]);
+    if (times == 1) continue;
+    // One report for each key, however often it stands.
     const Json::Member& first = members[index];
-    const std::string written = count == 2 ? "twice" : fmt::format("{} times", count);
+    const std::string written = times == 2 ? "twice" : fmt::format("{} times", times);
     ReportDamage(first.key, fmt::format("{}: written {}; the first, {}, is kept", first.key,
                                         written, first.value.Describe()));
   }

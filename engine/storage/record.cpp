@@ -56,23 +56,21 @@ const Json::Object& detail::MembersOf(const Json& json) {
 }
 
 void detail::CheckKeys(const Json::Object& members, std::string_view names, Reading& reading) {
-  const std::vector<Json::Repeat> repeats = Json::Repeats(members);
-  auto repeat = repeats.begin();
+  const Json::Keys keys(members);
   for (std::size_t index = 0; index < members.size(); ++index) {
     const Json::Member& member = members[index];
-    const bool isRepeat = repeat != repeats.end() && repeat->index == index;
-    const std::size_t first = isRepeat ? (repeat++)->first : index;
+    const bool isRepeat = keys.IsRepeat(index);
     if (!names.empty() && !Lists(names, member.key)) {
       // One slip, however often it is written: none of them is read.
       if (isRepeat) continue;
-      const auto count = 1 + std::ranges::count(repeats, index, &Json::Repeat::first);
+      const std::size_t count = keys.TimesWritten(index);
       const std::string written = count == 1   ? ""
                                   : count == 2 ? "written twice, "
                                                : fmt::format("written {} times, ", count);
       reading.UnknownKey(
           JsonError(member.key, fmt::format("unknown key, {}expected one of {}", written, names)));
     } else if (isRepeat) {
-      reading.DoubledKey(member.key, members[first].value, member.value);
+      reading.DoubledKey(member.key, members[keys.FirstOf(index)].value, member.value);
     }
   }
 }

@@ -186,12 +186,11 @@ void ReadJson(const Json& json, std::map<std::string, T, Order>& map, Reading& r
   const Json::Object& members = detail::MembersOf(json);
   const Unread unread = reading.UnreadItem(false);
   map.clear();
-  const std::vector<Json::Repeat> repeats = Json::Repeats(members);
-  auto repeat = repeats.begin();
+  const Json::Keys keys(members);
   for (std::size_t index = 0; index < members.size(); ++index) {
     const Json::Member& member = members[index];
-    if (repeat != repeats.end() && repeat->index == index) {
-      reading.DoubledKey(member.key, members[(repeat++)->first].value, member.value);
+    if (keys.IsRepeat(index)) {
+      reading.DoubledKey(member.key, members[keys.FirstOf(index)].value, member.value);
       continue;
     }
     T value{};

@@ -107,8 +107,8 @@ TEST(Json, OfAKeyWrittenTwiceTheFirstIsReadAndWritten) {
   }
 }
 
-// A key written three times, in a small object that is looked along and in a large one whose keys
-// are remembered: each later member is passed over, and points to the first of its key.
+// A key written three times among few or many others: each later member points to the first of
+// its key, is counted with it, and is left out when written.
 TEST(Json, EachRepeatOfAKeyPointsToTheFirst) {
   for (const int others : {0, 20}) {
     Json::Object members = {{"a", Json(std::int64_t{1})}, {"b", Json(std::int64_t{2})}};
@@ -116,12 +116,18 @@ TEST(Json, EachRepeatOfAKeyPointsToTheFirst) {
     const Json::Object firsts = members;
     for (const char* key : {"a", "b", "a"}) members.push_back({key, Json(std::int64_t{3})});
     const std::size_t after = firsts.size();
-    EXPECT_THAT(Json::Repeats(members),
-                testing::ElementsAre(Json::Repeat{after, 0}, Json::Repeat{after + 1, 1},
-                                     Json::Repeat{after + 2, 0}))
-        << others;
+    const Json::Keys keys(members);
+    EXPECT_EQ(keys.RepeatCount(), 3u) << others;
+    for (std::size_t index = 0; index < after; ++index) EXPECT_FALSE(keys.IsRepeat(index));
+    EXPECT_EQ(keys.FirstOf(after), 0u);
+    EXPECT_EQ(keys.FirstOf(after + 1), 1u);
+    EXPECT_EQ(keys.FirstOf(after + 2), 0u);
+    EXPECT_EQ(keys.TimesWritten(after + 2), 3u);
+    EXPECT_EQ(keys.TimesWritten(1), 2u);
+    EXPECT_EQ(Json::RepeatsWithin(Json(Json::Array{Json(members), Json(firsts)})), 3u);
     EXPECT_EQ(Json(members).Dump(), Json(firsts).Dump()) << others;
   }
+  EXPECT_FALSE(Json::Keys({}).HasRepeats());
 }
 
 }  // namespace
