@@ -228,9 +228,13 @@ TEST_F(RedTreeTest, ADamagedSaveKeepsItsMoneyAndAnUnreadablePictureIsMissing) {
   EXPECT_EQ(PicturesOnWall(), 0);
   game.Log().TakeErrors();
 
-  CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, -1);  // As after a restart.
+  // The mark of a new game, beside the money and the painting kept, is damage too.
+  CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, -1);
   Enter();
-  EXPECT_TRUE(Manager().IsFirstPainting());
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(HasSubstr("ArtAuctionUnlockedAuctionIndex: -1, the mark of a new game")));
+  EXPECT_EQ(Manager().TotalMoney(), 500);
+  EXPECT_EQ(Player::Kept(), 1);
 }
 
 // A record as play writes it, with one field given as text, or taken out when the text is empty.
@@ -263,6 +267,10 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
       {"UnlockedAuctionIndex", "[1]"},
       {"UnlockedAuctionIndex", "-2"},
       {"UnlockedAuctionIndex", ""},
+      // The mark of a new game beside money and a sold auction.
+      {"UnlockedAuctionIndex", "-1", 500, 3, 0.21f, 300,
+       "ArtAuctionUnlockedAuctionIndex: -1, the mark of a new game, lies beside "
+       "ArtAuctionCurrency, 500, which play writes only once a game has begun; replaced by 1"},
       // Nothing but a sale fills the bank.
       {"Currency", R"("500")", NetOf(300)},
       {"Currency", "", NetOf(300), 3, 0.21f, 300,

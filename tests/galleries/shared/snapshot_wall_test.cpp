@@ -319,6 +319,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "{}", 2, 5, {2, 4, -1, 7}},
         BadValue{GalleryType::TheStyle, "UnlockedLevelIndex", "-7", 2, 5, {2, 4, -1, 7}},
         BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "", 2, 5, {2, 4, -1, 7}},
+        // The mark of a new game beside a level that only play reaches: mended as a missing one.
+        BadValue{GalleryType::TheStyle,
+                 "UnlockedLevelIndex",
+                 "-1",
+                 2,
+                 5,
+                 {2, 4, -1, 7},
+                 "TheStyleUnlockedLevelIndex: -1, the mark of a new game, lies beside "
+                 "TheStyleCurrentLevelIndex, 2, which play writes only once a game has begun; "
+                 "replaced by 5"},
+        BadValue{GalleryType::ZeduzeDuraru, "UnlockedLevelIndex", "-1", 2, 5, {2, 4, -1, 7}},
+        BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "-1", 2, 5, {2, 4, -1, 7}},
         // The first is the one that was played.
         BadValue{GalleryType::ZeduzeDuraru,
                  "UnlockedLevelIndex",
@@ -423,6 +435,68 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, -1, -1, 7},
                  "DarIrovUvedPaintingData[1].Score: missing, though a save always writes it; "
                  "replaced by -1"}));
+
+// One byte turned the unlocked level, 11, into the -1 that a new game writes; the current level and
+// eleven scores beside it show a game long begun.
+TEST(NewGameMark, BesideTheScoresOfAGameBegunIsDamageAndTheWallKeepsThem) {
+  MuseumDriver game;
+  const std::string file = *GameManager::GetSavePath(GalleryType::TheStyle, false, true);
+  std::string records;
+  for (int level = 0; level < 11; ++level) records += "," + Record("3", level);
+  const std::string planted = fmt::format(
+      R"({{"TheStyleGameSeed":5,"TheStyleUnlockedLevelIndex":-1,"TheStyleUnlockedQuoteIndex":0,)"
+      R"("TheStyleCurrentLevelIndex":11,"TheStyleCurrentQuoteIndex":0,"TheStyleIsQuote":false,)"
+      R"("TheStylePaintingData":[{}]}})",
+      records.substr(1));
+  ASSERT_TRUE(ReplaceFile(file, planted));
+  game.Enter(GalleryType::TheStyle);
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(testing::AllOf(
+                  HasSubstr(file + ": TheStyleUnlockedLevelIndex: -1, the mark of a new game"),
+                  HasSubstr("replaced by 11"), HasSubstr("kept as " + file + ".damaged"))));
+  EXPECT_EQ(ReadFile(file + ".damaged"), planted);
+  const auto played = [] {
+    IGame& gallery = *GameManager::Instance()->ActiveMiniGame();
+    EXPECT_EQ(gallery.GetUnlockedLevelIndex(), 11);
+    EXPECT_EQ(gallery.GameSeed(), 5);
+    for (int level = 0; level < 11; ++level) {
+      EXPECT_EQ(gallery.GetGalleryPaintingList()[level].Score, 3) << "level " << level;
+    }
+  };
+  played();
+
+  game.RunFor(1);
+  game.Relaunch();
+  game.Enter(GalleryType::TheStyle);
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  EXPECT_FALSE(PathExists(file + ".damaged2"));
+  played();
+}
+
+// What each gallery writes as soon as a new game has begun, read again: no report, and the same
+// new game. Boogie Woogie writes the mark itself until its first level has begun.
+TEST(NewGameMark, ABrandNewGameOfEachGalleryIsReadQuietly) {
+  for (const GalleryType gallery :
+       {GalleryType::TheStyle, GalleryType::ZeduzeDuraru, GalleryType::DarIrovUved,
+        GalleryType::RedTree, GalleryType::Suprematism}) {
+    SCOPED_TRACE(ToString(gallery));
+    MuseumDriver game;
+    game.Enter(gallery);
+    MuseumDriver::Manager().Save(true);
+    game.Relaunch();
+    game.Enter(gallery);
+    game.RunFor(1);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+    EXPECT_LE(GameManager::Instance()->ActiveMiniGame()->GetUnlockedLevelIndex(), 0);
+  }
+  MuseumDriver game;
+  SaveGalleryProgress(GalleryType::ZeduzeDuraru,
+                      {.gameSeed = 9, .paintings = std::vector<PaintingData>(kRecords)});
+  Service<SaveLibrary>().Commit();
+  game.Enter(GalleryType::ZeduzeDuraru);
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  EXPECT_NE(GameManager::Instance()->ActiveMiniGame()->GameSeed(), 9) << "a new game";
+}
 
 }  // namespace
 }  // namespace vlmr
