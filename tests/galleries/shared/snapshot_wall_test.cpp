@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
+#include <random>
 
 #include "core/helpers/date_time_helpers.h"
 #include "engine/localisation/localization.h"
@@ -435,6 +437,76 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, -1, -1, 7},
                  "DarIrovUvedPaintingData[1].Score: missing, though a save always writes it; "
                  "replaced by -1"}));
+
+// Saves as play writes them once the first level has been passed, in each gallery of levels, and
+// the same with the unlocked level turned into -1 by one byte or lost: never a new game, one
+// report, and the unlocked level mended as the rest shows it, the furthest of the current level and
+// every scored one. And a file as a new game leaves it is read without a word, however it was
+// played.
+TEST_F(SnapshotWallTest, TheMarkOfANewGameIsNeverBelievedBesideWhatPlayWritesAfter) {
+  constexpr int kLevels = 12;
+  std::mt19937 random(30);
+  const auto draw = [&](int least, int most) {
+    return std::uniform_int_distribution(least, most)(random);
+  };
+  const auto plant = [&](GalleryType gallery, const GalleryProgress& progress,
+                         std::optional<int> unlocked) {
+    SaveGalleryProgress(gallery, progress);
+    SaveLibrary& saves = Service<SaveLibrary>();
+    saves.Commit();
+    const std::string file =
+        (std::filesystem::path(game.Folders().data) / *GameManager::GetSavePath(gallery)).string();
+    Json json = Json::Parse(ReadFile(file));
+    const std::string key = fmt::format("{}UnlockedLevelIndex", NamesOf(gallery).saveFolder);
+    if (unlocked) json.Set(key, Json(static_cast<std::int64_t>(*unlocked)));
+    if (!unlocked) json.Remove(key);
+    ASSERT_TRUE(ReplaceFile(file, json.Dump()));
+  };
+  for (int round = 0; round < 150; ++round) {
+    const GalleryType gallery = std::array{GalleryType::TheStyle, GalleryType::ZeduzeDuraru,
+                                           GalleryType::DarIrovUved}[round % 3];
+    SCOPED_TRACE(fmt::format("{} round {}", ToString(gallery), round));
+    // Only The Style keeps scores: one for every level solved, and so for all before the reached
+    // one. Boogie Woogie stands one level beyond the unlocked one until that level has begun. At
+    // the first level only the unlocked index shows the others' play: they stand past it.
+    const bool scores = gallery == GalleryType::TheStyle;
+    const int reached = draw(1, kLevels - 1);
+    GalleryProgress played{.gameSeed = draw(INT_MIN, INT_MAX),
+                           .unlockedLevelIndex = reached,
+                           .paintings = std::vector<PaintingData>(kLevels + draw(0, 3))};
+    const int beyond = gallery == GalleryType::ZeduzeDuraru && reached < kLevels - 1 ? 1 : 0;
+    played.currentLevelIndex = draw(scores ? 0 : 1, reached + beyond);
+    int furthest = played.currentLevelIndex;
+    for (int level = 0; level < kLevels; ++level) {
+      PaintingData& record = played.paintings[level];
+      record.GalleryContainerIndex = draw(0, kLevels);
+      if (scores && (level < reached || (level == reached && draw(0, 1) == 1))) {
+        record.Score = draw(1, 20);
+        furthest = std::max(furthest, level);
+      }
+    }
+    std::optional<GalleryProgress> mended[2];
+    for (const std::optional<int> unlocked : {std::optional(-1), std::optional<int>()}) {
+      plant(gallery, played, unlocked);
+      std::optional<GalleryProgress>& read = mended[unlocked ? 0 : 1];
+      read = LoadGalleryProgress(gallery, kLevels);
+      ASSERT_TRUE(read) << "never a new game";
+      EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("UnlockedLevelIndex: ")));
+      EXPECT_EQ(read->unlockedLevelIndex, furthest);
+      EXPECT_EQ(read->currentLevelIndex, played.currentLevelIndex);
+      EXPECT_EQ(read->gameSeed, played.gameSeed);
+      Service<SaveLibrary>().Commit();
+    }
+    EXPECT_EQ(mended[0]->paintings, mended[1]->paintings) << "-1 is mended as a missing index";
+
+    // What a new game leaves: no score, the first level, and the mark where its play writes it.
+    GalleryProgress fresh{.gameSeed = played.gameSeed, .paintings = played.paintings};
+    for (PaintingData& record : fresh.paintings) record.Score = -1;
+    plant(gallery, fresh, draw(-1, 0));
+    LoadGalleryProgress(gallery, kLevels);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  }
+}
 
 // One byte turned the unlocked level, 11, into the -1 that a new game writes; the current level and
 // eleven scores beside it show a game long begun.
