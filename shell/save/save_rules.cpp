@@ -281,7 +281,7 @@ UnlockedIndex ReadUnlockedIndex(SaveLibrary& saves, GalleryType gallery) {
   if (kept.problem) return {.saved = true, .problem = kept.problem};
   if (!kept.value) return {};  // Nothing of the gallery's.
   if (*kept.value == kNoSave) {
-    // One byte may make -1 of any index: the mark is believed only where nothing beside it shows
+    // One byte may turn any index into -1: the mark is believed only where nothing beside it shows
     // that a game has begun.
     const std::optional<std::string> played = SignOfPlayIn(saves, rules);
     if (!played) return {};  // A new game.
