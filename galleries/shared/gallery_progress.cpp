@@ -4,34 +4,17 @@
 
 #include "engine/storage/save_library.h"
 #include "shell/game/game_manager.h"
-#include "shell/save/save_load_keys.h"
 
 namespace vlmr {
 namespace {
 
-struct ProgressKeys {
-  const char *gameSeed, *currentLevelIndex, *unlockedLevelIndex, *paintings;
-};
-
-ProgressKeys KeysOf(GalleryType gallery) {
-  switch (gallery) {
-    case GalleryType::TheStyle: {
-      namespace keys = SaveLoadKeys::TheStyle;
-      return {keys::GameSeed, keys::CurrentLevelIndex, keys::UnlockedLevelIndex,
-              keys::PaintingData};
-    }
-    case GalleryType::ZeduzeDuraru: {
-      namespace keys = SaveLoadKeys::ZeduzeDuraru;
-      return {keys::GameSeed, keys::CurrentLevelIndex, keys::UnlockedLevelIndex,
-              keys::PaintingData};
-    }
-    case GalleryType::DarIrovUved: {
-      namespace keys = SaveLoadKeys::DarIrovUved;
-      return {keys::GameSeed, keys::CurrentLevelIndex, keys::UnlockedLevelIndex,
-              keys::PaintingData};
-    }
-    default: throw std::invalid_argument(ToString(gallery) + " keeps no levels");
+// Only a gallery of levels has records of them.
+const SaveRules& RulesOfLevels(GalleryType gallery) {
+  const SaveRules& rules = RulesOf(FileOf(gallery));
+  if (!rules.Holds(SavedRole::Paintings)) {
+    throw std::invalid_argument(ToString(gallery) + " keeps no levels");
   }
+  return rules;
 }
 
 SaveLibrary& OpenFileOf(GalleryType gallery) {
@@ -43,17 +26,17 @@ SaveLibrary& OpenFileOf(GalleryType gallery) {
 }  // namespace
 
 void SaveGalleryProgress(GalleryType gallery, const GalleryProgress& progress) {
-  const ProgressKeys keys = KeysOf(gallery);
+  const SaveRules& rules = RulesOfLevels(gallery);
   SaveLibrary& saves = OpenFileOf(gallery);
-  saves.Save(keys.gameSeed, progress.gameSeed);
-  saves.Save(keys.currentLevelIndex, progress.currentLevelIndex);
-  saves.Save(keys.unlockedLevelIndex, progress.unlockedLevelIndex);
-  saves.Save(keys.paintings, progress.paintings);
+  saves.Save(rules.Of(SavedRole::Seed).key, progress.gameSeed);
+  saves.Save(rules.Of(SavedRole::Current).key, progress.currentLevelIndex);
+  saves.Save(rules.Of(SavedRole::Unlocked).key, progress.unlockedLevelIndex);
+  saves.Save(rules.Of(SavedRole::Paintings).key, progress.paintings);
 }
 
 std::optional<GalleryProgress> LoadGalleryProgress(GalleryType gallery, int nrOfLevels,
                                                    const std::function<int(int)>& migrateIndex) {
-  KeysOf(gallery);  // Only a gallery of levels.
+  RulesOfLevels(gallery);
   std::optional<GalleryProgress> progress =
       ReadGalleryProgress(OpenFileOf(gallery), gallery, nrOfLevels, migrateIndex);
   if (progress && std::ssize(progress->paintings) < nrOfLevels) {

@@ -19,12 +19,13 @@
 #include "shell/look/widgets.h"
 #include "shell/options/info_menu_logic.h"
 #include "shell/save/global_game_settings.h"
+#include "shell/save/save_load_keys.h"
 #include "shell/save/save_rules.h"
 
 namespace vlmr {
 namespace {
 
-constexpr char kWindowedKey[] = "vlmr_windowed";
+constexpr const char* kWindowedKey = SaveLoadKeys::Preferences::Windowed;
 constexpr char kColorBlindKey[] = "vlmr_colorblindmode";
 
 struct StartingVolume {

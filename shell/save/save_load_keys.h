@@ -47,4 +47,9 @@ inline constexpr char GalleryState[] = "ArtAuctionGalleryState";
 inline constexpr char GameState[] = "ArtAuctionGameState";
 }  // namespace ArtAuction
 
+// Of the preferences, beside those of GlobalGameSettings.
+namespace Preferences {
+inline constexpr char Windowed[] = "vlmr_windowed";
+}  // namespace Preferences
+
 }  // namespace vlmr::SaveLoadKeys

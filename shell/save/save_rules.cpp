@@ -3,12 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "core/helpers/date_time_helpers.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_library.h"
+#include "shell/save/global_game_settings.h"
 #include "shell/save/progress_keeper.h"
 #include "shell/save/save_load_keys.h"
 
@@ -19,54 +22,136 @@ namespace keys = SaveLoadKeys;
 
 constexpr int kNoSave = -1;
 
-// In the order in which a key that is missing names the others.
-constexpr std::string_view kTheStyle[] = {
-    keys::TheStyle::UnlockedLevelIndex, keys::TheStyle::GameSeed,
-    keys::TheStyle::CurrentLevelIndex,  keys::TheStyle::PaintingData,
-    keys::TheStyle::CurrentQuoteIndex,  keys::TheStyle::UnlockedQuoteIndex};
-constexpr std::string_view kZeduzeDuraru[] = {
-    keys::ZeduzeDuraru::UnlockedLevelIndex, keys::ZeduzeDuraru::GameSeed,
-    keys::ZeduzeDuraru::CurrentLevelIndex, keys::ZeduzeDuraru::PaintingData};
-constexpr std::string_view kDarIrovUved[] = {
-    keys::DarIrovUved::UnlockedLevelIndex, keys::DarIrovUved::GameSeed,
-    keys::DarIrovUved::CurrentLevelIndex, keys::DarIrovUved::PaintingData};
-constexpr std::string_view kSuprematism[] = {keys::TheStyle::UnlockedLevelIndex,
-                                             keys::TheStyle::GameSeed,
-                                             keys::TheStyle::CurrentLevelIndex};
-constexpr std::string_view kRedTree[] = {
-    keys::ArtAuction::UnlockedAuctionIndex, keys::ArtAuction::GameSeed, keys::ArtAuction::Currency,
-    keys::ArtAuction::PictionaryTerms, keys::ArtAuction::AuctionData};
-// The place is written only once a gallery has been played.
-constexpr std::string_view kGeneral[] = {keys::General::SaveVersionNumber,
-                                         keys::General::LastActiveGame};
+using enum SavedRole;
 
-struct GalleryKeys {
+template <std::size_t N>
+constexpr std::array<std::string_view, N> NamesOf(const std::array<SavedKey, N>& keys) {
+  std::array<std::string_view, N> names;
+  for (std::size_t i = 0; i < N; ++i) names[i] = keys[i].key;
+  return names;
+}
+
+template <std::size_t N, std::size_t M>
+constexpr std::array<SavedKey, N + M> Join(const std::array<SavedKey, N>& first,
+                                           const std::array<SavedKey, M>& then) {
+  std::array<SavedKey, N + M> keys;
+  std::copy(first.begin(), first.end(), keys.begin());
+  std::copy(then.begin(), then.end(), keys.begin() + N);
+  return keys;
+}
+
+// The rules of every save, a row for each file.
+
+// The Style, Boogie Woogie and City grid keep their levels alike (ReadGalleryProgress), each under
+// its prefix.
+struct LevelKeyNames {
   std::string_view unlocked, seed, current, paintings;
 };
-
-GalleryKeys KeysOf(GalleryType gallery) {
-  switch (gallery) {
-    case GalleryType::TheStyle: {
-      namespace own = keys::TheStyle;
-      return {own::UnlockedLevelIndex, own::GameSeed, own::CurrentLevelIndex, own::PaintingData};
-    }
-    case GalleryType::ZeduzeDuraru: {
-      namespace own = keys::ZeduzeDuraru;
-      return {own::UnlockedLevelIndex, own::GameSeed, own::CurrentLevelIndex, own::PaintingData};
-    }
-    case GalleryType::DarIrovUved: {
-      namespace own = keys::DarIrovUved;
-      return {own::UnlockedLevelIndex, own::GameSeed, own::CurrentLevelIndex, own::PaintingData};
-    }
-    case GalleryType::Suprematism: {
-      namespace own = keys::TheStyle;
-      return {own::UnlockedLevelIndex, own::GameSeed, own::CurrentLevelIndex, {}};
-    }
-    case GalleryType::RedTree:
-      return {keys::ArtAuction::UnlockedAuctionIndex, keys::ArtAuction::GameSeed, {}, {}};
-    default: throw std::invalid_argument(ToString(gallery) + " keeps no save of its own");
-  }
+struct LevelWords {
+  std::string_view newGameUnlocked, playCurrent, playRecords;
+};
+constexpr std::array<SavedKey, 4> LevelKeys(LevelKeyNames names, LevelWords words) {
+  return {{{names.unlocked, Unlocked, words.newGameUnlocked, "the furthest level reached",
+            "the furthest level that the rest shows reached: the current one, or one scored"},
+           {names.seed, Seed, "a new seed", "the same",
+            "the levels reached, their scores and the pictures on the wall are kept, but every "
+            "level is made anew, and no longer matches its picture"},
+           {names.current, Current, "0", words.playCurrent,
+            "the unlocked one, or the nearest level that play leaves"},
+           {names.paintings, Paintings, "a record for each level, none scored", words.playRecords,
+            "records without scores: every best is lost, and the pictures stay"}}};
 }
+
+constexpr auto kTheStyle =
+    Join(LevelKeys({keys::TheStyle::UnlockedLevelIndex, keys::TheStyle::GameSeed,
+                    keys::TheStyle::CurrentLevelIndex, keys::TheStyle::PaintingData},
+                   {"0", "a level, up to the unlocked one",
+                    "a score from 1 for each level solved, -1 for none; the place of its icon"}),
+         std::array<SavedKey, 2>{
+             {{keys::TheStyle::CurrentQuoteIndex, Quote, "-1, and 0 once the first level is built",
+               "0", "0"},
+              {keys::TheStyle::UnlockedQuoteIndex, Quote, "-1, and 0 once the first level is built",
+               "0", "0, and the current one"}}});
+constexpr auto kTheStyleGroup = NamesOf(kTheStyle);
+constexpr SignOfPlay kTheStyleSigns[] = {{Current}, {Paintings, "Score"}};
+
+// Its play never changes a score, and unlocks a level only once it has begun.
+constexpr auto kZeduzeDuraru = LevelKeys(
+    {keys::ZeduzeDuraru::UnlockedLevelIndex, keys::ZeduzeDuraru::GameSeed,
+     keys::ZeduzeDuraru::CurrentLevelIndex, keys::ZeduzeDuraru::PaintingData},
+    {"-1 until the first level has begun, then 0",
+     "a level, up to one beyond the unlocked one until it has begun", "the place of each icon"});
+constexpr auto kZeduzeDuraruGroup = NamesOf(kZeduzeDuraru);
+constexpr SignOfPlay kZeduzeDuraruSigns[] = {{Current}};
+
+// Its play never changes a score.
+constexpr auto kDarIrovUved =
+    LevelKeys({keys::DarIrovUved::UnlockedLevelIndex, keys::DarIrovUved::GameSeed,
+               keys::DarIrovUved::CurrentLevelIndex, keys::DarIrovUved::PaintingData},
+              {"0", "a level, up to the unlocked one", "the place of each icon"});
+constexpr auto kDarIrovUvedGroup = NamesOf(kDarIrovUved);
+constexpr SignOfPlay kDarIrovUvedSigns[] = {{Current}};
+
+// Under the keys of The Style, which its play reads and never writes (ReadSuprematismSave): it
+// keeps no progress, and leaves the mark beside the level and the seed that it plays.
+constexpr std::array<SavedKey, 3> kSuprematism = {
+    {{keys::TheStyle::UnlockedLevelIndex, Unlocked, "-1", "-1",
+      "the current level, as an earlier game left it"},
+     {keys::TheStyle::GameSeed, Seed, "the clock's second", "the same",
+      "the level reached is kept, and made anew"},
+     {keys::TheStyle::CurrentLevelIndex, Current, "0", "a level from 0",
+      "the unlocked one when it is missing, 0 when it lies below"}}};
+constexpr auto kSuprematismGroup = NamesOf(kSuprematism);
+
+// The gallery's LoadCareer; what else is out of line, Career::Repair mends.
+constexpr std::array<SavedKey, 5> kRedTree = {
+    {{keys::ArtAuction::UnlockedAuctionIndex, Unlocked, "0", "the auction reached",
+      "the last auction with a record"},
+     {keys::ArtAuction::GameSeed, Seed, "the clock's second", "the same",
+      "the auctions, the bank and the paintings kept stay, and the paintings to come are drawn "
+      "anew"},
+     {keys::ArtAuction::Currency, Bank, "0", "what the sold auctions brought, from 0",
+      "what the sold auctions brought"},
+     {keys::ArtAuction::PictionaryTerms, WordsLeft, "the words of the first painting",
+      "the words left for the painting on the easel", "no words, and then by the next painting's"},
+     {keys::ArtAuction::AuctionData, Auctions, "a record of the first auction, nothing painted",
+      "a record for each auction reached, with its paintings, and its income once sold",
+      "fresh records up to the unlocked auction: the incomes of the sold ones and the paintings "
+      "made in the last one are lost"}}};
+constexpr auto kRedTreeGroup = NamesOf(kRedTree);
+constexpr SignOfPlay kRedTreeSigns[] = {{Bank},
+                                        {Auctions, "PaintingsCompleted"},
+                                        {Auctions, "IncomeBeforeTax"},
+                                        {Auctions, {}, 1, true}};
+
+// ReadSaveVersion and ReadLastActiveGame.
+constexpr std::array<SavedKey, 2> kGeneral = {
+    {{keys::General::SaveVersionNumber, Version, "2", "2, or 1 from an earlier version",
+      "this version, as it was played"},
+     {keys::General::LastActiveGame, LastPlace,
+      "none: it is written only once a gallery was played", "the gallery played last", "0, none"}}};
+constexpr auto kGeneralGroup = NamesOf(kGeneral);
+
+// ReadPreferenceFlag. Each is written alone.
+constexpr std::array<SavedKey, 3> kPreferences = {
+    {{PlayerPrefConstants::COLOR_BLIND_MODE_ENABLED_KEY, Switch, "0", "0 or 1",
+      "0, off, as it was played"},
+     {PlayerPrefConstants::HAND_CURSOR_ENABLED_KEY, Switch, "0", "0 or 1",
+      "0, off, as it was played"},
+     {keys::Preferences::Windowed, Switch, "0", "0 or 1", "0, off, as it was played"}}};
+
+using enum SaveRules::NewSeed;
+const SaveRules kRules[] = {
+    {SaveFile::General, kGeneral, kGeneralGroup},
+    {SaveFile::Preferences, kPreferences},
+    {SaveFile::TheStyle, kTheStyle, kTheStyleGroup, kTheStyleSigns},
+    {SaveFile::ZeduzeDuraru, kZeduzeDuraru, kZeduzeDuraruGroup, kZeduzeDuraruSigns, Timestamp, 1},
+    {SaveFile::DarIrovUved, kDarIrovUved, kDarIrovUvedGroup, kDarIrovUvedSigns},
+    {SaveFile::Suprematism, kSuprematism, kSuprematismGroup, {}, SecondOfMinute},
+    {SaveFile::RedTree, kRedTree, kRedTreeGroup, kRedTreeSigns, SecondOfMinute},
+};
+
+const SaveRules& RulesOfGallery(GalleryType gallery) { return RulesOf(FileOf(gallery)); }
 
 // A number that the file always holds: its value, or else its problem when it cannot be used or
 // is missing beside the other keys of the file. Neither for a file without any of them.
@@ -91,21 +176,36 @@ Stored<std::vector<T>> ReadKeptList(SaveLibrary& saves, std::string_view key, Ga
 }
 
 // What a new game of the gallery takes.
-int NewSeedOf(GalleryType gallery) {
-  const bool byTheSecond = gallery == GalleryType::Suprematism || gallery == GalleryType::RedTree;
-  return byTheSecond ? Time().SecondOfMinute() : DateTimeHelpers::NewSeed();
+int NewSeedOf(const SaveRules& rules) {
+  return rules.newSeed == SecondOfMinute ? Time().SecondOfMinute() : DateTimeHelpers::NewSeed();
 }
 
-std::string_view WhatANewSeedCosts(GalleryType gallery) {
-  switch (gallery) {
-    case GalleryType::Suprematism: return "the level reached is kept, and made anew";
-    case GalleryType::RedTree:
-      return "the auctions, the bank and the paintings kept stay, and the paintings to come are "
-             "drawn anew";
-    default:
-      return "the levels reached, their scores and the pictures on the wall are kept, but every "
-             "level is made anew, and no longer matches its picture";
+// The first value that play writes only once a game has begun, with its place:
+// "TheStyleCurrentLevelIndex, 11".
+std::optional<std::string> SignOfPlayIn(SaveLibrary& saves, const SaveRules& rules) {
+  for (const SignOfPlay& sign : rules.signsOfPlay) {
+    const std::string_view key = rules.Of(sign.role).key;
+    const Stored<Json> stored = saves.Read<Json>(key);
+    if (!stored.value) continue;
+    const auto* records = stored.value->If<Json::Array>();
+    if (sign.count) {
+      if (records && std::ssize(*records) > sign.above) {
+        return fmt::format("{}, {} records", key, records->size());
+      }
+    } else if (sign.field.empty()) {
+      const auto* number = stored.value->If<std::int64_t>();
+      if (number && *number > sign.above) return fmt::format("{}, {}", key, *number);
+    } else if (records) {
+      for (std::size_t index = 0; index < records->size(); ++index) {
+        const Json* field = (*records)[index].Find(sign.field);
+        const auto* number = field ? field->If<std::int64_t>() : nullptr;
+        if (number && *number > sign.above) {
+          return fmt::format("{}[{}].{}, {}", key, index, sign.field, *number);
+        }
+      }
+    }
   }
+  return std::nullopt;
 }
 
 // The furthest level that the rest of the save shows reached: `floor`, and every level with a
@@ -119,18 +219,12 @@ int ReachedLevel(const std::vector<PaintingData>& paintings, int floor, int nrOf
   return reached;
 }
 
-// How far the current level may lie beyond the unlocked one: Boogie Woogie unlocks a level only
-// once it has begun.
-int CurrentBeyondUnlocked(GalleryType gallery) {
-  return gallery == GalleryType::ZeduzeDuraru ? 1 : 0;
-}
-
 std::vector<PaintingData> ReadPaintings(SaveLibrary& saves, GalleryType gallery) {
-  const std::string_view key = KeysOf(gallery).paintings;
+  const SavedKey& records = RulesOfGallery(gallery).Of(Paintings);
+  const std::string_view key = records.key;
   Stored<std::vector<PaintingData>> stored = ReadKeptList<PaintingData>(saves, key, gallery);
   if (stored.problem) {
-    saves.Replace(key, *stored.problem, std::vector<PaintingData>(),
-                  "records without scores: every best is lost, and the pictures stay");
+    saves.Replace(key, *stored.problem, std::vector<PaintingData>(), records.mend);
     return {};
   }
   std::vector<PaintingData> paintings =
@@ -150,23 +244,52 @@ std::string Outside(std::string_view key, int value, int least, int most) {
 
 }  // namespace
 
-std::span<const std::string_view> KeptKeys(GalleryType file) {
-  switch (file) {
-    case GalleryType::None: return kGeneral;
-    case GalleryType::TheStyle: return kTheStyle;
-    case GalleryType::ZeduzeDuraru: return kZeduzeDuraru;
-    case GalleryType::DarIrovUved: return kDarIrovUved;
-    case GalleryType::Suprematism: return kSuprematism;
-    case GalleryType::RedTree: return kRedTree;
-    default: throw std::invalid_argument(ToString(file) + " keeps no save of its own");
+SaveFile FileOf(GalleryType gallery) {
+  switch (gallery) {
+    case GalleryType::None: return SaveFile::General;
+    case GalleryType::TheStyle: return SaveFile::TheStyle;
+    case GalleryType::ZeduzeDuraru: return SaveFile::ZeduzeDuraru;
+    case GalleryType::DarIrovUved: return SaveFile::DarIrovUved;
+    case GalleryType::Suprematism: return SaveFile::Suprematism;
+    case GalleryType::RedTree: return SaveFile::RedTree;
+    default: throw std::invalid_argument(ToString(gallery) + " keeps no save of its own");
   }
 }
 
+const SaveRules& RulesOf(SaveFile file) {
+  const auto row = std::ranges::find(kRules, file, &SaveRules::file);
+  if (row == std::end(kRules)) throw std::invalid_argument("a save file without rules");
+  return *row;
+}
+
+const SavedKey& SaveRules::Of(SavedRole role) const {
+  const auto key = std::ranges::find(keys, role, &SavedKey::role);
+  if (key == keys.end()) throw std::invalid_argument("a save file without that key");
+  return *key;
+}
+
+bool SaveRules::Holds(SavedRole role) const {
+  return std::ranges::find(keys, role, &SavedKey::role) != keys.end();
+}
+
+std::span<const std::string_view> KeptKeys(GalleryType file) { return RulesOfGallery(file).group; }
+
 UnlockedIndex ReadUnlockedIndex(SaveLibrary& saves, GalleryType gallery) {
-  const std::string_view key = KeysOf(gallery).unlocked;
+  const SaveRules& rules = RulesOfGallery(gallery);
+  const std::string_view key = rules.Of(Unlocked).key;
   const Kept kept = ReadKept(saves, key, gallery);
   if (kept.problem) return {.saved = true, .problem = kept.problem};
-  if (!kept.value || *kept.value == kNoSave) return {};  // Nothing of the gallery's: a new game.
+  if (!kept.value) return {};  // Nothing of the gallery's.
+  if (*kept.value == kNoSave) {
+    // One byte may turn any index into -1: the mark is believed only where nothing beside it shows
+    // that a game has begun.
+    const std::optional<std::string> played = SignOfPlayIn(saves, rules);
+    if (!played) return {};  // A new game.
+    return {.saved = true,
+            .problem = fmt::format("{}: {}, the mark of a new game, lies beside {}, which play "
+                                   "writes only once a game has begun",
+                                   key, kNoSave, *played)};
+  }
   const int index = *kept.value;
   if (index < 0) {
     return {.saved = true,
@@ -177,13 +300,14 @@ UnlockedIndex ReadUnlockedIndex(SaveLibrary& saves, GalleryType gallery) {
 }
 
 int ReadSeed(SaveLibrary& saves, GalleryType gallery) {
-  const std::string_view key = KeysOf(gallery).seed;
-  const Kept seed = ReadKept(saves, key, gallery);
+  const SaveRules& rules = RulesOfGallery(gallery);
+  const SavedKey& key = rules.Of(Seed);
+  const Kept seed = ReadKept(saves, key.key, gallery);
   if (seed.value) return *seed.value;
-  const int fresh = NewSeedOf(gallery);
+  const int fresh = NewSeedOf(rules);
   if (seed.problem) {
-    saves.Replace(key, *seed.problem, fresh,
-                  fmt::format("a new seed, {}: {}", fresh, WhatANewSeedCosts(gallery)));
+    saves.Replace(key.key, *seed.problem, fresh,
+                  fmt::format("a new seed, {}: {}", fresh, key.mend));
   }
   return fresh;
 }
@@ -191,7 +315,10 @@ int ReadSeed(SaveLibrary& saves, GalleryType gallery) {
 std::optional<GalleryProgress> ReadGalleryProgress(SaveLibrary& saves, GalleryType gallery,
                                                    int nrOfLevels,
                                                    const std::function<int(int)>& migrateIndex) {
-  const GalleryKeys keys = KeysOf(gallery);
+  const SaveRules& rules = RulesOfGallery(gallery);
+  const struct {
+    std::string_view unlocked, current;
+  } keys{rules.Of(Unlocked).key, rules.Of(Current).key};
   const UnlockedIndex unlocked = ReadUnlockedIndex(saves, gallery);
   if (!unlocked.saved || nrOfLevels < 1) return std::nullopt;
   GalleryProgress progress{.gameSeed = ReadSeed(saves, gallery),
@@ -230,7 +357,7 @@ std::optional<GalleryProgress> ReadGalleryProgress(SaveLibrary& saves, GalleryTy
 
   // Play never takes the current level beyond the unlocked one, but to the nearest that it can.
   const int furthest =
-      std::min(progress.unlockedLevelIndex + CurrentBeyondUnlocked(gallery), nrOfLevels - 1);
+      std::min(progress.unlockedLevelIndex + rules.currentBeyondUnlocked, nrOfLevels - 1);
   if (currentLevel && *currentLevel > furthest) {
     currentProblem = fmt::format("{}: {} lies beyond {}, {}, which play never passes", keys.current,
                                  *current.value, keys.unlocked, progress.unlockedLevelIndex);
@@ -278,7 +405,10 @@ QuoteIndices ReadQuoteIndices(SaveLibrary& saves) {
 
 std::optional<SuprematismSave> ReadSuprematismSave(SaveLibrary& saves) {
   constexpr GalleryType kGallery = GalleryType::Suprematism;
-  const GalleryKeys keys = KeysOf(kGallery);
+  const SaveRules& rules = RulesOf(SaveFile::Suprematism);
+  const struct {
+    std::string_view unlocked, current;
+  } keys{rules.Of(Unlocked).key, rules.Of(Current).key};
   const UnlockedIndex unlocked = ReadUnlockedIndex(saves, kGallery);
   if (!unlocked.saved) return std::nullopt;
   SuprematismSave save{.gameSeed = ReadSeed(saves, kGallery)};
@@ -297,30 +427,30 @@ std::optional<SuprematismSave> ReadSuprematismSave(SaveLibrary& saves) {
 }
 
 int ReadBank(SaveLibrary& saves, int fromRecords) {
-  constexpr std::string_view key = keys::ArtAuction::Currency;
+  const SavedKey& kept = RulesOf(SaveFile::RedTree).Of(Bank);
+  const std::string_view key = kept.key;
   const Kept bank = ReadKept(saves, key, GalleryType::RedTree);
   std::optional<std::string> problem = bank.problem;
   if (bank.value && *bank.value < 0) {
     problem = fmt::format("{}: {} lies below 0, and no sale takes from the bank", key, *bank.value);
   }
   if (!problem) return bank.value.value_or(0);
-  saves.Replace(key, *problem, fromRecords,
-                fmt::format("{}, what the sold auctions brought", fromRecords));
+  saves.Replace(key, *problem, fromRecords, fmt::format("{}, {}", fromRecords, kept.mend));
   return fromRecords;
 }
 
 std::vector<std::string> ReadWordsLeft(SaveLibrary& saves) {
-  constexpr std::string_view key = keys::ArtAuction::PictionaryTerms;
+  const SavedKey& kept = RulesOf(SaveFile::RedTree).Of(WordsLeft);
   Stored<std::vector<std::string>> words =
-      ReadKeptList<std::string>(saves, key, GalleryType::RedTree);
+      ReadKeptList<std::string>(saves, kept.key, GalleryType::RedTree);
   if (!words.problem) return std::move(words.value).value_or(std::vector<std::string>());
-  saves.Replace(key, *words.problem, std::vector<std::string>(),
-                "no words, and then by the next painting's");
+  saves.Replace(kept.key, *words.problem, std::vector<std::string>(), kept.mend);
   return {};
 }
 
 int ReadSaveVersion(SaveLibrary& saves) {
-  constexpr std::string_view key = keys::General::SaveVersionNumber;
+  const SavedKey& kept = RulesOf(SaveFile::General).Of(Version);
+  const std::string_view key = kept.key;
   const Kept version = ReadKept(saves, key, GalleryType::None);
   std::optional<std::string> problem = version.problem;
   if (version.value && (*version.value < 1 || *version.value > kSaveVersion)) {
@@ -328,13 +458,13 @@ int ReadSaveVersion(SaveLibrary& saves) {
   }
   if (!problem) return version.value.value_or(kSaveVersion);
   // Any version but the first plays as this one.
-  saves.Replace(key, *problem, kSaveVersion,
-                fmt::format("{}, this version, as it was played", kSaveVersion));
+  saves.Replace(key, *problem, kSaveVersion, fmt::format("{}, {}", kSaveVersion, kept.mend));
   return kSaveVersion;
 }
 
 GalleryType ReadLastActiveGame(SaveLibrary& saves) {
-  constexpr std::string_view key = keys::General::LastActiveGame;
+  const SavedKey& kept = RulesOf(SaveFile::General).Of(LastPlace);
+  const std::string_view key = kept.key;
   const Stored<GalleryType> stored = saves.Read<GalleryType>(key);
   std::optional<std::string> problem = stored.problem;
   const GalleryType place = stored.value.value_or(GalleryType::None);
@@ -342,16 +472,19 @@ GalleryType ReadLastActiveGame(SaveLibrary& saves) {
     problem = fmt::format("{}: {} is no gallery", key, ToString(place));
   }
   if (!problem) return place;
-  saves.Replace(key, *problem, GalleryType::None, "0, none");
+  saves.Replace(key, *problem, GalleryType::None, kept.mend);
   return GalleryType::None;
 }
 
 bool ReadPreferenceFlag(std::string_view key) {
+  const std::span<const SavedKey> switches = RulesOf(SaveFile::Preferences).keys;
+  const auto kept = std::ranges::find(switches, key, &SavedKey::key);
+  if (kept == switches.end()) throw std::invalid_argument(std::string(key) + " is no preference");
   Preferences& preferences = Service<Preferences>();
   const int value = preferences.GetInt(key, 0);
   if (value == 0 || value == 1) return value == 1;
   preferences.Replace(key, fmt::format("{}: {} is neither 0, off, nor 1, on", key, value), 0,
-                      "0, off, as it was played");
+                      kept->mend);
   return false;
 }
 

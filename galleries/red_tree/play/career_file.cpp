@@ -91,8 +91,7 @@ std::optional<Career> LoadCareer(const TreeGameData& levels) {
       CompleteSoldAuction(career, record);
     }
     file.Replace(keys::AuctionData, *records.problem, career.auctionData,
-                 "fresh records up to the unlocked auction: the incomes of the sold ones and the "
-                 "paintings made in the last one are lost");
+                 RulesOf(SaveFile::RedTree).Of(SavedRole::Auctions).mend);
   }
   // A field that was missing is told once, with what it holds now.
   for (const MissingField& field : missing) {

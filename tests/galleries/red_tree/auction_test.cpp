@@ -1,6 +1,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "engine/audio/sound_probe.h"
 #include "engine/storage/json.h"
@@ -228,9 +229,13 @@ TEST_F(RedTreeTest, ADamagedSaveKeepsItsMoneyAndAnUnreadablePictureIsMissing) {
   EXPECT_EQ(PicturesOnWall(), 0);
   game.Log().TakeErrors();
 
-  CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, -1);  // As after a restart.
+  // The mark of a new game, beside the money and the painting kept, is damage too.
+  CareerFile().Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, -1);
   Enter();
-  EXPECT_TRUE(Manager().IsFirstPainting());
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(HasSubstr("ArtAuctionUnlockedAuctionIndex: -1, the mark of a new game")));
+  EXPECT_EQ(Manager().TotalMoney(), 500);
+  EXPECT_EQ(Player::Kept(), 1);
 }
 
 // A record as play writes it, with one field given as text, or taken out when the text is empty.
@@ -263,6 +268,10 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
       {"UnlockedAuctionIndex", "[1]"},
       {"UnlockedAuctionIndex", "-2"},
       {"UnlockedAuctionIndex", ""},
+      // The mark of a new game beside money and a sold auction.
+      {"UnlockedAuctionIndex", "-1", 500, 3, 0.21f, 300,
+       "ArtAuctionUnlockedAuctionIndex: -1, the mark of a new game, lies beside "
+       "ArtAuctionCurrency, 500, which play writes only once a game has begun; replaced by 1"},
       // Nothing but a sale fills the bank.
       {"Currency", R"("500")", NetOf(300)},
       {"Currency", "", NetOf(300), 3, 0.21f, 300,
@@ -329,6 +338,62 @@ TEST(RedTreeSave, ABadValueCostsItselfAloneAndTheFileIsKeptAsItWas) {
     EXPECT_EQ(kept[0].IncomeBeforeTax, bad.income);
     EXPECT_EQ(kept[1].Index, 1);
     EXPECT_EQ(CopyKeptOf(file), planted);
+  }
+}
+
+// Careers as play writes them once a painting was made, and the same with the unlocked auction
+// turned into -1 by one byte or lost: never a new game, one report, and the auction mended as the
+// records show it. And a file as a new game leaves it is read without a word.
+TEST(RedTreeSave, TheMarkOfANewGameIsNeverBelievedBesideWhatPlayWritesAfter) {
+  GameDriver game;
+  const TreeGameData levels{.levelData = {{.PaintingCount = 2}, {.PaintingCount = 3}}};
+  std::mt19937 random(30);
+  const auto draw = [&](int least, int most) {
+    return std::uniform_int_distribution(least, most)(random);
+  };
+  const auto plant = [&](const Career& career, std::optional<int> unlocked) {
+    SaveLibrary& file = CareerFile();
+    file.Save(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex, unlocked.value_or(0));
+    file.Save(SaveLoadKeys::ArtAuction::GameSeed, career.gameSeed);
+    file.Save(SaveLoadKeys::ArtAuction::Currency, career.totalMoney);
+    file.Save(SaveLoadKeys::ArtAuction::PictionaryTerms, std::vector<std::string>{"Moon"});
+    file.Save(SaveLoadKeys::ArtAuction::AuctionData, career.auctionData);
+    file.Commit();
+    if (unlocked) return;
+    const std::string path = *GameManager::GetSavePath(GalleryType::RedTree, false, true);
+    Json json = Json::Parse(ReadFile(path));
+    json.Remove(SaveLoadKeys::ArtAuction::UnlockedAuctionIndex);
+    ASSERT_TRUE(ReplaceFile(path, json.Dump()));
+  };
+  for (int round = 0; round < 100; ++round) {
+    SCOPED_TRACE(round);
+    // Every auction before the one reached was sold; in that one, something has been painted.
+    Career played{.gameSeed = draw(0, 59)};
+    played.Unlock(draw(0, 4), levels);
+    for (AuctionData& auction : played.auctionData) {
+      const bool sold = auction.Index < played.unlockedAuctionIndex;
+      auction.PaintingsCompleted =
+          sold ? auction.TotalNrOfPaintings : draw(1, auction.TotalNrOfPaintings);
+      auction.IncomeBeforeTax = sold ? draw(1, 100) : 0;
+    }
+    played.totalMoney = played.EarnedBySales();
+    for (const std::optional<int> unlocked : {std::optional(-1), std::optional<int>()}) {
+      plant(played, unlocked);
+      const std::optional<Career> read = LoadCareer(levels);
+      ASSERT_TRUE(read) << "never a new game";
+      EXPECT_THAT(game.Log().TakeErrors(),
+                  ElementsAre(HasSubstr("ArtAuctionUnlockedAuctionIndex: ")));
+      EXPECT_EQ(read->unlockedAuctionIndex, played.unlockedAuctionIndex);
+      EXPECT_EQ(read->auctionData, played.auctionData);
+      EXPECT_EQ(read->totalMoney, played.totalMoney);
+      CareerFile().Commit();
+    }
+
+    Career fresh{.gameSeed = played.gameSeed};
+    fresh.Unlock(0, levels);
+    plant(fresh, draw(-1, 0));
+    LoadCareer(levels);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
+#include <random>
 
 #include "core/helpers/date_time_helpers.h"
 #include "engine/localisation/localization.h"
@@ -319,6 +321,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "{}", 2, 5, {2, 4, -1, 7}},
         BadValue{GalleryType::TheStyle, "UnlockedLevelIndex", "-7", 2, 5, {2, 4, -1, 7}},
         BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "", 2, 5, {2, 4, -1, 7}},
+        // The mark of a new game beside a level that only play reaches: mended as a missing one.
+        BadValue{GalleryType::TheStyle,
+                 "UnlockedLevelIndex",
+                 "-1",
+                 2,
+                 5,
+                 {2, 4, -1, 7},
+                 "TheStyleUnlockedLevelIndex: -1, the mark of a new game, lies beside "
+                 "TheStyleCurrentLevelIndex, 2, which play writes only once a game has begun; "
+                 "replaced by 5"},
+        BadValue{GalleryType::ZeduzeDuraru, "UnlockedLevelIndex", "-1", 2, 5, {2, 4, -1, 7}},
+        BadValue{GalleryType::DarIrovUved, "UnlockedLevelIndex", "-1", 2, 5, {2, 4, -1, 7}},
         // The first is the one that was played.
         BadValue{GalleryType::ZeduzeDuraru,
                  "UnlockedLevelIndex",
@@ -423,6 +437,138 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, -1, -1, 7},
                  "DarIrovUvedPaintingData[1].Score: missing, though a save always writes it; "
                  "replaced by -1"}));
+
+// Saves as play writes them once the first level has been passed, in each gallery of levels, and
+// the same with the unlocked level turned into -1 by one byte or lost: never a new game, one
+// report, and the unlocked level mended as the rest shows it, the furthest of the current level and
+// every scored one. And a file as a new game leaves it is read without a word, however it was
+// played.
+TEST_F(SnapshotWallTest, TheMarkOfANewGameIsNeverBelievedBesideWhatPlayWritesAfter) {
+  constexpr int kLevels = 12;
+  std::mt19937 random(30);
+  const auto draw = [&](int least, int most) {
+    return std::uniform_int_distribution(least, most)(random);
+  };
+  const auto plant = [&](GalleryType gallery, const GalleryProgress& progress,
+                         std::optional<int> unlocked) {
+    SaveGalleryProgress(gallery, progress);
+    SaveLibrary& saves = Service<SaveLibrary>();
+    saves.Commit();
+    const std::string file =
+        (std::filesystem::path(game.Folders().data) / *GameManager::GetSavePath(gallery)).string();
+    Json json = Json::Parse(ReadFile(file));
+    const std::string key = fmt::format("{}UnlockedLevelIndex", NamesOf(gallery).saveFolder);
+    if (unlocked) json.Set(key, Json(static_cast<std::int64_t>(*unlocked)));
+    if (!unlocked) json.Remove(key);
+    ASSERT_TRUE(ReplaceFile(file, json.Dump()));
+  };
+  for (int round = 0; round < 150; ++round) {
+    const GalleryType gallery = std::array{GalleryType::TheStyle, GalleryType::ZeduzeDuraru,
+                                           GalleryType::DarIrovUved}[round % 3];
+    SCOPED_TRACE(fmt::format("{} round {}", ToString(gallery), round));
+    // Only The Style keeps scores: one for every level solved, and so for all before the reached
+    // one. Boogie Woogie stands one level beyond the unlocked one until that level has begun. At
+    // the first level only the unlocked index shows the others' play: they stand past it.
+    const bool scores = gallery == GalleryType::TheStyle;
+    const int reached = draw(1, kLevels - 1);
+    GalleryProgress played{.gameSeed = draw(INT_MIN, INT_MAX),
+                           .unlockedLevelIndex = reached,
+                           .paintings = std::vector<PaintingData>(kLevels + draw(0, 3))};
+    const int beyond = gallery == GalleryType::ZeduzeDuraru && reached < kLevels - 1 ? 1 : 0;
+    played.currentLevelIndex = draw(scores ? 0 : 1, reached + beyond);
+    int furthest = played.currentLevelIndex;
+    for (int level = 0; level < kLevels; ++level) {
+      PaintingData& record = played.paintings[level];
+      record.GalleryContainerIndex = draw(0, kLevels);
+      if (scores && (level < reached || (level == reached && draw(0, 1) == 1))) {
+        record.Score = draw(1, 20);
+        furthest = std::max(furthest, level);
+      }
+    }
+    std::optional<GalleryProgress> mended[2];
+    for (const std::optional<int> unlocked : {std::optional(-1), std::optional<int>()}) {
+      plant(gallery, played, unlocked);
+      std::optional<GalleryProgress>& read = mended[unlocked ? 0 : 1];
+      read = LoadGalleryProgress(gallery, kLevels);
+      ASSERT_TRUE(read) << "never a new game";
+      EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("UnlockedLevelIndex: ")));
+      EXPECT_EQ(read->unlockedLevelIndex, furthest);
+      EXPECT_EQ(read->currentLevelIndex, played.currentLevelIndex);
+      EXPECT_EQ(read->gameSeed, played.gameSeed);
+      Service<SaveLibrary>().Commit();
+    }
+    EXPECT_EQ(mended[0]->paintings, mended[1]->paintings) << "-1 is mended as a missing index";
+
+    // What a new game leaves: no score, the first level, and the mark where its play writes it.
+    GalleryProgress fresh{.gameSeed = played.gameSeed, .paintings = played.paintings};
+    for (PaintingData& record : fresh.paintings) record.Score = -1;
+    plant(gallery, fresh, draw(-1, 0));
+    LoadGalleryProgress(gallery, kLevels);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  }
+}
+
+// One byte turned the unlocked level, 11, into the -1 that a new game writes; the current level and
+// eleven scores beside it show a game long begun.
+TEST(NewGameMark, BesideTheScoresOfAGameBegunIsDamageAndTheWallKeepsThem) {
+  MuseumDriver game;
+  const std::string file = *GameManager::GetSavePath(GalleryType::TheStyle, false, true);
+  std::string records;
+  for (int level = 0; level < 11; ++level) records += "," + Record("3", level);
+  const std::string planted = fmt::format(
+      R"({{"TheStyleGameSeed":5,"TheStyleUnlockedLevelIndex":-1,"TheStyleUnlockedQuoteIndex":0,)"
+      R"("TheStyleCurrentLevelIndex":11,"TheStyleCurrentQuoteIndex":0,"TheStyleIsQuote":false,)"
+      R"("TheStylePaintingData":[{}]}})",
+      records.substr(1));
+  ASSERT_TRUE(ReplaceFile(file, planted));
+  game.Enter(GalleryType::TheStyle);
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(testing::AllOf(
+                  HasSubstr(file + ": TheStyleUnlockedLevelIndex: -1, the mark of a new game"),
+                  HasSubstr("replaced by 11"), HasSubstr("kept as " + file + ".damaged"))));
+  EXPECT_EQ(ReadFile(file + ".damaged"), planted);
+  const auto played = [] {
+    IGame& gallery = *GameManager::Instance()->ActiveMiniGame();
+    EXPECT_EQ(gallery.GetUnlockedLevelIndex(), 11);
+    EXPECT_EQ(gallery.GameSeed(), 5);
+    for (int level = 0; level < 11; ++level) {
+      EXPECT_EQ(gallery.GetGalleryPaintingList()[level].Score, 3) << "level " << level;
+    }
+  };
+  played();
+
+  game.RunFor(1);
+  game.Relaunch();
+  game.Enter(GalleryType::TheStyle);
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  EXPECT_FALSE(PathExists(file + ".damaged2"));
+  played();
+}
+
+// What each gallery writes as soon as a new game has begun, read again: no report, and the same
+// new game. Boogie Woogie writes the mark itself until its first level has begun.
+TEST(NewGameMark, ABrandNewGameOfEachGalleryIsReadQuietly) {
+  for (const GalleryType gallery :
+       {GalleryType::TheStyle, GalleryType::ZeduzeDuraru, GalleryType::DarIrovUved,
+        GalleryType::RedTree, GalleryType::Suprematism}) {
+    SCOPED_TRACE(ToString(gallery));
+    MuseumDriver game;
+    game.Enter(gallery);
+    MuseumDriver::Manager().Save(true);
+    game.Relaunch();
+    game.Enter(gallery);
+    game.RunFor(1);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+    EXPECT_LE(GameManager::Instance()->ActiveMiniGame()->GetUnlockedLevelIndex(), 0);
+  }
+  MuseumDriver game;
+  SaveGalleryProgress(GalleryType::ZeduzeDuraru,
+                      {.gameSeed = 9, .paintings = std::vector<PaintingData>(kRecords)});
+  Service<SaveLibrary>().Commit();
+  game.Enter(GalleryType::ZeduzeDuraru);
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  EXPECT_NE(GameManager::Instance()->ActiveMiniGame()->GameSeed(), 9) << "a new game";
+}
 
 }  // namespace
 }  // namespace vlmr

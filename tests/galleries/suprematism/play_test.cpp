@@ -189,6 +189,13 @@ TEST_F(SuprematismPlay, SavesNothingButHonoursAFileThatIsThere) {
   EXPECT_EQ(Manager().CurrentLevelIndex(), 7);
   EXPECT_EQ(Manager().GameSeed(), 123);
   EXPECT_TRUE(game.Find<GalleryMenuUI>().IsOpen());
+
+  // Its play keeps no progress, and leaves the mark of a new game beside the level and the seed.
+  saves.SetDefaultFile(file);
+  saves.Save(SaveLoadKeys::TheStyle::UnlockedLevelIndex, -1);
+  game.Enter(GalleryType::Suprematism);
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 0) << "a new game, and no damage";
+  EXPECT_NE(Manager().GameSeed(), 123);
 }
 
 // A file that an earlier game left, with one value that cannot be used: the rest is played, and
