@@ -74,7 +74,7 @@ void DialogueRunner::StartDialogue(std::string node, const std::string& dialogue
   if (IsDialogueRunning()) Stop();
   startNode = std::move(node);
   if (!dialogueName.empty()) _dialogueName = dialogueName;
-  _machine.SetNode(startNode, _absentStartsTold.contains(startNode));
+  _machine.SetNode(startNode);
   _dialogueUI->DialogueStarted();
   ContinueDialogue();
 }
@@ -145,7 +145,7 @@ std::string DialogueRunner::GetLocaTermForLine(const DialogueLine& line) const {
 }
 
 bool DialogueRunner::CheckScript(const DialogueProgram& program,
-                                 std::span<const std::string> startNodes) const {
+                                 std::span<const std::string> startNodes) {
   const std::vector<std::string> nodes = program.NodeNames();
   bool whole = true;
   const auto check = [&whole](bool known) { whole = whole && known; };
@@ -153,10 +153,12 @@ bool DialogueRunner::CheckScript(const DialogueProgram& program,
   for (const std::string& node : startNodes) {
     if (program.WasLeftOut(node)) continue;
     check(IsKnownDataName(program.File(), "start node", node, nodes));
-    if (!program.FindNode(node)) _absentStartsTold.insert(node);
+    if (!program.FindNode(node)) _machine.AbsenceTold(node);
   }
   for (const auto& [place, node] : program.Jumps()) {
-    if (!program.WasLeftOut(node)) check(IsKnownDataName(place, "jump", node, nodes));
+    if (program.WasLeftOut(node)) continue;
+    check(IsKnownDataName(place, "jump", node, nodes));
+    if (!program.FindNode(node)) _machine.AbsenceTold(node);
   }
   if (_dialogueUI->TakesCommands()) return whole;
   for (const auto& [place, command] : program.Commands()) {

@@ -182,6 +182,29 @@ TEST_F(DialogueRunnerTest, ACheckReportsTheNamesThatNothingAnswers) {
   EXPECT_TRUE(runner.CheckScript(DialogueProgram::Compile("Test", "node Start\n  do Rnig"), {}));
 }
 
+// One slip, one report: what the check told of a name, a run that takes it does not tell again.
+TEST_F(DialogueRunnerTest, ARunThatTakesANameThatTheCheckToldCompletesWithoutAnotherReport) {
+  int ends = 0;
+  runner.onDialogueComplete.Connect(ui, [&] { ++ends; });
+  const DialogueProgram program = DialogueProgram::Compile("Test", "node Start\n  jump Qestion\n");
+  const std::string starts[] = {"Start", "Strat"};
+  EXPECT_FALSE(runner.CheckScript(program, starts));
+  EXPECT_EQ(game.Log().TakeErrors().size(), 2);
+  runner.Add(program);
+  for (const std::string& start : starts) {
+    runner.StartDialogue(start, "FrontDesk");
+    game.RunFor(0.1);
+  }
+  EXPECT_EQ(ends, 2);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+
+  // A name that no check told is told when a run meets it.
+  runner.Add(DialogueProgram::Compile("Other", "node Other\n  jump Far\n"));
+  runner.StartDialogue("Other", "FrontDesk");
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre("dialogue/Other.dialogue:2: there is no node Far"));
+}
+
 TEST_F(DialogueRunnerTest, DefaultsAreReadByTheirTypeAndLeaveOtherVariablesAlone) {
   using enum DialogueValueType;
   variables.SetString("$loaded", "kept");
