@@ -375,9 +375,8 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
   for (const Slip& slip : slips) ExpectOnlyItCosts(slip);
 }
 
-// A slip that two checks meet, or a check and the run, is told once: where the name is asked for,
-// with what the other file holds in its place.
-TEST(BadData, ASlipThatTwoChecksMeetIsToldOnce) {
+// A slip that a check and the run both meet is told once, and one that no check met is told.
+TEST(BadData, ASlipIsToldOnceAndNeverPassedOverInSilence) {
   struct Case {
     DataChange change;
     GalleryType where;
