@@ -39,9 +39,9 @@ void DialogueMachine::AddFunction(const std::string& name, int parameterCount,
   _functions[name] = {parameterCount, std::move(function)};
 }
 
-void DialogueMachine::SetNode(std::string_view name, bool absenceTold) {
+void DialogueMachine::SetNode(std::string_view name) {
   auto node = _program.FindNode(name);
-  if (!node && !absenceTold && !_program.WasLeftOut(name)) {
+  if (!node && !_absencesTold.contains(name) && !_program.WasLeftOut(name)) {
     const std::string file = _program.File();
     if (file.empty()) {
       LogError("There is no dialogue node {}", name);
@@ -132,8 +132,8 @@ void DialogueMachine::Execute(const DialogueStep& step) {
     case DialogueStep::Jump:
       if (NodeExists(step.text)) {
         LeaveNode(_program.FindNode(step.text));
-      } else if (_program.WasLeftOut(step.text)) {
-        Complete();  // Its fault was logged when it was compiled.
+      } else if (_program.WasLeftOut(step.text) || _absencesTold.contains(step.text)) {
+        Complete();  // Its fault was logged when it was compiled, or when it was checked.
       } else {
         throw DialogueError("there is no node " + step.text);
       }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,7 +55,10 @@ class DialogueMachine {
   // Begins a new run, suspended before the node's first step. A node that is not there is logged,
   // unless its absence has been told already or it was left out for a fault, and the run completes
   // as it goes on.
-  void SetNode(std::string_view name, bool absenceTold = false);
+  void SetNode(std::string_view name);
+  // For a check of the scripts that has told that no node has this name: a run that starts there,
+  // or a jump that leads there, then completes without another report.
+  void AbsenceTold(std::string name) { _absencesTold.insert(std::move(name)); }
   // Runs until a handler pauses, options are offered or the run ends. Throws a DialogueError when
   // the machine is stopped or waits for an option.
   void Continue();
@@ -91,6 +95,7 @@ class DialogueMachine {
   DialogueVariableStore* _variables;
   DialogueProgram _program;
   std::map<std::string, Function> _functions;
+  std::set<std::string, std::less<>> _absencesTold;
   DialogueState _state = DialogueState::Stopped;
   std::shared_ptr<const DialogueNode> _node;
   std::size_t _next = 0;

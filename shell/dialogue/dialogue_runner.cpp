@@ -1,6 +1,7 @@
 #include "shell/dialogue/dialogue_runner.h"
 
 #include "core/helpers/extensions.h"
+#include "core/helpers/list_extensions.h"
 #include "engine/base/log.h"
 #include "engine/base/read_number.h"
 #include "engine/localisation/localization.h"
@@ -22,6 +23,60 @@ std::optional<float> ParseDuration(const std::string& text) {
 bool AddressesAnObject(const std::string& command) {
   const std::vector<std::string> words = SplitAtSpaces(command);
   return words.size() >= 2 && TheWorld().FindByName(words[1]);
+}
+
+std::string Joined(std::span<const std::string> names) {
+  std::string joined;
+  for (const std::string& name : names) joined.append(joined.empty() ? "" : ", ") += name;
+  return joined;
+}
+
+// The nodes that no start node and no jump leads to.
+std::vector<std::string> Unreached(const DialogueProgram& program,
+                                   std::span<const std::string> startNodes) {
+  std::vector<std::string> unreached = program.NodeNames();
+  for (const std::string& node : startNodes) std::erase(unreached, node);
+  for (const auto& [place, node] : program.Jumps()) std::erase(unreached, node);
+  return unreached;
+}
+
+// Tells each name that a start node or a jump gives and no node has. Whether the slip is in the
+// name or in a node's, which then nothing leads to, cannot be known: so each such name is told
+// once, at the first place that gives it, with the other places that give it and the nodes that
+// nothing leads to. A node that was left out has been told with its fault. Gives the names told.
+std::vector<std::string> TellAbsentNodes(const DialogueProgram& program,
+                                         std::span<const std::string> startNodes) {
+  struct Mention {
+    std::string place, what, node;
+  };
+  std::vector<Mention> mentions;
+  for (const std::string& node : startNodes)
+    mentions.push_back({program.File(), "start node", node});
+  for (const auto& [place, node] : program.Jumps()) mentions.push_back({place, "jump", node});
+  const std::vector<std::string> nodes = program.NodeNames();
+  const std::vector<std::string> unreached = Unreached(program, startNodes);
+  std::vector<std::string> told;
+  for (const auto& [place, what, node] : mentions) {
+    if (program.FindNode(node) || program.WasLeftOut(node) || ListExtensions::Contains(told, node))
+      continue;
+    told.push_back(node);
+    std::vector<std::string> others;
+    for (const Mention& other : mentions) {
+      if (other.node == node && other.place != place) others.push_back(other.place);
+    }
+    LogError("{}: {}: expected {}, found {}{}{}", place, what,
+             nodes.empty() ? "no name, as none is known" : "one of " + Joined(nodes),
+             Json(node).Dump(),
+             others.empty() ? ""
+                            : "; it and " + Joined(others) +
+                                  ", which lead there too, "
+                                  "complete the run",
+             unreached.empty() ? ""
+             : unreached.size() == 1
+                 ? fmt::format(" (the node {} is reached by nothing)", unreached[0])
+                 : fmt::format(" (the nodes {} are reached by nothing)", Joined(unreached)));
+  }
+  return told;
 }
 
 }  // namespace
@@ -74,7 +129,7 @@ void DialogueRunner::StartDialogue(std::string node, const std::string& dialogue
   if (IsDialogueRunning()) Stop();
   startNode = std::move(node);
   if (!dialogueName.empty()) _dialogueName = dialogueName;
-  _machine.SetNode(startNode, _absentStartsTold.contains(startNode));
+  _machine.SetNode(startNode);
   _dialogueUI->DialogueStarted();
   ContinueDialogue();
 }
@@ -145,18 +200,12 @@ std::string DialogueRunner::GetLocaTermForLine(const DialogueLine& line) const {
 }
 
 bool DialogueRunner::CheckScript(const DialogueProgram& program,
-                                 std::span<const std::string> startNodes) const {
-  const std::vector<std::string> nodes = program.NodeNames();
+                                 std::span<const std::string> startNodes) {
   bool whole = true;
   const auto check = [&whole](bool known) { whole = whole && known; };
-  // A node that was left out has been reported with its fault.
-  for (const std::string& node : startNodes) {
-    if (program.WasLeftOut(node)) continue;
-    check(IsKnownDataName(program.File(), "start node", node, nodes));
-    if (!program.FindNode(node)) _absentStartsTold.insert(node);
-  }
-  for (const auto& [place, node] : program.Jumps()) {
-    if (!program.WasLeftOut(node)) check(IsKnownDataName(place, "jump", node, nodes));
+  for (std::string& node : TellAbsentNodes(program, startNodes)) {
+    check(false);
+    _machine.AbsenceTold(std::move(node));
   }
   if (_dialogueUI->TakesCommands()) return whole;
   for (const auto& [place, command] : program.Commands()) {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <span>
 
 #include "engine/base/signal.h"
@@ -47,8 +46,9 @@ class DialogueRunner final : public Component, public ILineLocalisationProvider 
   // frame. Logs, with the file and the line, each start node and each jump that leads to no node of
   // the program, and each command that nothing would take: neither a handler, nor a scene object
   // that its second word names, nor a presenter that takes commands. Answers whether all were
-  // found. A start node reported here is not reported again when a run starts at it.
-  bool CheckScript(const DialogueProgram& program, std::span<const std::string> startNodes) const;
+  // found. A start node or a jump reported here is not reported again when a run takes it: the run
+  // is then complete.
+  bool CheckScript(const DialogueProgram& program, std::span<const std::string> startNodes);
   bool NodeExists(std::string_view nodeName) const { return _machine.NodeExists(nodeName); }
   // Unloads the programs; handlers and functions stay.
   void Clear() { _machine.UnloadAll(); }
@@ -88,7 +88,6 @@ class DialogueRunner final : public Component, public ILineLocalisationProvider 
   std::map<std::string, BlockingCommandHandler> _commandHandlers;
   std::string _dialogueName;
   int _pause = 0;  // Changes whenever the run moves on or stops, which voids older completions.
-  mutable std::set<std::string, std::less<>> _absentStartsTold;  // Reported by CheckScript.
 };
 
 }  // namespace vlmr

@@ -44,7 +44,7 @@ Tutorial& TutorialScripting::Add(TutorialCondition condition, const std::string&
 TutorialSystem& TutorialScripting::System() const { return Object().GetOrAdd<TutorialSystem>(); }
 
 void TutorialScripting::OnFirstFrame() {
-  const DialogueRunner* runner = Object().Get<DialogueRunner>();
+  DialogueRunner* runner = Object().Get<DialogueRunner>();
   if (!runner) return;
   // Each script once, with all the nodes at which its tutorials start.
   std::map<std::string, std::pair<DialogueProgram, std::vector<std::string>>> scripts;

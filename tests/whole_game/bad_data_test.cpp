@@ -8,6 +8,7 @@
 #include "engine/storage/json.h"
 #include "galleries/boogie_woogie/play/bw_tables.h"
 #include "galleries/composition/rules/level_data.h"
+#include "shell/dialogue/dialogue_runner.h"
 #include "tests/galleries/red_tree/red_tree_player.h"
 #include "tests/support/data_change.h"
 #include "tests/support/museum_driver.h"
@@ -288,7 +289,7 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        GalleryType::RedTree,
        {R"(levelData[1].Category: expected a category of levels/DrawAssignments.json, one of )"
         R"(Shapes, Sky, Animals, Things, Outdoors, Feelings, found "Skye"; kept its default, )"
-        "Shapes"},
+        "Shapes (levels/DrawAssignments.json's Sky is named by no level)"},
        [](MuseumDriver& game) {
          game.RunFor(1);
          EXPECT_TRUE(MuseumDriver::IsIn(GalleryType::RedTree)) << "plays on";
@@ -309,7 +310,7 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        {R"(levelData[2]: expected an object, found "Animals"; read as a copy of row 1)",
         R"(levelData[1].Category: expected a category of levels/DrawAssignments.json, one of )"
         R"(Shapes, Sky, Animals, Things, Outdoors, Feelings, found "Skye"; kept its default, )"
-        "Shapes"},
+        "Shapes (levels/DrawAssignments.json's Sky, Animals are named by no level)"},
        [](MuseumDriver&) {}},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
@@ -372,6 +373,47 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        [](MuseumDriver& game) { game.HearReceptionist(); }},
   };
   for (const Slip& slip : slips) ExpectOnlyItCosts(slip);
+}
+
+// A slip that a check and the run both meet is told once, and one that no check met is told.
+TEST(BadData, ASlipIsToldOnceAndNeverPassedOverInSilence) {
+  struct Case {
+    DataChange change;
+    GalleryType where;
+    std::string report;
+    std::function<void(MuseumDriver&)> play = [](MuseumDriver&) {};
+  };
+  const Case cases[] = {
+      // The visitor is told nothing more when she reaches the jump.
+      {{"dialogue/FrontDesk.dialogue", "jump Question", "jump Qestion"},
+       GalleryType::FrontDesk,
+       R"(dialogue/FrontDesk.dialogue:6: jump: expected one of Question, Returning, Start, )"
+       R"(Suggestion, found "Qestion")",
+       [](MuseumDriver& game) {
+         const DialogueRunner& desk = game.Find<DialogueRunner>();
+         for (int taps = 0; desk.IsDialogueRunning() && taps < 20; ++taps) {
+           game.Tap(Vec2(8, 8));
+           game.RunFor(0.5);
+         }
+         EXPECT_FALSE(desk.IsDialogueRunning()) << "the run took the jump";
+         EXPECT_TRUE(game.Find<GamePickerService>().IsGameSelectionVisible()) << "and plays on";
+       }},
+      {{"levels/DrawAssignments.json", R"({"Category": "Sky", "ThingToDraw": "Cloud"})",
+        R"({"Category": "Skye", "ThingToDraw": "Cloud"})"},
+       GalleryType::RedTree,
+       R"(levels/DrawAssignments.json: m_Assignments[12].Category: expected a category of )"
+       R"(LevelData/treedata.json, one of Shapes, Sky, Animals, Things, Outdoors, Feelings, )"
+       R"(found "Skye"; Cloud is offered at no auction)"},
+  };
+  for (const auto& [change, where, report, play] : cases) {
+    SCOPED_TRACE(change.file + ": " + change.to);
+    const DataFileStandIn standIn = change.StandIn();
+    MuseumDriver game;
+    game.Enter(where);
+    ASSERT_TRUE(MuseumDriver::IsIn(where));
+    play(game);
+    EXPECT_THAT(game.Log().TakeErrors(), testing::ElementsAre(report));
+  }
 }
 
 // There is no level to play, and no ending has been reached.

@@ -117,8 +117,9 @@ void Build() {
   SceneObject& object = CreateObject("ZandrelManager");
   auto& manager = object.Add<ZandrelManager>();
   auto& debug = object.Add<CompositionDebugTools>(manager);
-  manager.commands = LoadInterludes(layout);
-  CheckInterludeNames(CompRGBLevelData::Instance(), manager.commands);
+  Interludes interludes = LoadInterludes(layout);
+  CheckInterludeNames(CompRGBLevelData::Instance(), interludes.commands, interludes.unknownKeys);
+  manager.commands = std::move(interludes.commands);
   manager.onGameCompleted.Connect(manager, [&manager] { PlayEnding(manager); });
   AddPaintings(manager, layout);
   AddLevelHud(manager, debug, layout);

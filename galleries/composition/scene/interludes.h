@@ -2,7 +2,9 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/commands/command_so.h"
 
@@ -15,11 +17,21 @@ struct CompRGBLevelData;
 inline constexpr auto kInterludesFile = "levels/composition_interludes.json";
 using InterludeMap = std::map<std::string, std::shared_ptr<CommandSO>>;
 
-// By the names that the level table uses.
-InterludeMap LoadInterludes(RoomLayout& layout);
+struct Interludes {
+  InterludeMap commands;  // By the names that the level table uses.
+  // Of the file's top level, which CheckInterludeNames tells: such a key may be a name that the
+  // scene asks for, misspelt.
+  std::vector<std::string> unknownKeys;
+};
+
+Interludes LoadInterludes(RoomLayout& layout);
 
 // Reports the names of the level table that no interlude answers and drops them, and reports an
-// interlude that the scene asks for by name ("Studio", "Ending") and the file lacks.
-void CheckInterludeNames(CompRGBLevelData& table, const InterludeMap& interludes);
+// interlude that the scene asks for by name ("Studio", "Ending") and the file lacks. Each missing
+// name is told once, where it is first asked for, with the other places that ask for it and with
+// what the file holds that nothing asks for: its interludes that no level names, and its unknown
+// keys, which are told alone when nothing is missing.
+void CheckInterludeNames(CompRGBLevelData& table, const InterludeMap& interludes,
+                         std::span<const std::string> unknownKeys = {});
 
 }  // namespace vlmr::CompositionRedBlueYellow

@@ -1,5 +1,6 @@
 // Reads the level table and the words when it is enabled. It offers them only if both could be
-// read; an entry whose category has no words is reported and given a category that has.
+// read; an entry whose category has no words is reported and given a category that has, and a
+// category of the words that no entry names, whose words no auction would offer, is reported.
 #pragma once
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/storage/record.h"
+#include "engine/storage/data_file.h"
 
 namespace vlmr::RedTree {
 
@@ -24,6 +24,7 @@ struct DrawAssignmentsAsset {
 
   std::vector<DrawAssignment> m_Assignments;
   VLMR_FIELDS(m_Assignments)
+  PlacesAsWritten placesAsWritten;  // Of the file that it was read from.
 
   // In the order of the list. An unknown category logs an error and has none.
   std::vector<DrawAssignment> GetAssignmentsForCategory(std::string_view category) const;

@@ -2,8 +2,6 @@
 // when the gallery opens, and passed over.
 #include <gmock/gmock.h>
 
-#include <ranges>
-
 #include "engine/storage/data_file.h"
 #include "galleries/composition/scene/interludes.h"
 #include "shell/menus/gallery_menu_ui.h"
@@ -22,14 +20,15 @@ struct BadName {
   int level;
   std::function<void(CompRGBPuzzleSetupData&)> spoil;
   std::string error;  // Its start.
-  std::string found;
+  std::string found;  // Its end, from what was found.
 };
 
 TEST(CompositionBadData, AnUnknownInterludeIsReportedWhereItStandsAndTheLevelStillPlays) {
   const BadName cases[] = {
       {0, [](CompRGBPuzzleSetupData& level) { level.PreLevelCommands = {"Chaptre1"}; },
        std::string("levels/composition.json: Levels[0].PreLevelCommands[0]") + kExpected,
-       "\"Chaptre1\""},
+       // With the interlude that may have been meant.
+       "\"Chaptre1\" (levels/composition_interludes.json's Chapter1 is named by no level)"},
       {1,
        [](CompRGBPuzzleSetupData& level) {
          level.PostLevelCommands = {"SayingCurves", "SayingCurvs"};
@@ -74,29 +73,30 @@ TEST(CompositionBadData, WithoutTheStudioAndTheEndingTheGameEndsOnTheWall) {
       ElementsAre(
           testing::MatchesRegex(
               "levels/composition_interludes.json: Studio: expected an interlude "
-              "named \"Studio\", found only Chapter1, Chapter10, .*, StoryTree, StudioInvitation"),
+              "named \"Studio\", found only Chapter1, Chapter10, .*, StoryTree, StudioInvitation "
+              "\\(levels/composition_interludes.json's Chapter1, .* are named by no level\\)"),
           testing::MatchesRegex(
               "levels/composition_interludes.json: Stories: expected an interlude "
-              "named \"Ending\", found only Chapter1, .*, StoryTree, StudioInvitation")));
+              "named \"Ending\", found only Chapter1, .*, StoryTree, StudioInvitation "
+              "\\(levels/composition_interludes.json's Chapter1, .* are named by no level\\)")));
 
   manager.onGameCompleted.Emit();
   game.RunFor(2);
   EXPECT_TRUE(game.Find<GalleryMenuUI>().IsOpen());
 }
 
+// One report, where the studio is asked for, with the key that may have been meant.
 TEST(CompositionBadData, AMisspeltKeyOfTheInterludesCostsThatEntryAlone) {
   const DataChange change{kInterludesFile, R"("Studio":)", R"("Studoi":)"};
   const DataFileStandIn standIn = change.StandIn();
   MuseumDriver game({.frameTime = 1.0f / 30});
   game.Enter(GalleryType::TheStyle);
-  const std::vector<std::string> errors = game.Log().TakeErrors();
-  ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors.front(),
-            "levels/composition_interludes.json: Studoi: unknown key, expected one of "
-            "ChapterMoves, Chapters, Sceneries, Stories, Studio; left out");
-  for (const std::string& error : errors | std::views::drop(1)) {
-    EXPECT_THAT(error, testing::HasSubstr("\"Studio\"")) << "only the studio is missing";
-  }
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(testing::MatchesRegex(
+                  R"(levels/composition\.json: Levels\[15\]\.PostLevelCommands\[2\]: )"
+                  R"(expected one of Chapter1, Chapter10, .*, StoryTree, StudioInvitation, )"
+                  R"(found "Studio" \(levels/composition_interludes\.json's Studoi is an unknown )"
+                  R"(key\))")));
   const ZandrelManager& manager = CompositionPlayer::Manager();
   EXPECT_FALSE(manager.commands.contains("Studio"));
   for (const char* name : {"Chapter1", "Chapter6", "Ending"}) {
@@ -113,7 +113,52 @@ TEST(CompositionBadData, AMisspeltStoryIsReportedWithWhatTheFileHolds) {
               ElementsAre(testing::MatchesRegex(
                   R"(levels/composition\.json: Levels\[[0-9]+\]\.PostLevelCommands\[0\]: )"
                   R"(expected one of Chapter1, Chapter10, .*, StoryTarm, StoryTree, Studio, )"
-                  R"(StudioInvitation, found "StoryTram")")));
+                  R"(StudioInvitation, found "StoryTram" \(levels/composition_interludes\.json's )"
+                  R"(StoryTarm is named by no level\))")));
+}
+
+// Two letters turned round, as a hand slips.
+std::string Misspelt(std::string name) {
+  const std::size_t last = name.size() - 1;
+  if (name[last] == name[last - 1]) return name + "x";
+  std::swap(name[last], name[last - 1]);
+  return name;
+}
+
+// One slip, one report: each name of an interlude misspelt in turn, in the interludes file and in
+// the level table, is told once, where it is asked for, with the name as written in the other.
+TEST(CompositionBadData, EachInterludeNameMisspeltInEitherFileIsToldOnce) {
+  const Json interludes = Json::Parse(ReadDataText(kInterludesFile).value());
+  std::vector<std::string> names = {"Studio"};
+  for (const char* group : {"Chapters", "Stories"}) {
+    for (const Json::Member& member : *interludes.Find(group)->If<Json::Object>()) {
+      names.push_back(member.key);
+    }
+  }
+  ASSERT_GT(names.size(), 30);
+  const std::string table = ReadDataText(CompRGBLevelData::kFile).value();
+  for (const std::string& name : names) {
+    const std::string slip = Misspelt(name);
+    std::vector<DataChange> changes = {{kInterludesFile, '"' + name + "\":", '"' + slip + "\":"}};
+    if (table.find('"' + name + '"') != std::string::npos) {
+      changes.push_back({CompRGBLevelData::kFile, '"' + name + '"', '"' + slip + '"'});
+    }
+    for (const DataChange& change : changes) {
+      SCOPED_TRACE(change.file + ": " + change.to);
+      const DataFileStandIn standIn = change.StandIn();
+      MuseumDriver game({.frameTime = 1.0f / 30});
+      game.Enter(GalleryType::TheStyle);
+      const std::vector<std::string> errors = game.Log().TakeErrors();
+      ASSERT_EQ(errors.size(), 1) << testing::PrintToString(errors);
+      const bool inTheTable = change.file == CompRGBLevelData::kFile;
+      EXPECT_THAT(errors[0], testing::HasSubstr(Json(inTheTable ? slip : name).Dump()));
+      // The studio is a key of its own, the others are names of chapters and stories.
+      const std::string other = inTheTable         ? name + " is named by no level"
+                                : name == "Studio" ? slip + " is an unknown key"
+                                                   : slip + " is named by no level";
+      EXPECT_THAT(errors[0], testing::HasSubstr(fmt::format("{}'s {}", kInterludesFile, other)));
+    }
+  }
 }
 
 TEST(CompositionBadData, AfterTheGalleryOpensWarningsAndErrorsStillReachStandardError) {

@@ -192,6 +192,56 @@ TEST(RedTreeContent, AnEntryWhoseCategoryHasNoWordsTakesOneThatHas) {
   }
 }
 
+// The file's text with the category of that row misspelt, as a hand slips: two letters turned
+// round. Gives the category as written, and as misspelt.
+std::pair<std::string, std::string> MisspeltCategory(std::string& text, std::size_t row) {
+  constexpr std::string_view kKey = "\"Category\": \"";
+  std::size_t at = 0;
+  for (std::size_t k = 0; k <= row; ++k) at = text.find(kKey, at) + kKey.size();
+  const std::size_t end = text.find('"', at);
+  std::string category = text.substr(at, end - at);
+  std::string slip = category;
+  std::swap(slip[slip.size() - 1], slip[slip.size() - 2]);
+  text.replace(at, end - at, slip);
+  return {category, slip};
+}
+
+// One slip, one report: the category of each row of the words, and of each level, misspelt in turn
+// is told once, and the levels keep their words.
+TEST(RedTreeContent, EachCategoryMisspeltInEitherFileIsToldOnce) {
+  GameDriver game;
+  auto& levels = CreateObject("Levels").Add<TreeLevelDataController>();
+  const std::size_t rows = levels.LoadedData().Count();
+  DrawAssignmentsAsset shipped = LoadData<DrawAssignmentsAsset>(DrawAssignmentsAsset::kFile);
+  const struct {
+    std::string file;
+    std::size_t rows;
+    std::string told;  // Its start: the place of the slip.
+  } files[] = {{DrawAssignmentsAsset::kFile, shipped.m_Assignments.size(), "m_Assignments"},
+               {levels.gameDataFileName, rows, "levelData"}};
+  for (const auto& [file, count, told] : files) {
+    for (std::size_t row = 0; row < count; ++row) {
+      std::string text = ReadDataText(file).value();
+      const auto [category, slip] = MisspeltCategory(text, row);
+      SCOPED_TRACE(fmt::format("{}: row {}, {}", file, row, slip));
+      const DataFileStandIn standIn(file, text);
+      levels.LoadGameData();
+      const std::vector<std::string> errors = game.Log().TakeErrors();
+      ASSERT_EQ(errors.size(), 1) << testing::PrintToString(errors);
+      EXPECT_THAT(errors[0],
+                  testing::StartsWith(fmt::format("{}: {}[{}].Category: ", file, told, row)));
+      EXPECT_THAT(errors[0], HasSubstr("found " + Json(slip).Dump()));
+      if (file == levels.gameDataFileName) {
+        EXPECT_THAT(errors[0], HasSubstr(fmt::format("({}'s {} is named by no level)",
+                                                     DrawAssignmentsAsset::kFile, category)));
+      }
+      for (std::size_t level = 0; level < rows; ++level) {
+        EXPECT_GE(levels.WordsOfEntry(static_cast<int>(level)).size(), 11u) << level;
+      }
+    }
+  }
+}
+
 TEST(RedTreeContent, HasADozenWordsForEachEntryAndATermForEverything) {
   GameDriver game;
   const auto& levels = CreateObject("Levels").Add<TreeLevelDataController>();

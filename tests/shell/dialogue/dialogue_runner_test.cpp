@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+#include <sstream>
+
 #include "engine/localisation/localization.h"
+#include "engine/storage/data_file.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "shell/dialogue/dialogue_ui.h"
@@ -180,6 +184,120 @@ TEST_F(DialogueRunnerTest, ACheckReportsTheNamesThatNothingAnswers) {
   EXPECT_FALSE(runner.CheckScript(program, starts));
   EXPECT_EQ(game.Log().TakeErrors().size(), 2);
   EXPECT_TRUE(runner.CheckScript(DialogueProgram::Compile("Test", "node Start\n  do Rnig"), {}));
+}
+
+// One slip, one report: what the check told of a name, a run that takes it does not tell again.
+TEST_F(DialogueRunnerTest, ARunThatTakesANameThatTheCheckToldCompletesWithoutAnotherReport) {
+  int ends = 0;
+  runner.onDialogueComplete.Connect(ui, [&] { ++ends; });
+  const DialogueProgram program = DialogueProgram::Compile("Test", "node Start\n  jump Qestion\n");
+  const std::string starts[] = {"Start", "Strat"};
+  EXPECT_FALSE(runner.CheckScript(program, starts));
+  EXPECT_EQ(game.Log().TakeErrors().size(), 2);
+  runner.Add(program);
+  for (const std::string& start : starts) {
+    runner.StartDialogue(start, "FrontDesk");
+    game.RunFor(0.1);
+  }
+  EXPECT_EQ(ends, 2);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+
+  // A name that no check told is told when a run meets it.
+  runner.Add(DialogueProgram::Compile("Other", "node Other\n  jump Far\n"));
+  runner.StartDialogue("Other", "FrontDesk");
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre("dialogue/Other.dialogue:2: there is no node Far"));
+}
+
+// Hears each line at once, does what it is told at once, and chooses at random, for a dozen
+// choices at most: then the run waits.
+class HastyVisitor final : public DialogueUIBehaviour {
+ public:
+  DialogueFlow RunLine(const DialogueLine&, const ILineLocalisationProvider&,
+                       DialogueCompletion) override {
+    return DialogueFlow::Continue;
+  }
+  void RunOptions(const std::vector<DialogueOption>& options, const ILineLocalisationProvider&,
+                  std::function<void(int)> onOptionSelected) override {
+    if (++choices > 12) return;
+    onOptionSelected(options[random() % options.size()].id);
+  }
+  DialogueFlow RunCommand(const std::string&, DialogueCompletion) override {
+    return DialogueFlow::Continue;
+  }
+  bool TakesCommands() const override { return true; }
+
+  std::minstd_rand random;
+  int choices = 0;
+};
+
+DialogueRunner& AddVisitor(const std::string& name) {
+  SceneObject& object = CreateObject(name);
+  auto& visitor = object.Add<HastyVisitor>();
+  auto& runner = object.Add<DialogueRunner>(object.Add<InMemoryVariableStorage>(), visitor);
+  runner.startAutomatically = false;
+  runner.RemoveCommandHandler("wait");
+  runner.AddFunction("visited", 1, [](auto) { return DialogueValue::Bool(false); });
+  return runner;
+}
+
+// A new visitor each time, from the start and from each node.
+void VisitOften(DialogueRunner& runner, const DialogueProgram& program) {
+  auto& visitor = static_cast<HastyVisitor&>(runner.Presenter());
+  std::vector<std::string> starts = program.NodeNames();
+  starts.insert(starts.begin(), "Start");
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    visitor.random.seed(seed);
+    for (const std::string& node : starts) {
+      visitor.choices = 0;
+      runner.VariableStorage().ResetToDefaults();
+      runner.StartDialogue(node, "FrontDesk");
+      runner.Stop();
+    }
+  }
+}
+
+// One slip, one report: each jump and each node of the desk's script misspelt in turn is told once,
+// by the check, and never again when the visitor reaches it. A visitor who goes through the script
+// unchecked shows that it is reached.
+TEST(DialogueRunnerSlips, EachNameOfTheDesksScriptMisspeltIsToldOnce) {
+  std::istringstream source(ReadDataText("dialogue/FrontDesk.dialogue").value());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(source, line);) lines.push_back(line);
+  GameDriver game;
+  int slips = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = lines[i];
+    const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+    const std::string_view statement = std::string_view(line).substr(indent);
+    for (const std::string_view word : {"jump ", "node "}) {
+      if (!statement.starts_with(word)) continue;
+      std::swap(lines[i][line.size() - 1], lines[i][line.size() - 2]);
+      std::string text;
+      for (const std::string& each : lines) text += each + "\n";
+      lines[i] = line;
+      SCOPED_TRACE(fmt::format("line {}: {}", i + 1, line));
+      ++slips;
+      const DialogueProgram program = DialogueProgram::Compile("FrontDesk", text);
+
+      DialogueRunner& unchecked = AddVisitor("Unchecked");
+      unchecked.Add(program);
+      VisitOften(unchecked, program);
+      EXPECT_THAT(game.Log().TakeErrors(), testing::Contains(HasSubstr("there is no node ")));
+      unchecked.Object().Destroy();
+
+      DialogueRunner& checked = AddVisitor("Checked");
+      const std::string starts[] = {"Start"};
+      EXPECT_FALSE(checked.CheckScript(program, starts));
+      EXPECT_EQ(game.Log().TakeErrors().size(), 1);
+      checked.Add(program);
+      VisitOften(checked, program);
+      EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+      checked.Object().Destroy();
+      game.RunFrames();
+    }
+  }
+  EXPECT_EQ(slips, 10);
 }
 
 TEST_F(DialogueRunnerTest, DefaultsAreReadByTheirTypeAndLeaveOtherVariablesAlone) {

@@ -208,10 +208,12 @@ TEST(FrontDeskScript, AMisspeltNameIsReportedAtItsLineAndTheVisitorIsNeverStuck)
   } cases[] = {
       {"node Start", "node Strat",
        "dialogue/FrontDesk.dialogue: start node: expected one of Question, Returning, Strat, "
-       "Suggestion, found \"Start\""},
+       "Suggestion, found \"Start\" (the node Strat is reached by nothing)",
+       true},
       {"jump Question", "jump Qestion",
        "dialogue/FrontDesk.dialogue:6: jump: expected one of Question, Returning, Start, "
-       "Suggestion, found \"Qestion\""},
+       "Suggestion, found \"Qestion\"",
+       true},
       {"do ShowGameSuggestion", "do ShowGameSugestion",
        "dialogue/FrontDesk.dialogue:42: do: expected one of DontWait, Gesture, HideGamePicker, "
        "LoadLevel, PersonalizeExperience, ShowGameSuggestion, wait, found \"ShowGameSugestion\""},

@@ -101,7 +101,9 @@ TEST(MisspeltTutorial, IsReportedWithItsFileWhenTheSceneOpensAndEndsAtOnce) {
               testing::ElementsAre(testing::AllOf(
                   testing::StartsWith("dialogue/CompositionTutorials.dialogue: start node: "
                                       "expected one of Around, "),
-                  testing::EndsWith(", Par, found \"Copy\""))));
+                  // In this scene no other lesson starts at the script's other nodes.
+                  testing::HasSubstr(", Par, found \"Copy\" (the nodes Around, "),
+                  testing::EndsWith(", Par are reached by nothing)"))));
 
   TutorialScripting::OfScene().OnLevelGameplayStartReceived(0);
   game.RunFor(1);
