@@ -13,6 +13,12 @@ std::string StringExtensions::Reverse(std::string_view text) {
   return EncodeUtf8(characters);
 }
 
+std::string StringExtensions::Joined(std::span<const std::string> names) {
+  std::string joined;
+  for (const std::string& name : names) joined.append(joined.empty() ? "" : ", ") += name;
+  return joined;
+}
+
 std::string StringExtensions::RemoveRichTextTags(std::string_view text) {
   std::string plain;
   for (std::size_t i = 0; i < text.size(); ++i) {

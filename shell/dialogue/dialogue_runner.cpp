@@ -2,6 +2,7 @@
 
 #include "core/helpers/extensions.h"
 #include "core/helpers/list_extensions.h"
+#include "core/helpers/string_extensions.h"
 #include "engine/base/log.h"
 #include "engine/base/read_number.h"
 #include "engine/localisation/localization.h"
@@ -25,11 +26,7 @@ bool AddressesAnObject(const std::string& command) {
   return words.size() >= 2 && TheWorld().FindByName(words[1]);
 }
 
-std::string Joined(std::span<const std::string> names) {
-  std::string joined;
-  for (const std::string& name : names) joined.append(joined.empty() ? "" : ", ") += name;
-  return joined;
-}
+using StringExtensions::Joined;
 
 // The nodes that no start node and no jump leads to.
 std::vector<std::string> Unreached(const DialogueProgram& program,

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/helpers/list_extensions.h"
+#include "core/helpers/string_extensions.h"
 #include "engine/base/log.h"
 
 namespace vlmr::ZeduzeDuraru {
@@ -12,11 +13,7 @@ namespace {
 
 constexpr auto kFile = BWLevelData::kFile;
 
-std::string Joined(const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) joined.append(joined.empty() ? "" : ", ") += name;
-  return joined;
-}
+using StringExtensions::Joined;
 
 // The indices of the levels that name each palette, but for copies of their neighbours, whose
 // names are told at the neighbour's place.

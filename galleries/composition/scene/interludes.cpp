@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/helpers/list_extensions.h"
+#include "core/helpers/string_extensions.h"
 #include "engine/base/log.h"
 #include "galleries/composition/play/interlude_commands.h"
 #include "galleries/composition/rules/level_data.h"
@@ -52,11 +53,7 @@ void ReadJson(const Json& json, InterludeFile& file, Reading& reading) {
   ReadJson(Json(std::move(known)), file.data, reading);
 }
 
-std::string Joined(const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) joined.append(joined.empty() ? "" : ", ") += name;
-  return joined;
-}
+using StringExtensions::Joined;
 
 // What the scene asks for by name, and where in the interludes file it would stand.
 constexpr std::pair<const char*, const char*> kAskedByTheScene[] = {{"Studio", "Studio"},

@@ -5,17 +5,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/helpers/string_extensions.h"
 #include "engine/base/log.h"
 #include "engine/storage/data_file.h"
 
 namespace vlmr::RedTree {
 namespace {
 
-std::string Joined(const std::vector<std::string>& names) {
-  std::string joined;
-  for (const std::string& name : names) joined.append(joined.empty() ? "" : ", ") += name;
-  return joined;
-}
+using StringExtensions::Joined;
 
 // Categories ignore letter case.
 bool SameCategory(std::string_view a, std::string_view b) {
