@@ -15,10 +15,10 @@ namespace {
 // The keys that the rows below give, as read.
 std::string Keys(const BwDetails& level) {
   return fmt::format(
-      "seed {}, cells {}x{}, lanes {}/{}, squares {}..{}, targets {}, extra moves {}",
+      "seed {}, cells {}x{}, lanes {}/{}/{}, squares {}..{}, targets {}, extra moves {}",
       level.SeedOverwrite, level.nrOfCells.x, level.nrOfCells.y, level.horFullLaneCount,
-      level.verFullLaneCount, Vec2i(level.nrOfSquaresMinMax).x, Vec2i(level.nrOfSquaresMinMax).y,
-      level.nrOfTargets, int(level.ExtraMoves));
+      level.verFullLaneCount, level.horPartialLaneCount, Vec2i(level.nrOfSquaresMinMax).x,
+      Vec2i(level.nrOfSquaresMinMax).y, level.nrOfTargets, int(level.ExtraMoves));
 }
 
 std::vector<BwDetails> LevelsOf(const std::string& text) {
@@ -32,14 +32,15 @@ constexpr auto kThreeRows = R"(// Three levels.
   "levels": [
     // 0. The first.
     {
-      "SeedOverwrite": 13, "nrOfCells": [11, 11], "horFullLaneCount": 1
+      "SeedOverwrite": 13, "nrOfCells": [11, 11], "horFullLaneCount": 1,
+      "nrOfSquaresMinMax": [4, 4]
     },
     {
-      "nrOfTargets": 3, "ExtraMoves": -1, "verFullLaneCount": 2
+      "nrOfTargets": 3, "ExtraMoves": -1, "verFullLaneCount": 2, "horPartialLaneCount": 1
     },
     {
-      "SeedOverwrite": 142, "nrOfCells": [11, 11], "horFullLaneCount": 1,
-      "nrOfTargets": 2
+      "SeedOverwrite": 142, "nrOfCells": [11, 11], "horFullLaneCount": 1, "verFullLaneCount": 2,
+      "nrOfSquaresMinMax": [4, 4], "nrOfTargets": 3, "ExtraMoves": -1
     }
   ]
 }
@@ -55,8 +56,8 @@ TEST(BoogieWoogieLevelTable, ARowWhoseOpeningLineWasLostKeepsItsOwnKeys) {
   const std::string shipped = ReadDataText(BWLevelData::kFile).value_or("");
   const Slip slips[] = {
       {kThreeRows, "    {\n      \"nrOfTargets\": 3", "      \"nrOfTargets\": 3",
-       "levels/boogie_woogie.json: parse error at line 8, column 20: syntax error while parsing "
-       "array - unexpected ':'; expected ']'; read as if \"{\" stood at line 8, column 7"},
+       "levels/boogie_woogie.json: parse error at line 9, column 20: syntax error while parsing "
+       "array - unexpected ':'; expected ']'; read as if \"{\" stood at line 9, column 7"},
       // Below a row that shares its keys.
       {shipped, "    {\n      \"SeedOverwrite\": 142", "      \"SeedOverwrite\": 142",
        "levels/boogie_woogie.json: parse error at line 16, column 22: syntax error while parsing "
@@ -73,8 +74,8 @@ TEST(BoogieWoogieLevelTable, ARowWhoseOpeningLineWasLostKeepsItsOwnKeys) {
 
     const LogCapture log;
     const std::vector<BwDetails> read = LevelsOf(text);
-    EXPECT_THAT(log.Errors(), testing::ElementsAre(slip.told));
-    ASSERT_EQ(read.size(), unbroken.size());
+    EXPECT_EQ(read.size(), unbroken.size());
+    if (read.size() != unbroken.size()) continue;
     Random random;
     LevelGenerator generator(random, colors);
     for (std::size_t level = 0; level < read.size(); ++level) {
@@ -85,6 +86,8 @@ TEST(BoogieWoogieLevelTable, ARowWhoseOpeningLineWasLostKeepsItsOwnKeys) {
           Picture(generator.Generate(unbroken[level], unbroken[level].SeedFor(0, index), index)))
           << level;
     }
+    // The one report, and each level builds.
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(slip.told));
   }
 }
 
