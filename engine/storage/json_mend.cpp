@@ -145,8 +145,9 @@ class Reading {
     if (Opens(at.mark) && beginsLine && alone) ClosedOnItsLine();
   }
   // Where an opening bracket put in stands. Before a piece that begins its line, it may also have
-  // stood on a line of its own, at the column of the entries of its list (of the text, 0), or at
-  // the end of the line before; the piece then begins its line inside what the bracket opens.
+  // stood on a line of its own, at the column of the entries of its list (at column 0 where it
+  // opens the text), or at the end of the line before; the piece then begins its line inside what
+  // the bracket opens.
   enum class Stands { AtThePiece, OnItsOwnLine, EndOfLineBefore };
 
   // Whether an opening bracket can stand there before pieces[before].
@@ -217,10 +218,10 @@ class Reading {
 
   struct Frame {
     bool object;
-    int base;             // Where the line on which it opens starts.
-    int column = -1;      // Of its entries that begin a line, once one does.
-    int inner = INT_MAX;  // The least such column of the lists and objects within it.
-    bool closesOnItsLine = false;
+    int base;                      // Where the line on which it opens starts.
+    int column = -1;               // Of its entries that begin a line, once one does.
+    int inner = INT_MAX;           // The least such column of the lists and objects within it.
+    bool closesOnItsLine = false;  // It opens on a line of its own.
   };
 
   void Take(Mark mark, std::size_t piece, int column, bool beginsLine, bool putIn) {
