@@ -8,13 +8,21 @@
 //   too few, either one is put in or an opening one too many is taken out. A bracket decides which
 //   list or object each entry after it belongs to, so this mend is kept only where it is sure.
 //
-// Every place where the one bracket could be put in or taken out is tried. A place is kept when
+// Every place where the one bracket could be put in or taken out is tried, but for two that the
+// layout rules out: a closing bracket that begins its line is never taken out, since it closes what
+// opens on a line that starts at its column (or what lost its opening bracket); and no empty list
+// or object is put in. An opening bracket put in before an entry that begins its line may have
+// stood before that entry on its line, on a line of its own at the column of the other entries of
+// its list, or at the end of the line before. A place is kept when
 // - the whole text can then be read, with its commas mended as above;
 // - the layout of the text agrees with what is read: in each list or object, the entries that begin
 //   a line begin it at one column, to the right of the start of the line on which the list or
 //   object opens and to the right of the entries that begin a line in every list or object around
-//   it; and a closing bracket that begins a line stands at the start of its opening bracket's line;
-// - no object holds a key twice, which would be an entry that took the keys of another.
+//   it; a closing bracket that begins a line stands at the start of its opening bracket's line;
+//   and an opening bracket on a line of its own is closed by one that begins a line;
+// - no object holds a key twice that the text as written does not already hold twice, which would
+//   be an entry that took the keys of another. A key that the text holds twice, with nothing but
+//   whole lists and objects between, is the text's own and stops no mend.
 // The mend is made when every place kept gives the same value; of those places, the one with the
 // fewest mends, and of those the latest. When no place is kept, or two give different values, the
 // text is lost with its first fault. So no list or object gains or loses an entry through a mend,
@@ -32,6 +40,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/storage/json.h"
@@ -132,21 +141,54 @@ class Reading {
     const bool beginsLine = at.line != _lastLine;
     _lastLine = at.line;
     Take(at.mark, piece, piece == _shifted ? _shiftedTo : at.column, beginsLine, false);
+    const bool alone = piece + 1 == _pieces.size() || _pieces[piece + 1].line != at.line;
+    if (Opens(at.mark) && beginsLine && alone) ClosedOnItsLine();
   }
-  // A closing bracket stands right behind what comes before it; an opening one, and with it the
-  // entry it begins, where the piece stands before which it is put.
-  void PutIn(Mark mark, std::size_t before) {
+  // Where an opening bracket put in stands. Before a piece that begins its line, it may also have
+  // stood on a line of its own, at the column of the entries of its list (at column 0 where it
+  // opens the text), or at the end of the line before; the piece then begins its line inside what
+  // the bracket opens.
+  enum class Stands { AtThePiece, OnItsOwnLine, EndOfLineBefore };
+
+  // Whether an opening bracket can stand there before pieces[before].
+  bool CanStand(std::size_t before, Stands stands) const {
+    if (before < _pieces.size() && Closes(_pieces[before].mark)) return false;
+    if (stands == Stands::AtThePiece) return true;
+    if (before == _pieces.size() || _pieces[before].line == _lastLine) return false;
+    if (stands == Stands::EndOfLineBefore) return _lastLine >= 0;
+    if (_open.empty()) return _expect == Expect::Start;
+    return !_open.back().object && _open.back().column >= 0;
+  }
+
+  // A closing bracket stands right behind what comes before it or, before a piece that begins its
+  // line, on a line of its own where its list or object opens; an opening one, and with it the
+  // entry it begins, as `stands` says (see CanStand).
+  void PutIn(Mark mark, std::size_t before, Stands stands = Stands::AtThePiece) {
     _edits.push_back({true, before, mark});
     CountEdit(before);
     bool beginsLine = false;
     int column = 0;
-    if (Opens(mark) && before < _pieces.size()) {
-      beginsLine = _pieces[before].line != _lastLine;
-      _lastLine = _pieces[before].line;
-      column = _pieces[before].column;
+    if (Closes(mark) && !_open.empty()) {
+      beginsLine = before == _pieces.size() || _pieces[before].line != _lastLine;
+      column = _open.back().base;
+    } else if (Opens(mark) && before < _pieces.size()) {
+      switch (stands) {
+        case Stands::AtThePiece:
+          beginsLine = _pieces[before].line != _lastLine;
+          _lastLine = _pieces[before].line;
+          column = _pieces[before].column;
+          break;
+        case Stands::OnItsOwnLine:
+          beginsLine = true;
+          column = _open.empty() ? 0 : _open.back().column;
+          break;
+        case Stands::EndOfLineBefore: break;
+      }
     }
     Take(mark, before, column, beginsLine, true);
+    if (stands == Stands::OnItsOwnLine) ClosedOnItsLine();
   }
+  bool BeginsLine(std::size_t piece) const { return _pieces[piece].line != _lastLine; }
   // What follows a bracket taken out at the start of a line, on that line, stands where it stood.
   void TakeOut(std::size_t piece) {
     _edits.push_back({false, piece, _pieces[piece].mark});
@@ -176,9 +218,10 @@ class Reading {
 
   struct Frame {
     bool object;
-    int base;             // Where the line on which it opens starts.
-    int column = -1;      // Of its entries that begin a line, once one does.
-    int inner = INT_MAX;  // The least such column of the lists and objects within it.
+    int base;                      // Where the line on which it opens starts.
+    int column = -1;               // Of its entries that begin a line, once one does.
+    int inner = INT_MAX;           // The least such column of the lists and objects within it.
+    bool closesOnItsLine = false;  // It opens on a line of its own.
   };
 
   void Take(Mark mark, std::size_t piece, int column, bool beginsLine, bool putIn) {
@@ -240,6 +283,11 @@ class Reading {
 
   void EndValue() { _expect = _open.empty() ? Expect::End : Expect::Next; }
 
+  // An opening bracket on a line of its own, just read, is closed by one that begins a line.
+  void ClosedOnItsLine() {
+    if (!_stop) _open.back().closesOnItsLine = true;
+  }
+
   // An entry begins in the innermost list or object.
   void Entry(std::size_t piece, int column, bool beginsLine) {
     if (!beginsLine) return;
@@ -259,7 +307,7 @@ class Reading {
   void Close(std::size_t piece, int column, bool beginsLine) {
     const Frame frame = _open.back();
     _open.pop_back();
-    if (beginsLine && column != frame.base) Misplace(piece);
+    if (beginsLine ? column != frame.base : frame.closesOnItsLine) Misplace(piece);
     if (!_open.empty()) {
       const int innermost = frame.column >= 0 ? std::min(frame.column, frame.inner) : frame.inner;
       _open.back().inner = std::min(_open.back().inner, innermost);
@@ -369,8 +417,38 @@ std::size_t AsGiven(std::size_t offset, std::span<const Mend> mends) {
   return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) - shift);
 }
 
-// Whether an object holds a key twice: after a mend, one entry took the keys of another.
-bool HoldsAKeyTwice(const Json& value) { return Json::RepeatsWithin(value) > 0; }
+// The keys that the text as written holds twice in one object: those that stand at one depth with
+// nothing but whole lists and objects between them, which no bracket mended elsewhere can part.
+std::size_t RepeatsAsWritten(std::string_view text, std::span<const Piece> pieces) {
+  struct Open {
+    Mark closing;
+    std::unordered_set<std::string_view> keys;
+  };
+  std::vector<Open> open(1, {Mark::Broken, {}});
+  std::size_t repeats = 0;
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    const Piece& piece = pieces[index];
+    if (Opens(piece.mark)) {
+      open.push_back({piece.mark == Mark::OpenObject ? Mark::CloseObject : Mark::CloseList, {}});
+    } else if (Closes(piece.mark)) {
+      // A bracket that closes nothing of its kind parts every key before it from those after.
+      if (open.size() < 2 || open.back().closing != piece.mark) {
+        for (Open& around : open) around.keys.clear();
+      }
+      if (open.size() > 1) open.pop_back();
+    } else if (piece.mark == Mark::Text && index + 1 < pieces.size() &&
+               pieces[index + 1].mark == Mark::Colon) {
+      if (!open.back().keys.insert(text.substr(piece.start, piece.length)).second) ++repeats;
+    }
+  }
+  return repeats;
+}
+
+// Whether a value read with mends holds a key twice where the text as written does not: one entry
+// took the keys of another.
+bool TakesKeysOfAnother(const Json& value, std::size_t repeatsAsWritten) {
+  return Json::RepeatsWithin(value) > repeatsAsWritten;
+}
 
 struct Mended {
   std::vector<Mend> mends;
@@ -416,21 +494,38 @@ std::optional<Mended> SureMends(std::string_view text, std::span<const Piece> pi
   const std::size_t last = std::min(asGiven.StoppedAt(), asGiven.Misplaced().value_or(SIZE_MAX));
   std::vector<Mended> kept;
   // Answers false once two places give different values.
+  const std::size_t repeats = RepeatsAsWritten(text, pieces);
   const auto keep = [&](const Reading& trial, std::size_t piece) {
     if (!trial.Whole()) return true;
     std::optional<Mended> mended = ReadWith(text, pieces, trial.Edits(), piece);
-    if (!mended || HoldsAKeyTwice(mended->value)) return true;
+    if (!mended || TakesKeysOfAnother(mended->value, repeats)) return true;
     kept.push_back(std::move(*mended));
     return kept.back().value == kept.front().value;
   };
+  // Where the bracket put in before `piece` can stand, each gives the same value: the first that
+  // the layout agrees with is tried.
+  const auto withOne = [&](const Reading& before, std::size_t piece) {
+    std::optional<Reading> trial;
+    for (const Reading::Stands stands : {Reading::Stands::AtThePiece, Reading::Stands::OnItsOwnLine,
+                                         Reading::Stands::EndOfLineBefore}) {
+      if (Opens(putIn) ? !before.CanStand(piece, stands) : stands != Reading::Stands::AtThePiece)
+        continue;
+      trial = before;
+      trial->PutIn(putIn, piece, stands);
+      trial->ReadFrom(piece);
+      if (trial->Whole()) break;
+    }
+    return trial;
+  };
   Reading before(pieces, true);
   for (std::size_t piece = 0; piece <= last; ++piece) {
-    Reading withOne = before;
-    withOne.PutIn(putIn, piece);
-    withOne.ReadFrom(piece);
-    if (!keep(withOne, piece)) return std::nullopt;
+    const std::optional<Reading> trial = withOne(before, piece);
+    if (trial && !keep(*trial, piece)) return std::nullopt;
     if (piece == pieces.size()) break;
-    if (pieces[piece].mark == takenOut) {
+    // A closing bracket that begins its line closes what the layout shows: a list or an object
+    // that opens on a line which starts at its column, or one whose opening bracket was lost.
+    const bool laidOut = Closes(takenOut) && before.BeginsLine(piece);
+    if (pieces[piece].mark == takenOut && !laidOut) {
       Reading withoutOne = before;
       withoutOne.TakeOut(piece);
       withoutOne.ReadFrom(piece + 1);
