@@ -104,5 +104,30 @@ TEST(CompositionPaintingSize, APaintingOfAnySizeInItsRangeHangsInViewAndPlaysByT
   }
 }
 
+// The lines' thickness, at each end of its range and at 0, which is refused and keeps its default.
+TEST(CompositionPaintingSize, LinesOfAnyThicknessInTheRangeArePlayedByTouch) {
+  for (const char* thickness : {"0.001", "1", "0"}) {
+    SCOPED_TRACE(thickness);
+    const DataFileStandIn standIn =
+        DataChange{"settings/composition_lines.json", R"("LineThicknessWorldSpace": 0.11)",
+                   std::string(R"("LineThicknessWorldSpace": )") + thickness}
+            .StandIn();
+    MuseumDriver game({.frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::TheStyle);
+    const std::vector<std::string> refused = {
+        "settings/composition_lines.json: LineThicknessWorldSpace: expected a number from 0.001 to "
+        "1, found 0; kept its default"};
+    EXPECT_EQ(game.Log().TakeErrors(),
+              thickness == std::string("0") ? refused : std::vector<std::string>());
+    CompositionPlayer player(game);
+    CompositionPlayer::Manager().GoToLevel(kLevel);
+    player.ReachLevel();
+    player.Solve();
+    game.RunFor(0.1);
+    EXPECT_EQ(CompositionPlayer::Manager().CurrentPhase(), CompositionPlayer::Phase::Solved);
+  }
+}
+
 }  // namespace
 }  // namespace vlmr::CompositionRedBlueYellow
