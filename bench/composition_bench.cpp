@@ -35,6 +35,41 @@ void CompositionGeneration(benchmark::State& state) {
 }
 BENCHMARK(CompositionGeneration)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The move sets of the table on the finest painting, with as many moves as the argument, before the
+// puzzle and in it, for 50 seeds; 30 is the most that a row may ask for. The budget of generation
+// is measured on the targets that are generated; a move set that cannot make so many moves on it is
+// given up, measured apart.
+void CompositionGenerationAtTheMostMoves(benchmark::State& state) {
+  Engine engine({.headless = true});
+  const LogListener quiet([](LogLevel, std::string_view) {});
+  std::vector<double> generated, givenUp;
+  for ([[maybe_unused]] auto pass : state) {
+    for (CompRGBPuzzleSetupData row : CompRGBLevelData::Instance().Levels) {
+      row.Cols = row.Rows = 11;
+      row.NrOfMoves = static_cast<int>(state.range(0));
+      if (row.NrOfPreMoves > 0) row.NrOfPreMoves = row.NrOfMoves;
+      for (int i = 0; i < 50; ++i) {
+        Random random;
+        const double start = ThreadMilliseconds();
+        const bool built = Puzzle::Create(row, WrappingMultiply(i, 85'899'345), random) != nullptr;
+        (built ? generated : givenUp).push_back(ThreadMilliseconds() - start);
+      }
+      engine.RunFrame();
+    }
+  }
+  state.counters["median_ms"] = Percentile(generated, 0.5);
+  state.counters["worst_ms"] = Percentile(generated, 1);
+  state.counters["given_up"] = static_cast<double>(givenUp.size());
+  if (!givenUp.empty()) state.counters["given_up_worst_ms"] = Percentile(givenUp, 1);
+}
+BENCHMARK(CompositionGenerationAtTheMostMoves)
+    ->ArgName("moves")
+    ->Arg(8)
+    ->Arg(12)
+    ->Arg(30)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // The last level, one move from its end; plain and hatched.
 void CompositionFrame(benchmark::State& state) {
   MuseumDriver game;

@@ -149,7 +149,8 @@ void ZandrelManager::FillDifficultyDetailsForLevel(CompRGBPuzzleSetupData& data,
   ShowSigns(withSigns);
   _spacingBetweenGrids = withSigns ? 2 : 1;
   if (!withSigns) return;
-  data.WorldWidth = data.WorldHeight = kSmallPaintingSide;
+  data.WorldWidth = kSmallPaintingSide;
+  data.WorldHeight = kSmallPaintingSide;
   data.BackgroundScale = Vec3(kSmallPaintingSide / kCanvasSide);
 }
 

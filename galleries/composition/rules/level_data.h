@@ -15,14 +15,20 @@ struct CompRGBPuzzleSetupData {
   // Names of interludes, played before the level is built and after it is solved.
   std::vector<std::string> PreLevelCommands;
   std::vector<std::string> PostLevelCommands;
-  Within<float, "1..20"> WorldWidth = 5;  // The camera frames the painting whatever its size.
-  Within<float, "1..20"> WorldHeight = 5;
+  // World units; each painting hangs at a fixed place, with its canvas. Wider, the player's
+  // painting covers the move indicators, which a level of chosen moves is played by; taller, the
+  // undo and reset buttons. Below the least, the cells of 11 points come within the gap by which
+  // planes count as neighbours (kNeighbourGap), and a colour around a plane reaches planes that it
+  // does not touch.
+  Within<float, "0.31..5.2"> WorldWidth = 5;
+  Within<float, "0.31..5.5"> WorldHeight = 5;
   // Points, not cells. 11 by 11 is the chapter title's painting, the finest that the room draws. A
   // row gives both: without them, it has nothing to be built on (kNoSize).
   Within<int, "2..11"> Cols = kNoSize;
   Within<int, "2..11"> Rows = kNoSize;
   CompRGBPuzzleMoveSet PreMoves;  // The opening, which the target and the player share.
-  // A painting holds tens of planes at most; the longest level asks for 12 moves.
+  // Each is a step of generation, in the frame that builds the level; 30 of each on 11 by 11
+  // points are generated and played. The longest level asks for 12.
   Within<int, "0..30"> NrOfPreMoves = 0;
   CompRGBPuzzleMoveSet Moves;
   Within<int, "0..30"> NrOfMoves = 0;  // Also the par.
@@ -32,7 +38,9 @@ struct CompRGBPuzzleSetupData {
   bool IsCounterComposition = false;
   bool HideLines = false;
   bool ChooseYourOwnMoveMode = false;
-  Within<float, "0..1"> LineOffsetCellSizeMultplier = 1;  // Of a cell: how far a line strays.
+  // Of a cell: how far a line may stray. It moves nothing that is drawn or played, so any value
+  // plays.
+  float LineOffsetCellSizeMultplier = 1;
   Within<int, "0..40"> OverrideNiveauForMusic = 0;  // 0 follows the chapter; the music has 40.
   VLMR_FIELDS(SeedOverwrite, PreLevelCommands, PostLevelCommands, WorldWidth, WorldHeight, Cols,
               Rows, PreMoves, NrOfPreMoves, Moves, NrOfMoves, CanKillWhite, IsDiamond, IsMirrored,

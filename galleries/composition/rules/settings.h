@@ -64,7 +64,8 @@ struct CompRGBVisualSettings : SingletonAsset<CompRGBVisualSettings> {
 struct CompRGBVisualSetupData : SingletonAsset<CompRGBVisualSetupData> {
   static constexpr auto kFile = "settings/composition_lines.json";
 
-  Within<float, "0..1"> LineThicknessWorldSpace = 0.12f;  // A painting is 5 across.
+  // A painting is 5 across. A line's buttons are scaled by it, and at 0 have no place at all.
+  Within<float, "0.001..1"> LineThicknessWorldSpace = 0.12f;
   // World units a second: at the least, a line crosses a painting in 10 seconds.
   Within<float, "0.5..100"> LineAppearSpeed = 8;
   Ease LineAppearEase = Ease::Linear;

@@ -83,7 +83,8 @@ void AddStoryPainting(SceneObject& floor, const StoryScenery& scenery) {
   CompRGBPaintingView& painting = AddPaintingView(nail, "Painting");
   CompRGBPuzzleSetupData setup = scenery.Painting;
   const float scale = kStoryPaintingScale * (setup.IsDiamond ? 1.35f : 1);
-  setup.WorldWidth = setup.WorldHeight = kCanvasSide * scale;
+  setup.WorldWidth = kCanvasSide * scale;
+  setup.WorldHeight = kCanvasSide * scale;
   setup.BackgroundScale = Vec3(scale);
   painting.lineScale = scale;
   nail.Add<CounterCompositionToDiamondView>(painting, std::move(setup));

@@ -114,15 +114,66 @@ TEST_F(CompositionRules, HintsLieOnTheSolutionsMoves) {
 
 TEST_F(CompositionRules, MalformedRowsAreRefused) {
   const auto read = [](const char* row) { FromJson<CompRGBPuzzleSetupData>(Json::Parse(row)); };
-  EXPECT_NO_THROW(read(R"({"Cols": 5, "Rows": 5, "IsDiamond": true, "Moves": ["AroundRed"]})"));
+  for (const char* row : {R"({"Cols": 5, "Rows": 5, "IsDiamond": true, "Moves": ["AroundRed"]})",
+                          R"({"Cols": 5, "Rows": 5, "NrOfMoves": 30, "NrOfPreMoves": 30})",
+                          R"({"Cols": 5, "Rows": 5, "WorldWidth": 0.31, "WorldHeight": 5.5})",
+                          R"({"Cols": 5, "Rows": 5, "LineOffsetCellSizeMultplier": -3.4e38})"}) {
+    EXPECT_NO_THROW(read(row)) << row;
+  }
   for (const char* row :
        {R"({"Cols": 6, "Rows": 6, "IsDiamond": true})",
         R"({"Cols": 5, "Rows": 7, "IsCounterComposition": true})",
         R"({"Cols": 5, "Rows": 5, "Moves": ["Green"]})", R"({"Rows": 5})",
         R"({"Cols": 12, "Rows": 5})", R"({"Cols": 5, "Rows": 5, "NrOfMoves": 31})",
-        R"({"Cols": 5, "Rows": 5, "NrOfPreMoves": -1})"}) {
+        R"({"Cols": 5, "Rows": 5, "NrOfPreMoves": -1})",
+        R"({"Cols": 5, "Rows": 5, "WorldWidth": 5.21})",
+        R"({"Cols": 5, "Rows": 5, "WorldHeight": 0.3})",
+        R"({"Cols": 5, "Rows": 5, "LineOffsetCellSizeMultplier": 1e39})"}) {
     EXPECT_THROW(read(row), JsonError) << row;
   }
+}
+
+// The stray of the lines moves nothing, and a painting of any size in its range keeps every
+// plane's neighbours; so the level is the one that the row builds on the canvas, cell for cell.
+TEST_F(CompositionRules, ThePaintingsSizeAndTheStrayOfItsLinesLeaveItsLevelAsItIs) {
+  constexpr float kMost = std::numeric_limits<float>::max();
+  const std::pair<Vec2, float> changes[] = {
+      {{0.31f, 0.31f}, 1}, {{5.2f, 5.5f}, 1}, {{0.31f, 5.5f}, -kMost},
+      {{5, 5}, kMost},     {{5, 5}, 2},       {{5, 5}, -1},
+  };
+  for (const CompRGBPuzzleSetupData& shipped : CompRGBLevelData::Instance().Levels) {
+    for (int seed = 0; seed < 10; ++seed) {
+      const auto canvasSized = Puzzle::Create(shipped, seed, random);
+      ASSERT_TRUE(canvasSized);
+      for (const auto& [size, stray] : changes) {
+        CompRGBPuzzleSetupData row = shipped;
+        row.WorldWidth = size.x;
+        row.WorldHeight = size.y;
+        row.LineOffsetCellSizeMultplier = stray;
+        const auto puzzle = Puzzle::Create(row, seed, random);
+        ASSERT_TRUE(puzzle);
+        EXPECT_EQ(Describe(puzzle->Solution().PaintingModel()),
+                  Describe(canvasSized->Solution().PaintingModel()));
+        EXPECT_TRUE(SolutionSolves(*puzzle, row));
+      }
+    }
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// The most moves, before the puzzle and in it, on the finest painting, with the moves of the first
+// level that has an opening: every seed gives a target that its solution reaches.
+TEST_F(CompositionRules, TheMostMovesOnTheFinestPaintingPlay) {
+  CompRGBPuzzleSetupData row = CompRGBLevelData::Instance().Levels.at(20);
+  ASSERT_GT(row.NrOfPreMoves, 0);
+  row.Cols = row.Rows = 11;
+  row.NrOfMoves = row.NrOfPreMoves = decltype(row.NrOfMoves)::kMost;
+  for (int seed = 0; seed < 100; ++seed) {
+    const auto puzzle = Puzzle::Create(row, WrappingMultiply(seed, kSeedStride), random);
+    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(SolutionSolves(*puzzle, row));
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(CompositionRules, OnlyInstallationModeSurvivesOutsideDevelopment) {

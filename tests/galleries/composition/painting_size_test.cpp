@@ -1,0 +1,133 @@
+// A level's painting of any size within its range hangs in view, clear of the controls around it,
+// and is played by touch; its size and the stray of its lines leave the level as it was.
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/storage/data_file.h"
+#include "tests/galleries/composition/composition_player.h"
+#include "tests/support/data_change.h"
+
+namespace vlmr::CompositionRedBlueYellow {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr Vec2i kWide{1280, 720}, kTall{720, 1560};
+
+// The third level, the first whose painting keeps the row's size.
+constexpr int kLevel = 2;
+constexpr auto kRow = R"({"Cols": 5, "Rows": 5, "CanKillWhite": false,
+   "NrOfMoves": 3, "Moves": ["Right", "Down"]})";
+// The finest painting, the most moves, and indicators that are tapped.
+constexpr auto kChosenMoves =
+    R"("Cols": 11, "Rows": 11, "ChooseYourOwnMoveMode": true, "NrOfMoves": 30,
+       "Moves": ["Down", "Right", "AroundRed", "Blue", "UpDown", "Yellow"])";
+
+struct Case {
+  std::string row;
+  Vec2i window;
+};
+
+bool InWindow(Vec2 point, Vec2i window) {
+  return point.x >= 0 && point.y >= 0 && point.x <= window.x && point.y <= window.y;
+}
+
+// The painting's area on the screen.
+Rect OnScreen(const CompRGBPaintingView& view, Vec2i window) {
+  const CompRGBPaintingModel& model = view.Controller()->PaintingModel();
+  const Vec3 middle = view.Object().Position();
+  const Vec3 half{model.WorldWidth() / 2, model.WorldHeight() / 2, 0};
+  const Vec3 corners[] = {Camera::Main()->WorldToScreen(middle - half),
+                          Camera::Main()->WorldToScreen(middle + half)};
+  for (const Vec3& corner : corners) EXPECT_TRUE(InWindow(corner, window)) << corner.x;
+  return Rect::FromMinMax(glm::min(Vec2(corners[0]), Vec2(corners[1])),
+                          glm::max(Vec2(corners[0]), Vec2(corners[1])));
+}
+
+TEST(CompositionPaintingSize, APaintingOfAnySizeInItsRangeHangsInViewAndPlaysByTouch) {
+  const std::string chosen = kChosenMoves;
+  const Case cases[] = {
+      {R"({"Cols": 5, "Rows": 5, "LineOffsetCellSizeMultplier": 2,
+           "NrOfMoves": 3, "Moves": ["Right", "Down"]})",
+       kWide},
+      {R"({"Cols": 5, "Rows": 5, "WorldWidth": 0.5, "NrOfMoves": 3, "Moves": ["Right", "Down"]})",
+       kWide},
+      {R"({"WorldWidth": 5.2, "WorldHeight": 5.5, )" + chosen + "}", kWide},
+      {R"({"WorldWidth": 5.2, "WorldHeight": 5.5, )" + chosen + "}", kTall},
+      {R"({"WorldWidth": 0.31, "WorldHeight": 0.31, )" + chosen + "}", kWide},
+      {R"({"WorldWidth": 0.31, "WorldHeight": 0.31, )" + chosen + "}", kTall},
+  };
+  for (const auto& [row, window] : cases) {
+    SCOPED_TRACE(fmt::format("{} in {}x{}", row, window.x, window.y));
+    const DataFileStandIn standIn = DataChange{"levels/composition.json", kRow, row}.StandIn();
+    MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::TheStyle);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+    CompositionPlayer player(game);
+    ZandrelManager& manager = CompositionPlayer::Manager();
+    manager.GoToLevel(kLevel);
+    player.ReachLevel();
+    game.RunFor(1);  // Until the indicators have come in.
+
+    // Cell for cell the level that the row builds at the canvas's size.
+    CompRGBPuzzleSetupData canvasSized = manager.LevelSetupData();
+    canvasSized.WorldWidth = 5;
+    canvasSized.WorldHeight = 5;
+    canvasSized.LineOffsetCellSizeMultplier = 1;
+    Random random;
+    const auto twin =
+        Puzzle::Create(canvasSized, WrappingAdd(kLevel, manager.GameSeed()), random, {}, 1);
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(manager.CurrentPuzzle()->Solution().PaintingModel(),
+              twin->Solution().PaintingModel());
+
+    const Rect target = OnScreen(*manager.paintings.solution, window);
+    const Rect painting = OnScreen(*manager.paintings.player, window);
+    std::vector<Rect> controls;
+    for (const auto& icon : manager.moveIndicators->Icons())
+      controls.push_back(game.ScreenRect(*icon));
+    for (const char* path : {"UndoButton", "RestartButton", "MoveCounters", "Caption"}) {
+      controls.push_back(game.ScreenRect(path));
+    }
+    for (const Rect& area : {target, painting}) {
+      for (const Rect& control : controls) {
+        EXPECT_FALSE(area.Overlaps(control))
+            << area.x << "," << area.y << " " << area.width << "x" << area.height << " over "
+            << control.x << "," << control.y << " " << control.width << "x" << control.height;
+      }
+    }
+    EXPECT_FALSE(target.Overlaps(painting));
+    player.Solve();  // By touch, as the hints would play it.
+    game.RunFor(0.1);
+    EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+  }
+}
+
+// The lines' thickness, at each end of its range and at 0, which is refused and keeps its default.
+TEST(CompositionPaintingSize, LinesOfAnyThicknessInTheRangeArePlayedByTouch) {
+  for (const char* thickness : {"0.001", "1", "0"}) {
+    SCOPED_TRACE(thickness);
+    const DataFileStandIn standIn =
+        DataChange{"settings/composition_lines.json", R"("LineThicknessWorldSpace": 0.11)",
+                   std::string(R"("LineThicknessWorldSpace": )") + thickness}
+            .StandIn();
+    MuseumDriver game({.frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::TheStyle);
+    const std::vector<std::string> refused = {
+        "settings/composition_lines.json: LineThicknessWorldSpace: expected a number from 0.001 to "
+        "1, found 0; kept its default"};
+    EXPECT_EQ(game.Log().TakeErrors(),
+              thickness == std::string("0") ? refused : std::vector<std::string>());
+    CompositionPlayer player(game);
+    CompositionPlayer::Manager().GoToLevel(kLevel);
+    player.ReachLevel();
+    player.Solve();
+    game.RunFor(0.1);
+    EXPECT_EQ(CompositionPlayer::Manager().CurrentPhase(), CompositionPlayer::Phase::Solved);
+  }
+}
+
+}  // namespace
+}  // namespace vlmr::CompositionRedBlueYellow
