@@ -25,7 +25,8 @@ struct SuprematismSettings {
   Color FrontColor = palette::kInk;
   Color NoGroupColor = palette::kGrey;  // The back of a shape that is left over.
   Color ToManyClicksColor = palette::kRed;
-  Within<float, "0.01..10"> ShapeRotationDuration = 0.4f;  // Seconds.
+  // Seconds; at 0 or below a turn is at once, and a long one is only slow.
+  float ShapeRotationDuration = 0.4f;
   Curve ShapeRotationCurve;
   // Each adds a whole level's worth of shapes to every painting.
   std::vector<PaintingGenerator> Generators{PaintingGenerator()};

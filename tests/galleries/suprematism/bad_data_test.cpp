@@ -22,9 +22,10 @@ TEST(SuprematismBadData, ARangeThatFallsBackToItsDefaultStillPaintsEveryLevel) {
   game.Enter(GalleryType::Suprematism);
   SuprematismPlayer player(game);
   player.WaitForPainting();
-  EXPECT_THAT(game.Log().TakeErrors(),
-              ElementsAre("settings/suprematism.json: Generators[0].MinMaxGridTiles: expected "
-                          "numbers from 0 to 100, found [90000,90000]; kept its default"));
+  EXPECT_THAT(
+      game.Log().TakeErrors(),
+      ElementsAre("settings/suprematism.json: Generators[0].MinMaxGridTiles: expected "
+                  "numbers from -2147483648 to 100, found [90000,90000]; kept its default"));
   EXPECT_EQ(game.Object("Hud/Label/Title").Get<Text>()->GetText(), "Study No. 1");
   for (int level = 0; level < 16; ++level) {
     ASSERT_GE(std::ssize(player.Shapes()), player.Manager().Details().NrOfShapes) << level;
