@@ -15,6 +15,17 @@ float Hermite(const Keyframe& from, const Keyframe& to, float t) {
 
 }  // namespace
 
+void ReadJson(const Json& json, Keyframe& key, Reading& reading) {
+  if (const Json* time = json.Find("Time")) {
+    try {
+      FromJson<decltype(key.Time)>(*time);
+    } catch (const JsonError& error) {
+      throw error.InMember("Time");
+    }
+  }
+  ReadJson<Keyframe>(json, key, reading);
+}
+
 void Curve::Validate() const {
   Require(std::ranges::is_sorted(Keys, {}, &Keyframe::Time), "Keys", "keys in order of time");
 }

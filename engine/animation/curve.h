@@ -19,6 +19,9 @@ struct Keyframe {
   Within<float, "-100..100"> Slope = 0;
   VLMR_FIELDS(Time, Value, Slope)
 };
+// A key whose time cannot be read has no place among the others: it is left out whole, where a
+// default time would put the keys out of order.
+void ReadJson(const Json& json, Keyframe& key, Reading& reading);
 
 // How a curve gets from one key to the next.
 enum class CurveShape { Smooth, Linear, Steps };

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/localisation/localization.h"
+#include "engine/localisation/wording.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
@@ -36,8 +37,13 @@ void LocalizedText::Refresh() {
   if (!_secondaryTerm.empty()) ApplyFont(*text);
   if (_term.empty()) return;
   _wording = Service<Localization>().Translate(_term);
+  // A place that nothing fills is never shown: until it is, the text stays empty. Without values
+  // a listener may fill them; a value may hold braces of its own.
+  bool unfilled = (PlacesIn(_wording) >> _values.size()).any();
   if (!_values.empty()) _wording = FillPlaces(_wording, _values);
   localizing.Emit(_wording);
+  if (_values.empty()) unfilled = PlacesIn(_wording).any();
+  if (unfilled) _wording.clear();
   if (_upperCase) _wording = UpperCase(_wording);
   text->SetText(_wording);
 }

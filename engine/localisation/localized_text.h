@@ -26,7 +26,8 @@ class LocalizedText : public Component {
   // A term whose translation names the text's font, as text_style.h spells it: "Label".
   const std::string& SecondaryTerm() const { return _secondaryTerm; }
   void SetSecondaryTerm(std::string term);
-  // For the places {0}, {1} and so on.
+  // For the places {0}, {1} and so on. While a place of the translation has no value, the text
+  // is empty.
   void SetValues(std::vector<std::string> values);
   // Capitals, by the rules of the language. Not for a translation that has markup.
   void SetUpperCase(bool upperCase);

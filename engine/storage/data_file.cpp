@@ -228,8 +228,10 @@ bool ReadDataJson(std::string_view name,
     }
     return true;
   } catch (const JsonError& error) {
+    // A field whose default the record's check refuses, after its own value was refused.
+    const bool told = !error.Place().empty() && reading.Lose(error, "the file is not read");
     reading.Finish();
-    LogError("{}: {}", name, error.what());
+    if (!told) LogError("{}: {}", name, error.what());
     return false;
   }
 }

@@ -71,6 +71,18 @@ void LenientReading::Finish() {
   }
 }
 
+bool LenientReading::Lose(const JsonError& error, std::string_view outcome) {
+  bool found = false;
+  for (Problem& problem : _problems) {
+    if (problem.told || problem.ofTheKey || !Overlap(problem.error.Place(), error.Place()))
+      continue;
+    problem.outcome = outcome;
+    problem.part.clear();
+    found = true;
+  }
+  return found;
+}
+
 Unread LenientReading::UnreadItem(bool keepsItsPlace) const {
   return keepsItsPlace ? Unread::CopiesANeighbour : _unreadItem;
 }

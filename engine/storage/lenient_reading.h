@@ -38,6 +38,10 @@ class LenientReading : public Reading {
   int Count() const { return static_cast<int>(_problems.size()); }
   // Tells each problem not yet told. The destructor does so too.
   void Finish();
+  // For a value that cannot be read at all: when the error is one that it has already found, and
+  // not yet told, that one is told with the outcome, and it answers true; the caller tells it
+  // otherwise.
+  bool Lose(const JsonError& error, std::string_view outcome);
 
   UnknownKeys Unknown() const override { return _unknown; }
   Unread UnreadItem(bool keepsItsPlace) const override;

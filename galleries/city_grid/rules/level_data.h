@@ -58,7 +58,7 @@ struct NYCityLevelData : MiniGameLevelData {
   std::vector<DistortionInterval> Distortions;
   // Two points of the straight line that gives the thickness, in cells, for a number of rows.
   Within<Vec2, "0..1"> WallThicknessMinMax;
-  Within<Vec2, "0..1000"> RowsMinMax;
+  Within<Vec2, "0..1000"> RowsMinMax{9, 29};  // As shipped: two different numbers.
   VLMR_FIELDS(levels, WordsPerLevel, DefaultBackgroundColor, BlackBackgroundStartIndex,
               BlackBackgroundColor, CentralParkLevelLevelIndexStart, CentralParkLevelLevelIndexEnd,
               CentralParkBackgroundColor, TextColorBlackBackground, TextColorDefault, Distortions,

@@ -30,12 +30,18 @@ struct GeneratorSettings {
 
 struct TrapezoidSettings : GeneratorSettings {
   Within<Vec2, "0..20"> MinMaxRectWidth, MinMaxRectHeight;
-  // Parts, of which the cutting makes fewer when the room runs out.
-  Within<Vec2i, "0..100"> MinMaxGridTiles;
-  Within<Vec2, "0..1"> TrapezoidFactor;           // The narrow side's share of the wide one.
-  Within<Vec2, "0..1"> WidthFactor{0.9f, 0.99f};  // A shape's share of its part.
-  Within<Vec2, "0..1"> HeightFactor{0.9f, 0.99f};
-  Within<Vec2, "-180..180"> LocalRotationOffset{0, 10};
+  // Parts, of which the cutting makes fewer when the room runs out; below 1, one part. Beyond the
+  // most, the sub-game's largest level cut to its least tile takes 9.7 ms at 1,000 parts.
+  Within<Vec2i, "-2147483648..100"> MinMaxGridTiles;
+  // The narrow side's share of the wide one. Beyond 1 it overhangs its part and can hide a
+  // neighbour from the pointer; below 0 the sides cross.
+  Within<Vec2, "0..1"> TrapezoidFactor;
+  // A shape's share of its part. Beyond 1 it can hide a neighbour from the pointer; below the
+  // least, a shape on the narrowest part is about a pixel across at 1280 x 720, and may not be
+  // drawn at all.
+  Within<Vec2, "0.01..1"> WidthFactor{0.9f, 0.99f};
+  Within<Vec2, "0.01..1"> HeightFactor{0.9f, 0.99f};
+  Vec2 LocalRotationOffset{0, 10};  // Any turn is one of those from -180 to 180.
   bool DebugDrawPartitioning = false;
   VLMR_FIELDS(Name, WeightedUseCount, MinMaxRectWidth, MinMaxRectHeight, MinMaxGridTiles,
               TrapezoidFactor, WidthFactor, HeightFactor, LocalRotationOffset,
@@ -47,7 +53,7 @@ struct PolygonSettings : GeneratorSettings {
   Within<Vec2, "0..20"> MinMaxRectWidth, MinMaxRectHeight;
   Within<Vec2, "0..5"> CornerOffset;  // Inwards, each way.
   Within<int, "0..4"> NrOfCornersToOffset = 0;
-  Within<Vec2, "-180..180"> LocalRotationOffset;
+  Vec2 LocalRotationOffset;  // Degrees; any turn is one of those from -180 to 180.
 };
 
 struct CrossSettings : PolygonSettings {
@@ -57,7 +63,7 @@ struct CrossSettings : PolygonSettings {
 };
 
 struct FourPointSettings : PolygonSettings {
-  Within<Vec2i, "0..100"> MinMaxGridTiles;
+  Within<Vec2i, "-2147483648..100"> MinMaxGridTiles;  // As the trapezoids' parts.
   VLMR_FIELDS(Name, WeightedUseCount, MinMaxRectWidth, MinMaxRectHeight, CornerOffset,
               NrOfCornersToOffset, LocalRotationOffset, MinMaxGridTiles)
 };

@@ -12,13 +12,17 @@ MaterialPtr CreateFaceMaterial(Color color) {
 }
 
 void ColorModeSettings::Validate() const {
-  Require(!UseWeights || WeightedShapeColors, "WeightedShapeColors", "a list of weighted colours");
-  Require(UseWeights || ShapeColors, "ShapeColors", "a list of colours");
+  Require(WeightedShapeColors || ShapeColors,
+          UseWeights.value_or(false) ? "WeightedShapeColors" : "ShapeColors", "a list of colours");
+  // Told at the choice, whose default is the list that is there.
+  Require(!UsesWeights() || WeightedShapeColors, "UseWeights",
+          "false, as there are no weighted colours");
+  Require(UsesWeights() || ShapeColors, "UseWeights", "true, as there are only weighted colours");
 }
 
 ShapeGroupColorMode::ShapeGroupColorMode(const ColorModeSettings& settings)
     : _shapeMaterial(CreateFaceMaterial(settings.ShapeColor)),
-      _useWeights(settings.UseWeights),
+      _useWeights(settings.UsesWeights()),
       _weightedShapeColors(settings.WeightedShapeColors.value_or(WeightedColorList())),
       _shapeColors(settings.ShapeColors.value_or(ColorList())) {}
 

@@ -16,11 +16,14 @@ MaterialPtr CreateFaceMaterial(Color color);
 
 struct ColorModeSettings {
   Color ShapeColor = kWhite;  // Of the plain material.
-  bool UseWeights = false;    // Which of the two lists serves.
+  // Which of the two lists serves; without it, the weighted list when there is one.
+  std::optional<bool> UseWeights;
   std::optional<WeightedColorList> WeightedShapeColors;
   std::optional<ColorList> ShapeColors;
   VLMR_FIELDS(ShapeColor, UseWeights, WeightedShapeColors, ShapeColors)
   void Validate() const;
+
+  bool UsesWeights() const { return UseWeights.value_or(WeightedShapeColors.has_value()); }
 };
 
 class ShapeGroupColorMode : public DataAsset {

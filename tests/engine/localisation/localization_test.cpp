@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include "engine/localisation/localized_text.h"
+#include "engine/localisation/wording.h"
 #include "engine/storage/json.h"
 #include "engine/text/text.h"
 #include "tests/support/game_driver.h"
@@ -87,6 +88,27 @@ TEST_F(Localizing, ATextFollowsItsTermsAtOnce) {
   EXPECT_EQ(text.GetText(), "BY ZOÉ!");
   localized.SetTerm("");
   EXPECT_EQ(text.GetText(), "");
+}
+
+TEST_F(Localizing, APlaceWithoutItsValueIsNeverShown) {
+  SceneObject& label = CreateObject("Label");
+  const Text& text = label.Add<Text>("unchanged");
+  LocalizedText& localized = label.Add<LocalizedText>("Leave");
+  EXPECT_EQ(text.GetText(), "");
+  localized.SetValues({"{1}"});
+  EXPECT_EQ(text.GetText(), "");
+  localized.SetValues({"{1}", "B"});
+  EXPECT_EQ(text.GetText(), "Leave {1} for B?");
+  Terms().SetLanguage("fr");
+  localized.SetTerm("Name");
+  localized.SetValues({});
+  EXPECT_EQ(text.GetText(), "par");
+  Terms().SetLanguage("en");
+  EXPECT_EQ(text.GetText(), "");
+  localized.localizing.Connect(localized,
+                               [](std::string& wording) { wording = FormatText(wording, "Zoé"); });
+  localized.Refresh();
+  EXPECT_EQ(text.GetText(), "by Zoé");
 }
 
 TEST(TermCatalog, ReportsWhatIsMissingOrDoubled) {

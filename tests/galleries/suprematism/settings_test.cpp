@@ -39,8 +39,15 @@ TEST(SuprematismSettings, TheColoursDifferInLightness) {
 TEST(SuprematismSettings, RefusesWhatCouldNotFillEveryLevel) {
   ExpectRefused<SuprematismSettings>([](auto& bad) { bad.Colors.resize(5); });
   ExpectRefused<SuprematismSettings>([](auto& bad) { bad.Generators.clear(); });
-  ExpectRefused<SuprematismSettings>([](auto& bad) { bad.Generators[0].MinMaxGridTiles.x = 8; });
-  ExpectRefused<SuprematismSettings>([](auto& bad) { bad.Generators[0].MinMaxRectWidth.x = 1; });
+  const auto generator = [](auto spoil) {
+    PaintingGenerator bad =
+        TryLoadData<SuprematismSettings>(SuprematismSettings::kFile).value().Generators.at(0);
+    spoil(bad);
+    EXPECT_THROW(bad.Validate(), JsonError);
+  };
+  generator([](auto& bad) { bad.MinMaxGridTiles.x = 8; });
+  generator([](auto& bad) { bad.MinMaxRectWidth.x = 1; });
+  generator([](auto& bad) { bad.MinMaxRectHeight.x = 1; });
 }
 
 TEST(SuprematismSettings, RefusesListsFromWhichNothingCanBePicked) {

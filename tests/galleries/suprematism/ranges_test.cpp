@@ -1,0 +1,114 @@
+// Rows at the bounds of the settings' ranges build, play and draw. What fails beyond each bound is
+// told beside its field.
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "galleries/suprematism/rules/suprematism_settings.h"
+#include "galleries/suprematism/scene/memory_sub_game.h"
+#include "tests/galleries/suprematism/suprematism_player.h"
+#include "tests/support/museum_driver.h"
+#include "tests/support/pixels.h"
+#include "tests/support/slips.h"
+
+namespace vlmr::ORMSK {
+namespace {
+
+using testing::IsEmpty;
+
+Json Pair(double least, double most) { return Json(Json::Array{Json(least), Json(most)}); }
+
+struct AtTheBound {
+  std::string field;  // Of the painting's generator, or of the settings.
+  Json value;
+  double turnSeconds = 3;  // How long a player waits for a turn.
+};
+
+// Every shape of the painting is drawn, and met by the pointer, at its middle, and lies on the
+// canvas.
+void ExpectEveryShapeInViewAndReach(const GameDriver& game) {
+  const Rect canvas = game.ScreenRect("Easel");
+  const Bitmap screen = game.Screenshot();
+  for (const auto& shape : SuprematismPlayer::Shapes()) {
+    const SceneObject& object = shape->Object();
+    const Vec2 middle = Camera::Main()->WorldToScreen(object.Position());
+    EXPECT_THAT(screen.At(static_cast<int>(middle.x), static_cast<int>(middle.y)),
+                Shows(palette::kInk, 60));
+    EXPECT_EQ(game.ObjectAt(middle), &object);
+    for (const Vec3& corner : object.Get<MeshRenderer>()->GetMesh()->Vertices()) {
+      EXPECT_TRUE(canvas.Contains(Camera::Main()->WorldToScreen(object.ToWorld(corner))));
+    }
+  }
+}
+
+TEST(SuprematismRanges, ARowAtEachBoundBuildsPlaysAndDraws) {
+  const AtTheBound rows[] = {
+      {"TrapezoidFactor", Pair(0, 0)},
+      {"TrapezoidFactor", Pair(1, 1)},
+      {"WidthFactor", Pair(0.01, 0.01)},
+      {"WidthFactor", Pair(1, 1)},
+      {"HeightFactor", Pair(0.01, 0.01)},
+      {"HeightFactor", Pair(1, 1)},
+      {"MinMaxGridTiles", Json(Json::Array{Json(std::int64_t{9}), Json(std::int64_t{100})})},
+      {"LocalRotationOffset", Pair(-180, 180)},
+      {"ShapeRotationDuration", Json(0.0)},
+      {"ShapeRotationDuration", Json(-5.0)},
+      {"ShapeRotationDuration", Json(100.0), 101},
+  };
+  const Json shipped = Json::Parse(*ReadDataText(SuprematismSettings::kFile));
+  for (const AtTheBound& row : rows) {
+    SCOPED_TRACE(row.field + " " + row.value.Dump());
+    const bool ofTheGenerator = !row.field.starts_with("Shape");
+    const std::vector<slips::Step> path =
+        ofTheGenerator ? std::vector<slips::Step>{"Generators", std::size_t{0}, row.field}
+                       : std::vector<slips::Step>{row.field};
+    const DataFileStandIn standIn(SuprematismSettings::kFile,
+                                  slips::Replaced(shipped, path, row.value).Dump());
+    MuseumDriver game({.frameTime = 0.25f});
+    game.Enter(GalleryType::Suprematism);
+    SuprematismPlayer player(game);
+    SuprematismManager& gallery = SuprematismPlayer::Manager();
+    for (int seed = 0; seed < 8; ++seed) {
+      for (const int level : {0, 5, 11, 15, 20}) {
+        gallery.SetGameSeed(seed);
+        gallery.GoToLevel(level);
+        player.WaitForPainting();
+        ASSERT_GE(std::ssize(SuprematismPlayer::Shapes()), gallery.Details().NrOfShapes);
+        ExpectEveryShapeInViewAndReach(game);
+      }
+    }
+    gallery.GoToLevel(15);
+    player.WaitForPainting();
+    for (int group = 0; group < 3; ++group) {
+      for (int tile = 0; tile < 3; ++tile) {
+        game.Tap(SuprematismPlayer::ShapeOf(group, tile));
+        game.RunFor(row.turnSeconds);
+      }
+    }
+    game.RunFor(2);
+    EXPECT_EQ(gallery.CurrentLevelIndex(), 16);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  }
+}
+
+// The sub-game's largest level, cut to its least tile: below 1 part a frame is one part.
+TEST(SuprematismRanges, TheSubGameBuildsItsPartsAtTheBounds) {
+  GameDriver game;
+  for (const int tiles : {-2147483647 - 1, 100}) {
+    SCOPED_TRACE(tiles);
+    SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
+    settings.MinTileSize = 0.05f;
+    settings.Level.NrOfShapes = 100;
+    settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+    for (auto& trapezoids : settings.Trapezoids) trapezoids.MinMaxGridTiles = Vec2i(tiles);
+    for (auto& polygons : settings.Polygons) polygons.MinMaxGridTiles = Vec2i(tiles);
+    const auto generator = CreateLevelGenerator(settings);
+    Random random(7);
+    generator->Generate(random, settings.Level, nullptr);
+    game.RunFrames();
+    EXPECT_EQ(std::ssize(generator->Shapes()), 100);
+  }
+}
+
+}  // namespace
+}  // namespace vlmr::ORMSK
