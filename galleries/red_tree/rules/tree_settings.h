@@ -37,7 +37,8 @@ struct TreeSettings {
   Within<float, "0.01..5"> BranchLength = 1;
   Within<Vec3, "-0.5..0.5"> GrowOffset;  // Added to a unit direction, which it can never undo.
   Within<int, "1..500"> GrowIterationsBeforeStop = 100;
-  // A slice of growth ends after the pass that passes this, so that it yields within a frame.
+  // A slice of growth ends after the leaf, or the end of a pass, that passes this, so that it
+  // yields within a frame.
   Within<float, "1..10"> MaxMillisecondsBeforeYield = 10;
 
   // Their branches.

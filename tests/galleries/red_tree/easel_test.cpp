@@ -86,7 +86,7 @@ std::pair<std::vector<Vec3>, std::int64_t> Grow(const TreeSettings& settings,
   creator.onTreeFullyGrown.Connect(object, [&grown] { grown = true; });
   creator.SetTreeCreatorParameters(auction);
   creator.GenerateAndDrawTree(stroke);
-  game.RunUntil([&grown] { return grown; }, 30);
+  game.RunUntil([&grown] { return grown; }, 60);
 
   std::vector<Vec3> places;
   for (const Tree& tree : creator.Trees()) {
@@ -95,23 +95,33 @@ std::pair<std::vector<Vec3>, std::int64_t> Grow(const TreeSettings& settings,
   return {places, Time().Frame()};
 }
 
+constexpr int kLeaves = 20, kIdlePasses = 30;
+
+// With leaves so near that branches step past them, so that every pass looks at every leaf.
 std::pair<std::vector<Vec3>, std::int64_t> GrowInSlices(int offspring, float milliseconds) {
   auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.MinNrOfLeaves = kLeaves;
+  settings.MaxNrOfLeaves = kLeaves;
+  settings.MinLeafDistance = Vec2(decltype(settings.MinLeafDistance)::kLeast);
+  settings.GrowIterationsBeforeStop = kIdlePasses;
   settings.MaxMillisecondsBeforeYield = milliseconds;
   return Grow(settings, {.NrOfTrunkOffsprings = offspring}, {{0, 1}, {0, 1.1f}});
 }
 
 TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
   const auto atOnce = GrowInSlices(2, 1000);
-  const auto passByPass = GrowInSlices(2, -1);
-  EXPECT_TRUE(passByPass.first == atOnce.first);
-  EXPECT_GT(passByPass.second, 2 * atOnce.second);
+  const auto leafByLeaf = GrowInSlices(2, -1);  // Each slice is out of time at once.
+  EXPECT_TRUE(leafByLeaf.first == atOnce.first);
+  // A slice ends within a pass: each pass of each offspring takes a frame for each leaf left.
+  EXPECT_GT(leafByLeaf.second - atOnce.second, 2 * kIdlePasses * kLeaves / 2);
   EXPECT_TRUE(GrowInSlices(0, 4).first.empty());
 }
 
 // Each count of the growth at the most that its range takes, under the fullest crown of the level
-// table with as many offspring as an auction may ask for. The pieces, about 100 bytes each, are
-// what the growth keeps.
+// table with as many offspring as an auction may ask for: with the leaves reached as the file
+// reaches them, and as near as the settings take, far below a branch's step, so that branches step
+// past their leaves and each pass adds a piece for every leaf left. The pieces, about 100 bytes
+// each, are what the growth keeps.
 TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
   settings.MinNrOfLeaves = decltype(settings.MinNrOfLeaves)::kMost;
@@ -122,9 +132,14 @@ TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   TreeAuctionDetails fullest = LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
   fullest.NrOfTrunkOffsprings = decltype(fullest.NrOfTrunkOffsprings)::kMost;
 
-  const auto [places, frames] = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
-  EXPECT_GT(places.size(), 20'000u);
-  EXPECT_LT(places.size(), 100'000u);
+  const auto [asFiled, frames] = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
+  EXPECT_GT(asFiled.size(), 20'000u);
+  EXPECT_LT(asFiled.size(), 100'000u);
+
+  settings.MinLeafDistance = Vec2(decltype(settings.MinLeafDistance)::kLeast);
+  const auto [steppedPast, moreFrames] = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
+  EXPECT_GT(steppedPast.size(), 1'000'000u);
+  EXPECT_LT(steppedPast.size(), 3'000'000u);
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
