@@ -24,8 +24,9 @@ struct TreeSettings {
   Within<Vec2, "0..1"> MinMaxSubBranchTrunkIndex{0.5f, 1};
   Within<float, "0..10"> PerSubTrunkZOffset = 1;  // Each stands this much behind the one before.
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
-  // stop. With the most of both, ten offspring of the fullest crown take up to a tenth of a second
-  // of growth, spread over the frames, and keep up to 60,000 pieces (6 MB).
+  // stop. With the most of both, ten offspring of the fullest crown keep 80,000 pieces (8 MB) as
+  // the file reaches its leaves, and 2.1 million (200 MB) at the least MinLeafDistance, which
+  // branches step past: docs/adding_content.md.
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
   Within<float, "0..10"> EllipsRadiusOffset = 1;
