@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
+#include "galleries/red_tree/rules/tree_game_data.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
 #include "tests/galleries/red_tree/red_tree_player.h"
 
@@ -36,6 +41,66 @@ void RedTreeGrowth(benchmark::State& state) {
   meter.Report(state);
 }
 VLMR_FRAME_BENCHMARK(RedTreeGrowth)->Arg(40)->Iterations(1);
+
+// The file as written, with each of these keys given another value.
+std::string WithValues(const std::string& file,
+                       const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string text = ReadDataText(file).value();
+  for (const auto& [key, value] : values) {
+    const std::size_t start =
+        text.find_first_not_of(' ', text.find(fmt::format("\"{}\":", key)) + key.size() + 3);
+    const std::size_t end =
+        text[start] == '[' ? text.find(']', start) + 1 : text.find_first_of(",\n}", start);
+    text.replace(start, end - start, value);
+  }
+  return text;
+}
+
+// Every count of the growth at its most, as many offspring as an auction may ask for, and leaves
+// so near that branches step past them. The engine reads the system's clock, so that a slice of the
+// growth ends where its time runs out. With 0, the frames of the growth; with 1, the frames from
+// the stroke's end until the painting is judged.
+void RedTreeGrowthAtTheMost(benchmark::State& state) {
+  using Settings = TreeSettings;
+  const DataFileStandIn growth(
+      Settings::kFile,
+      WithValues(Settings::kFile,
+                 {{"MinNrOfLeaves", fmt::format("{}", decltype(Settings::MinNrOfLeaves)::kMost)},
+                  {"MaxNrOfLeaves", fmt::format("{}", decltype(Settings::MaxNrOfLeaves)::kMost)},
+                  {"SubTrunkSearchLeafMaxTryCount",
+                   fmt::format("{}", decltype(Settings::SubTrunkSearchLeafMaxTryCount)::kMost)},
+                  {"MinLeafDistance", "[0.01, 0.01]"},
+                  {"GrowIterationsBeforeStop",
+                   fmt::format("{}", decltype(Settings::GrowIterationsBeforeStop)::kMost)},
+                  {"MaxMillisecondsBeforeYield",
+                   fmt::format("{}", decltype(Settings::MaxMillisecondsBeforeYield)::kMost)}}));
+  const std::string levelsFile = "LevelData/treedata.json";
+  std::string levelsText = ReadDataText(levelsFile).value();
+  const std::size_t last = levelsText.rfind("\"NrOfTrunkOffsprings\": ");
+  levelsText.replace(last, levelsText.find(',', last) - last,
+                     fmt::format("\"NrOfTrunkOffsprings\": {}",
+                                 decltype(TreeAuctionDetails::NrOfTrunkOffsprings)::kMost));
+  const DataFileStandIn levels(levelsFile, levelsText);
+
+  MuseumDriver game({.realClock = true});
+  EnterLastAuction(game);
+  // As while the player reads the assignment, which takes longer than these frames.
+  while (Player::Manager().easel->treeBackground->LoadNextPicture()) continue;
+  Service<Graphics>().SetRasterising(true);
+  game.RunFrames();
+  const TreeCreator& creator = *Player::Manager().easel->treeCreator;
+  std::optional<FrameMeter> meter;
+  for ([[maybe_unused]] auto iteration : state) {
+    if (state.range(0) == 0) meter.emplace();
+    Player(game).Draw();
+    game.RunUntil([&] { return creator.AllTreesAreGenerated(); }, 600);
+    if (state.range(0) == 0) continue;
+    meter.emplace();
+    game.RunUntil([] { return Player::Manager().GetState() == GameState::Judging; }, 600);
+  }
+  meter->Report(state);
+}
+VLMR_FRAME_BENCHMARK(RedTreeGrowthAtTheMost)->Arg(0)->Arg(1)->Iterations(1);
 
 // The photograph, its flight and its file.
 void RedTreeKeep(benchmark::State& state) {

@@ -45,12 +45,13 @@ void GameDriver::Quit() {
 }
 
 void GameDriver::Launch() {
-  _application = std::make_unique<Application>(EngineConfig{.scenes = _options.scenes,
-                                                            .folders = Folders(),
-                                                            .time = &_time,
-                                                            .development = _options.development,
-                                                            .headless = true},
-                                               "Test", _options.size);
+  _application =
+      std::make_unique<Application>(EngineConfig{.scenes = _options.scenes,
+                                                 .folders = Folders(),
+                                                 .time = _options.realClock ? nullptr : &_time,
+                                                 .development = _options.development,
+                                                 .headless = true},
+                                    "Test", _options.size);
   Service<Graphics>().SetRasterising(_options.rasterise);
   if (_options.beforeStart) _options.beforeStart();
   _application->Start();

@@ -30,6 +30,9 @@ struct DriverOptions {
   bool development = false;
   float frameTime = 1.0f / 60;
   bool rasterise = false;  // Every frame; screenshots and captures are drawn either way.
+  // The engine reads the system's clock, so that work that is measured by the clock, such as a
+  // slice of a tree's growth, takes what it takes. Deadlines still count the frame times.
+  bool realClock = false;
   // Runs at every launch, once the Engine exists and before the first scene loads.
   std::function<void()> beforeStart;
 };

@@ -42,10 +42,11 @@ Task<> TreeCreator::GenerateOffspringTrees() {
   OffspringPlanter planter(_trunk, _crown, _settings);
   for (int i = 0; i < _crown.nrOfTrunkOffsprings; ++i) {
     Stopwatch slice(Time());
+    const auto outOfTime = [&] {
+      return slice.Seconds() * 1000 > _settings.MaxMillisecondsBeforeYield;
+    };
     Tree& tree = _trees.emplace_back(planter.PlantNext(_random));
-    while (tree.IsGrowing()) {
-      tree.GrowOnePass();
-      if (slice.Seconds() * 1000 <= _settings.MaxMillisecondsBeforeYield) continue;
+    for (tree.GrowUntil(outOfTime); tree.IsGrowing(); tree.GrowUntil(outOfTime)) {
       co_await NextFrame();
       slice.Restart();
     }

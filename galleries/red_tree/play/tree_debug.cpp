@@ -17,9 +17,9 @@ class SkeletonLines final : public Renderer {
   Bounds LocalBounds() const override { return {{-kCanvasSize, 0}, {kCanvasSize, 0}}; }
   void Draw(DrawList& list) override {
     for (const Tree& tree : _creator->Trees()) {
-      const std::vector<BranchPiece>& pieces = tree.Bones().branchPieces;
+      const auto& pieces = tree.Bones().branchPieces;
       DrawLine(list, pieces[0].pos, pieces[0].pos - pieces[0].dir * kMinPointDistance, kRootColor);
-      for (const BranchPiece& piece : std::span(pieces).subspan(1)) {
+      for (const BranchPiece& piece : std::ranges::subrange(pieces.begin() + 1, pieces.end())) {
         DrawLine(list, piece.pos, pieces[piece.parent].pos, piece.drawColor);
       }
     }

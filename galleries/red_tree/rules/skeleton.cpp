@@ -91,7 +91,7 @@ Skeleton BuildTrunk(std::span<const Vec2> points, const TreeSettings& settings) 
 
 bool CreateBranchData(Skeleton& skeleton, float maxWidthRoot, const TreeSettings& settings,
                       Random& random) {
-  std::vector<BranchPiece>& pieces = skeleton.branchPieces;
+  auto& pieces = skeleton.branchPieces;
   skeleton.branches.clear();
   for (BranchPiece& piece : pieces) {
     piece.handled = false;

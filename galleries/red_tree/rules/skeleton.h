@@ -2,6 +2,7 @@
 // branches into which they are cut. Both refer to each other by index.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <span>
 #include <vector>
@@ -38,8 +39,10 @@ struct Branch {
 };
 
 struct Skeleton {
-  std::vector<BranchPiece> branchPieces;  // The root comes first.
-  std::vector<Branch> branches;           // Without those that were dropped.
+  // The root comes first. They never move, so that a crown of a million pieces grows in slices
+  // without a pause for copying them all to a larger place.
+  std::deque<BranchPiece> branchPieces;
+  std::vector<Branch> branches;  // Without those that were dropped.
 
   // The segments on the longest way from the root to a tip.
   int Height() const;

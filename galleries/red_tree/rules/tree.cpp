@@ -1,5 +1,6 @@
 #include "galleries/red_tree/rules/tree.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -41,7 +42,7 @@ void Tree::SpreadLeaves(int count, float z, const Crown& crown, Random& random) 
 
 // A root that no leaf can pull first wanders towards them.
 void Tree::Climb(Random& random) {
-  std::vector<BranchPiece>& pieces = _skeleton.branchPieces;
+  auto& pieces = _skeleton.branchPieces;
   const auto isNearTip = [&](const Leaf& leaf) {
     return Distance(Vec2(leaf.pos), Vec2(pieces.back().pos)) < _settings->MaxLeafDistance.y;
   };
@@ -54,29 +55,30 @@ void Tree::Climb(Random& random) {
   }
 }
 
+void Tree::GrowUntil(const std::function<bool()>& outOfTime) {
+  while (IsGrowing()) {
+    GrowOneStep();
+    if (outOfTime()) return;
+  }
+}
+
 void Tree::GrowOnePass() {
-  for (Leaf& leaf : _leaves) {
-    LookAround(leaf);
-    Pull(leaf);
-  }
-  if (std::erase_if(_leaves, [](const Leaf& leaf) { return leaf.reached; }) == 0) ++_idlePasses;
+  while (_nextLeaf < _leaves.size()) GrowOneStep();
+  GrowOneStep();
+}
 
-  std::vector<BranchPiece>& pieces = _skeleton.branchPieces;
-  for (int i = 0, count = static_cast<int>(pieces.size()); i < count; ++i) {
-    if (pieces[i].growCount > 0) GrowFrom(i);
-    pieces[i].growDir = pieces[i].dir;
-    pieces[i].growCount = 0;
-  }
-
-  // The root attracts in the first pass only, so the leaves start their search again without it.
-  if (std::exchange(_rootPassed, true)) return;
-  for (Leaf& leaf : _leaves) leaf = {.pos = leaf.pos, .piecesSeen = 1};
+void Tree::GrowOneStep() {
+  if (_nextLeaf == _leaves.size()) return EndPass();
+  Leaf& leaf = _leaves[_nextLeaf++];
+  LookAround(leaf);
+  Pull(leaf);
 }
 
 void Tree::LookAround(Leaf& leaf) const {
-  const std::vector<BranchPiece>& pieces = _skeleton.branchPieces;
-  for (; leaf.piecesSeen < static_cast<int>(pieces.size()) && !leaf.reached; ++leaf.piecesSeen) {
-    const float squared = PlanarDistanceSquared(leaf.pos, pieces[leaf.piecesSeen].pos);
+  const auto& pieces = _skeleton.branchPieces;
+  auto piece = pieces.begin() + leaf.piecesSeen;
+  for (; piece != pieces.end() && !leaf.reached; ++piece, ++leaf.piecesSeen) {
+    const float squared = PlanarDistanceSquared(leaf.pos, piece->pos);
     leaf.reached = squared < _reachedSquared;
     if (squared > _withinReachSquared || (leaf.nearest && squared >= leaf.nearestSquared)) continue;
     leaf.nearest = leaf.piecesSeen;
@@ -88,7 +90,31 @@ void Tree::Pull(const Leaf& leaf) {
   if (leaf.reached || !leaf.nearest) return;
   BranchPiece& piece = _skeleton.branchPieces[*leaf.nearest];
   piece.growDir += Normalized(leaf.pos - piece.pos);
-  ++piece.growCount;
+  if (piece.growCount++ == 0) _pulled.push_back(*leaf.nearest);
+}
+
+// Every pulled piece grows one more, in the order of the pieces, and then has its own direction
+// again.
+void Tree::EndPass() {
+  _nextLeaf = 0;
+  if (std::erase_if(_leaves, [](const Leaf& leaf) { return leaf.reached; }) == 0) ++_idlePasses;
+
+  auto& pieces = _skeleton.branchPieces;
+  if (!_rootPassed) {
+    _pulled.resize(pieces.size());
+    std::iota(_pulled.begin(), _pulled.end(), 0);
+  }
+  std::ranges::sort(_pulled);
+  for (const int i : _pulled) {
+    if (pieces[i].growCount > 0) GrowFrom(i);
+    pieces[i].growDir = pieces[i].dir;
+    pieces[i].growCount = 0;
+  }
+  _pulled.clear();
+
+  // The root attracts in the first pass only, so the leaves start their search again without it.
+  if (std::exchange(_rootPassed, true)) return;
+  for (Leaf& leaf : _leaves) leaf = {.pos = leaf.pos, .piecesSeen = 1};
 }
 
 void Tree::GrowFrom(int index) {

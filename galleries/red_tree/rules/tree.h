@@ -3,11 +3,12 @@
 //
 //   OffspringPlanter planter(trunk, crown, settings);
 //   Tree tree = planter.PlantNext(random);
-//   while (tree.IsGrowing()) tree.GrowOnePass();
+//   while (tree.IsGrowing()) tree.GrowUntil(outOfTime);  // A slice each frame.
 //
 // All draws are made when a tree is planted, so it is the same however its passes are spread out.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "galleries/red_tree/rules/skeleton.h"
@@ -28,6 +29,10 @@ class Tree {
        const TreeSettings& settings, Random& random);
 
   bool IsGrowing() const { return _idlePasses < _settings->GrowIterationsBeforeStop; }
+  // Grows until the tree stops or `outOfTime` answers true, which it asks after each leaf and at
+  // the end of each pass; a pass cut short goes on where it stopped at the next call.
+  void GrowUntil(const std::function<bool()>& outOfTime);
+  // The present pass, or what is left of it.
   void GrowOnePass();
   // See CreateBranchData.
   bool CutIntoBranches(Random& random);
@@ -47,13 +52,21 @@ class Tree {
 
   void SpreadLeaves(int count, float z, const Crown& crown, Random& random);
   void Climb(Random& random);
+  // The next leaf of the pass, or the pass's end once every leaf has pulled.
+  void GrowOneStep();
   void LookAround(Leaf& leaf) const;
   void Pull(const Leaf& leaf);
+  void EndPass();
   void GrowFrom(int index);
 
   const TreeSettings* _settings;
   Skeleton _skeleton;
   std::vector<Leaf> _leaves;
+  std::size_t _nextLeaf = 0;  // Of the present pass.
+  // The pieces that leaves pull in the present pass, and so grow at its end. Only they, and in
+  // the first pass the root's climb, have a direction to grow in other than their own, so a pass
+  // costs what its leaves cost however many pieces the tree has.
+  std::vector<int> _pulled;
   float _startWidth;
   float _reachedSquared = 0;
   float _withinReachSquared = 0;

@@ -24,8 +24,9 @@ struct TreeSettings {
   Within<Vec2, "0..1"> MinMaxSubBranchTrunkIndex{0.5f, 1};
   Within<float, "0..10"> PerSubTrunkZOffset = 1;  // Each stands this much behind the one before.
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
-  // stop. With the most of both, ten offspring of the fullest crown take up to a tenth of a second
-  // of growth, spread over the frames, and keep up to 60,000 pieces (6 MB).
+  // stop. With the most of both, ten offspring of the fullest crown keep 80,000 pieces (8 MB) as
+  // the file reaches its leaves, and 2.1 million (200 MB) at the least MinLeafDistance, which
+  // branches step past: docs/adding_content.md.
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
   Within<float, "0..10"> EllipsRadiusOffset = 1;
@@ -37,7 +38,8 @@ struct TreeSettings {
   Within<float, "0.01..5"> BranchLength = 1;
   Within<Vec3, "-0.5..0.5"> GrowOffset;  // Added to a unit direction, which it can never undo.
   Within<int, "1..500"> GrowIterationsBeforeStop = 100;
-  // A slice of growth ends after the pass that passes this, so that it yields within a frame.
+  // A slice of growth ends after the leaf, or the end of a pass, that passes this, so that it
+  // yields within a frame.
   Within<float, "1..10"> MaxMillisecondsBeforeYield = 10;
 
   // Their branches.

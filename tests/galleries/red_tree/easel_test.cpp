@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/audio/sound_probe.h"
 #include "engine/input/collider.h"
 #include "engine/localisation/localization.h"
@@ -72,10 +74,15 @@ TEST_F(RedTreeTest, TheSameStrokeGivesTheSamePaintingAtAnyFrameRate) {
   EXPECT_TRUE(Painting() == first);
 }
 
-// Answers the pieces of all offspring, and the number of frames that they took.
-std::pair<std::vector<Vec3>, std::int64_t> Grow(const TreeSettings& settings,
-                                                const TreeAuctionDetails& auction,
-                                                const std::vector<Vec2>& stroke) {
+struct Grown {
+  std::vector<Vec3> places;  // Of the pieces of all offspring.
+  std::int64_t frames = 0;   // Until the whole tree was drawn.
+  float reach = 0;           // The furthest that its wood lies from the middle of the canvas.
+  std::vector<std::string> errors;
+};
+
+Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
+           const std::vector<Vec2>& stroke) {
   GameDriver game;
   Random random(7);
   SceneObject& object = CreateObject("Tree");
@@ -86,32 +93,49 @@ std::pair<std::vector<Vec3>, std::int64_t> Grow(const TreeSettings& settings,
   creator.onTreeFullyGrown.Connect(object, [&grown] { grown = true; });
   creator.SetTreeCreatorParameters(auction);
   creator.GenerateAndDrawTree(stroke);
-  game.RunUntil([&grown] { return grown; }, 30);
+  game.RunUntil([&grown] { return grown; }, 60);
 
-  std::vector<Vec3> places;
+  Grown result{.frames = Time().Frame(), .errors = game.Log().TakeErrors()};
   for (const Tree& tree : creator.Trees()) {
-    for (const BranchPiece& piece : tree.Bones().branchPieces) places.push_back(piece.pos);
+    for (const BranchPiece& piece : tree.Bones().branchPieces) result.places.push_back(piece.pos);
   }
-  return {places, Time().Frame()};
+  for (const BranchRenderer* branch : Branches()) {
+    const Bounds bounds = branch->LocalBounds();
+    for (const Vec3& corner : {bounds.min, bounds.max}) {
+      const float reach = Length(Vec2(corner));
+      if (!(reach <= result.reach)) result.reach = reach;  // Not a number, too.
+    }
+  }
+  return result;
 }
 
-std::pair<std::vector<Vec3>, std::int64_t> GrowInSlices(int offspring, float milliseconds) {
+constexpr int kLeaves = 20, kIdlePasses = 30;
+
+// With leaves so near that branches step past them, so that every pass looks at every leaf.
+Grown GrowInSlices(int offspring, float milliseconds) {
   auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.MinNrOfLeaves = kLeaves;
+  settings.MaxNrOfLeaves = kLeaves;
+  settings.MinLeafDistance = Vec2(decltype(settings.MinLeafDistance)::kLeast);
+  settings.GrowIterationsBeforeStop = kIdlePasses;
   settings.MaxMillisecondsBeforeYield = milliseconds;
   return Grow(settings, {.NrOfTrunkOffsprings = offspring}, {{0, 1}, {0, 1.1f}});
 }
 
 TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
   const auto atOnce = GrowInSlices(2, 1000);
-  const auto passByPass = GrowInSlices(2, -1);
-  EXPECT_TRUE(passByPass.first == atOnce.first);
-  EXPECT_GT(passByPass.second, 2 * atOnce.second);
-  EXPECT_TRUE(GrowInSlices(0, 4).first.empty());
+  const auto leafByLeaf = GrowInSlices(2, -1);  // Each slice is out of time at once.
+  EXPECT_TRUE(leafByLeaf.places == atOnce.places);
+  // A slice ends within a pass: each pass of each offspring takes a frame for each leaf left.
+  EXPECT_GT(leafByLeaf.frames - atOnce.frames, 2 * kIdlePasses * kLeaves / 2);
+  EXPECT_TRUE(GrowInSlices(0, 4).places.empty());
 }
 
 // Each count of the growth at the most that its range takes, under the fullest crown of the level
-// table with as many offspring as an auction may ask for. The pieces, about 100 bytes each, are
-// what the growth keeps.
+// table with as many offspring as an auction may ask for: with the leaves reached as the file
+// reaches them, and as near as the settings take, far below a branch's step, so that branches step
+// past their leaves and each pass adds a piece for every leaf left. The pieces, about 100 bytes
+// each, are what the growth keeps.
 TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
   settings.MinNrOfLeaves = decltype(settings.MinNrOfLeaves)::kMost;
@@ -122,9 +146,93 @@ TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   TreeAuctionDetails fullest = LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
   fullest.NrOfTrunkOffsprings = decltype(fullest.NrOfTrunkOffsprings)::kMost;
 
-  const auto [places, frames] = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
-  EXPECT_GT(places.size(), 20'000u);
-  EXPECT_LT(places.size(), 100'000u);
+  const Grown asFiled = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
+  EXPECT_GT(asFiled.places.size(), 20'000u);
+  EXPECT_LT(asFiled.places.size(), 100'000u);
+
+  settings.MinLeafDistance = Vec2(decltype(settings.MinLeafDistance)::kLeast);
+  const Grown steppedPast = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
+  EXPECT_GT(steppedPast.places.size(), 1'000'000u);
+  EXPECT_LT(steppedPast.places.size(), 3'000'000u);
+  EXPECT_LT(steppedPast.reach, 40);
+  EXPECT_THAT(asFiled.errors, testing::IsEmpty());
+  EXPECT_THAT(steppedPast.errors, testing::IsEmpty());
+}
+
+// The file's growth with the field at its least, and at its most.
+template <typename Number>
+void AddBounds(std::vector<std::pair<std::string, TreeSettings>>& rows, std::string_view name,
+               Number TreeSettings::*field) {
+  for (const auto bound : {Number::kLeast, Number::kMost}) {
+    auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+    settings.*field = typename Number::Value(bound);
+    rows.emplace_back(fmt::format("{} at {}", name, bound), settings);
+  }
+}
+
+// Each field on its own, with the crown of the level table's last auction: the tree grows, is
+// drawn, and its wood is finite. How far each bound takes the crown is told in the guide.
+TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
+  std::vector<std::pair<std::string, TreeSettings>> rows;
+  using S = TreeSettings;
+  AddBounds(rows, "StartTrunkMinMaxAngle", &S::StartTrunkMinMaxAngle);
+  AddBounds(rows, "TrunkGroundAndLineThicknessMinMax", &S::TrunkGroundAndLineThicknessMinMax);
+  AddBounds(rows, "MinMaxSubBranchTrunkIndex", &S::MinMaxSubBranchTrunkIndex);
+  AddBounds(rows, "PerSubTrunkZOffset", &S::PerSubTrunkZOffset);
+  AddBounds(rows, "MinNrOfLeaves", &S::MinNrOfLeaves);
+  AddBounds(rows, "MaxNrOfLeaves", &S::MaxNrOfLeaves);
+  AddBounds(rows, "EllipsRadiusOffset", &S::EllipsRadiusOffset);
+  AddBounds(rows, "SubTrunkSearchLeafMaxTryCount", &S::SubTrunkSearchLeafMaxTryCount);
+  AddBounds(rows, "SubTrunkGrowDirMinMaxAngle", &S::SubTrunkGrowDirMinMaxAngle);
+  AddBounds(rows, "MinLeafDistance", &S::MinLeafDistance);
+  AddBounds(rows, "MaxLeafDistance", &S::MaxLeafDistance);
+  AddBounds(rows, "BranchLength", &S::BranchLength);
+  AddBounds(rows, "GrowOffset", &S::GrowOffset);
+  AddBounds(rows, "GrowIterationsBeforeStop", &S::GrowIterationsBeforeStop);
+  AddBounds(rows, "MaxMillisecondsBeforeYield", &S::MaxMillisecondsBeforeYield);
+  AddBounds(rows, "MinAmountOfBranchPieces", &S::MinAmountOfBranchPieces);
+  AddBounds(rows, "MinimumBranchThickness", &S::MinimumBranchThickness);
+  AddBounds(rows, "SubTrunkAreaMultiplier", &S::SubTrunkAreaMultiplier);
+  AddBounds(rows, "SubTrunkAreaMultiplier2", &S::SubTrunkAreaMultiplier2);
+  AddBounds(rows, "DeltaGrowTrunk", &S::DeltaGrowTrunk);
+  AddBounds(rows, "DeltaGrowBranches", &S::DeltaGrowBranches);
+  AddBounds(rows, "GrowTrunkSegmentStep", &S::GrowTrunkSegmentStep);
+  AddBounds(rows, "GrowOffspringSegmentStep", &S::GrowOffspringSegmentStep);
+  AddBounds(rows, "LongestTrunkReveal", &S::LongestTrunkReveal);
+  AddBounds(rows, "LongestCrownReveal", &S::LongestCrownReveal);
+  AddBounds(rows, "PerBranchZOffset", &S::PerBranchZOffset);
+  AddBounds(rows, "Gnarl", &S::Gnarl);
+  const TreeAuctionDetails last =
+      LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
+  // Where the first chain of an offspring is too short, it has no branch and is left out, told.
+  const std::set<std::string> leftOut = {"GrowIterationsBeforeStop at 1",
+                                         "MinAmountOfBranchPieces at 100"};
+  for (const auto& [name, settings] : rows) {
+    SCOPED_TRACE(name);
+    const Grown grown = Grow(settings, last, {{0, -5}, {1, -2}, {-1, 1}});
+    EXPECT_FALSE(grown.places.empty());
+    EXPECT_LT(grown.reach, 1e6f);
+    if (leftOut.contains(name)) {
+      EXPECT_THAT(grown.errors, testing::Each("No root for offspring????"));
+    } else {
+      EXPECT_THAT(grown.errors, testing::IsEmpty());
+    }
+  }
+
+  // And the crown of an auction at each corner of its ranges.
+  const auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  for (const float origin : {decltype(LevelVector::x)::kLeast, decltype(LevelVector::x)::kMost}) {
+    for (const float radius : {decltype(LevelVector::x)::kLeast, decltype(LevelVector::x)::kMost}) {
+      SCOPED_TRACE(fmt::format("LeafOrigin at {}, LeafRadius at {}", origin, radius));
+      TreeAuctionDetails auction = last;
+      auction.LeafOrigin = {origin, origin, origin};
+      auction.LeafRadius = {radius, radius};
+      const Grown grown = Grow(settings, auction, {{0, -5}, {1, -2}, {-1, 1}});
+      EXPECT_FALSE(grown.places.empty());
+      EXPECT_LT(grown.reach, 1e6f);
+      EXPECT_THAT(grown.errors, testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/storage/data_file.h"
 #include "galleries/red_tree/rules/branch_strip.h"
 #include "galleries/red_tree/rules/stroke.h"
@@ -38,7 +40,10 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
   for (int idle = 0, first = 0; idle < settings.GrowIterationsBeforeStop; first = 1) {
     std::map<std::size_t, Vec3> pulls;
     const auto isReached = [&](const Vec3& leaf) {
-      const auto squared = [&](std::size_t i) { return Dot(leaf - places[i], leaf - places[i]); };
+      const auto squared = [&](std::size_t i) {
+        const Vec2 between(leaf - places[i]);
+        return Dot(between, between);
+      };
       std::optional<std::size_t> nearest;
       for (std::size_t i = first; i < places.size(); ++i) {
         if (squared(i) < reached * reached) return true;
@@ -59,23 +64,67 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
   return places;
 }
 
-TEST(Tree, GrowsAsIfEveryLeafLookedAtEveryPiece) {
-  const TreeSettings settings{.SubTrunkSearchLeafMaxTryCount = 0,
-                              .MinLeafDistance = {0.2f, 0.4f},
-                              .BranchLength = 0.25f,
-                              .GrowOffset = {0, 0.1f, 0},
-                              .GrowIterationsBeforeStop = 25};
-  const Crown crown{1, {0, 2, 0}, {5, 3}};
-  for (int seed = 0; seed < 10; ++seed) {
+// Any row of the growth's numbers within their ranges, with a crown about the canvas. Leaves that
+// branches step past, which pull on until the tree stops, come often.
+std::pair<TreeSettings, Crown> AnyGrowth(Random& rows) {
+  const auto any = [&rows](auto field) {
+    return rows.Float(decltype(field)::kLeast, decltype(field)::kMost);
+  };
+  const auto anyPair = [&](auto field) { return Vec2(any(field), any(field)); };
+  TreeSettings settings;
+  settings.EllipsRadiusOffset = any(settings.EllipsRadiusOffset);
+  settings.MinLeafDistance = rows.Int(0, 2) == 0 ? Vec2(0.01f, rows.Float(0.01f, 0.1f))
+                                                 : anyPair(settings.MinLeafDistance);
+  settings.MaxLeafDistance = anyPair(settings.MaxLeafDistance);
+  settings.BranchLength = any(settings.BranchLength);
+  settings.GrowOffset = Vec3(anyPair(settings.GrowOffset), any(settings.GrowOffset));
+  settings.GrowIterationsBeforeStop = rows.Int(1, 40);
+  const Crown crown{
+      1, {rows.Float(-5, 5), rows.Float(-5, 5), 0}, {rows.Float(0, 9), rows.Float(0, 7)}};
+  return {settings, crown};
+}
+
+TEST(Tree, GrowsAsIfEveryLeafLookedAtEveryPieceInEveryPass) {
+  Random rows(5);
+  for (int row = 0; row < 200; ++row) {
+    auto [settings, crown] = AnyGrowth(rows);
+    settings.SubTrunkSearchLeafMaxTryCount = 0;  // The plain growth has no climb.
+    const int seed = row, leaves = rows.Int(1, 80);
     Random random(seed), same(seed);
-    Tree tree(60, {0, 0, 1}, 1, crown, settings, random);
+    Tree tree(leaves, {0, 0, 1}, 1, crown, settings, random);
     while (tree.IsGrowing()) tree.GrowOnePass();
     std::vector<Vec3> places;
     for (const BranchPiece& piece : tree.Bones().branchPieces) places.push_back(piece.pos);
 
-    EXPECT_GT(places.size(), 100u);
-    EXPECT_TRUE(places == GrowPlainly(60, {0, 0, 1}, crown, settings, same)) << seed;
+    ASSERT_TRUE(places == GrowPlainly(leaves, {0, 0, 1}, crown, settings, same)) << row;
     EXPECT_EQ(random, same);
+  }
+}
+
+// Each of the pieces of a tree, by place, direction and parent.
+std::vector<std::tuple<Vec3, Vec3, int>> PiecesOf(const Tree& tree) {
+  std::vector<std::tuple<Vec3, Vec3, int>> pieces;
+  for (const BranchPiece& piece : tree.Bones().branchPieces)
+    pieces.emplace_back(piece.pos, piece.dir, piece.parent);
+  return pieces;
+}
+
+TEST(Tree, GrowsTheSameWhereverItsPassesAreCut) {
+  Random rows(9), cuts(3);
+  for (int row = 0; row < 200; ++row) {
+    auto [settings, crown] = AnyGrowth(rows);
+    settings.SubTrunkSearchLeafMaxTryCount = rows.Int(0, 60);
+    settings.SubTrunkGrowDirMinMaxAngle = Vec2(rows.Float(0, 180), rows.Float(0, 180));
+    const int leaves = rows.Int(1, 80);
+    Random random(row), same(row);
+    Tree whole(leaves, {0, -3, 1}, 1, crown, settings, random);
+    Tree cut(leaves, {0, -3, 1}, 1, crown, settings, same);
+    while (whole.IsGrowing()) whole.GrowOnePass();
+    // Cut after any leaf, or at the end of a pass.
+    while (cut.IsGrowing()) cut.GrowUntil([&] { return cuts.Int(0, 4) == 0; });
+
+    ASSERT_TRUE(PiecesOf(cut) == PiecesOf(whole)) << row;
+    EXPECT_EQ(cut.LeavesLeft(), whole.LeavesLeft());
   }
 }
 
