@@ -13,8 +13,10 @@ namespace {
 
 // An entrance's arrow keeps a least width that is worth a finger, 0.3 world units with its rim
 // (entrance_button.cpp), and its tap area is two cells along the side, as far as the next lane.
-// Where two cells are narrower than the arrow, an arrow reaches into its neighbour's area, and a
-// press on it sends the neighbour's cube: 33 cells on a painting 5 wide.
+// Where two cells are narrower than the arrow, an arrow reaches beyond its own area: into its
+// neighbour's, where a press sends the neighbour's cube, or, beside the one lane of a grid of 3,
+// past the end of its own, where a press sends none. So 33 cells fit on a painting 5 wide, and a
+// grid of 3 on one of 1.5 arrows, the least painting (bw_details.h).
 constexpr float kLeastArrowWidth = 0.3025f;
 
 int MostCells(float worldSize) { return FloorToInt(2 * worldSize / kLeastArrowWidth); }

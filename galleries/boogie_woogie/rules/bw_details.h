@@ -30,8 +30,9 @@ struct BwDetails {
   Vec2i nrOfCells{11, 11};
   // World units. The grid's cells are limited by it (bw_details.cpp), and the generation of a row
   // that asks for every bound at once on those of 5.29, 34 each way, keeps within its 8 ms; the
-  // painting then still fits every shape of window beside its counters and buttons.
-  Within<Vec2, "0.45..5.29"> worldSize{5, 5};
+  // painting then still fits every shape of window beside its counters and buttons. The least
+  // leaves the arrows of the least grid, 3 cells, their room: one and a half arrow widths.
+  Within<Vec2, "0.45375..5.29"> worldSize{5, 5};
   Within<Vec3, "-20..20"> Position;  // World units, in sight of the camera.
 
   std::shared_ptr<const BWColorPalette> ColorPalette;  // Filled in when the level opens.

@@ -263,21 +263,30 @@ TEST_F(BoogieWoogieGallery, EveryControlCanBeTappedInEveryShapeOfWindow) {
 }
 
 // As many cells as leave each arrow room beside the next, on the usual painting and on the largest,
-// whose counter shows the most moves: in every shape of window the painting and its arrows lie on
-// the screen and clear of the counters and buttons, a press anywhere on an arrow reaches its own
-// entrance, the counter's number fits its box, and the solution is played by tapping.
+// whose counter shows the most moves, and the least grid on the least painting: in every shape of
+// window the painting and its arrows lie on the screen and clear of the counters and buttons, a
+// press anywhere on an arrow reaches its own entrance, the counter's number fits its box, and the
+// solution is played by tapping.
 TEST_F(BoogieWoogieGallery, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTapping) {
-  for (const char* row : {R"({"nrOfCells": [33, 33], "verFullLaneCount": 16,
+  const std::pair<const char*, std::size_t> rows[] = {
+      {R"({"nrOfCells": [33, 33], "verFullLaneCount": 16, "horFullLaneCount": 16,
+          "nrOfRedCrossings": 20, "nrOfWhiteCrossings": 20, "nrOfTargets": 4,
+          "maxNrOfCrossingsPerTarget": 3})",
+       64},
+      {R"({"worldSize": [5.29, 5.29], "nrOfCells": [34, 34], "verFullLaneCount": 16,
           "horFullLaneCount": 16, "nrOfRedCrossings": 20, "nrOfWhiteCrossings": 20,
-          "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
-                          R"({"worldSize": [5.29, 5.29], "nrOfCells": [34, 34],
-          "verFullLaneCount": 16, "horFullLaneCount": 16, "nrOfRedCrossings": 20,
-          "nrOfWhiteCrossings": 20, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3,
-          "ExtraMoves": 995})"}) {
+          "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3, "ExtraMoves": 995})",
+       64},
+      {R"({"worldSize": [0.45375, 0.45375], "nrOfCells": [3, 3], "verFullLaneCount": 1,
+          "horFullLaneCount": 1, "nrOfRedCrossings": 1, "nrOfTargets": 2,
+          "maxNrOfCrossingsPerTarget": 1})",
+       4}};
+  for (const auto& [row, entrances] : rows) {
     SCOPED_TRACE(row);
     Open(FromJson<BwDetails>(Json::Parse(row)));
     player.AwaitLevel();
-    ASSERT_EQ(Model().Entrances.size(), 64u);
+    ASSERT_EQ(Model().Entrances.size(), entrances);
+    ASSERT_FALSE(Model().TargetsData.empty());
     for (const Vec2i& size :
          {Vec2i(1024, 768), Vec2i(2560, 1080), Vec2i(720, 1280), Vec2i(900, 800)}) {
       game.Resize(size);

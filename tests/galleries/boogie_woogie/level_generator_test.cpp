@@ -12,6 +12,7 @@ namespace vlmr::ZeduzeDuraru {
 namespace {
 
 using enum TileState;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -251,7 +252,7 @@ TEST_F(LevelGeneratorTest, TheSearchesFindWhatTheyLookFor) {
 TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
   for (
       const char* row :
-      {R"({"horFullLaneCount": 1, "worldSize": [0.46, 0.46], "nrOfCells": [3, 3]})",
+      {R"({"horFullLaneCount": 1, "worldSize": [0.45375, 0.45375], "nrOfCells": [3, 3]})",
        R"({"horFullLaneCount": 1, "worldSize": [5.29, 5.29], "nrOfCells": [34, 34]})",
        R"({"horFullLaneCount": 1, "ExtraMoves": 998})",
        R"({"horFullLaneCount": 1, "ExtraMoves": 996, "nrOfTargets": 3})",
@@ -265,7 +266,7 @@ TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
         // What the screen cannot show: arrows that reach into the next one's tap area.
         R"({"horFullLaneCount": 1, "nrOfCells": [35, 11]})",
         R"({"horFullLaneCount": 1, "worldSize": [5, 1]})",
-        R"({"horFullLaneCount": 1, "worldSize": [0.45, 0.45], "nrOfCells": [3, 3]})",
+        R"({"horFullLaneCount": 1, "worldSize": [0.4537, 0.4537], "nrOfCells": [3, 3]})",
         // A painting beyond the screen, and a grid beyond what is generated in a frame's time.
         R"({"horFullLaneCount": 1, "worldSize": [5.3, 5], "nrOfCells": [11, 11]})",
         R"({"horFullLaneCount": 1, "worldSize": [5.4, 5.4], "nrOfCells": [35, 35]})",
@@ -289,6 +290,22 @@ TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
               {"MoveCrossingToEntranceOnTargetFilledCommand": {"EntranceToMoveTo": 2}}]})"}) {
     EXPECT_THROW(FromJson<BwDetails>(Json::Parse(row)), JsonError) << row;
   }
+}
+
+// A painting too small for the least grid is told once, at its size, which keeps its default; the
+// row is then the level that it asks for on the usual painting.
+TEST_F(LevelGeneratorTest, APaintingBelowTheLeastIsToldAtItsSizeAndTheRowPlays) {
+  const DataFileStandIn standIn(BWLevelData::kFile, R"({"levels": [{"horFullLaneCount": 2},
+      {"worldSize": [0.45, 0.45], "nrOfCells": [3, 3], "horFullLaneCount": 1}]})");
+  const BwDetails row = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("levels[1].worldSize"),
+                                                  HasSubstr("from 0.45375 to 5.29"))));
+  EXPECT_EQ(row.worldSize, Vec2(5, 5));
+  BWPaintingModel model = generator.Generate(row, 3, 1);
+  ASSERT_EQ(Vec2i(model.GetWidth(), model.GetHeight()), Vec2i(3, 3));
+  ASSERT_EQ(model.TargetsData.size(), 1u);
+  EXPECT_TRUE(
+      PlayerFills(model, model.TargetsEntrances[0], model.GetCellFromIndex(model.TargetsData[0])));
 }
 
 // The generator leaves out what the grid has no room for. Such a row is read, and gives the level
