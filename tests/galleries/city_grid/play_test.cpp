@@ -343,6 +343,52 @@ TEST_F(CityOfTheFastestCars, EveryCarFadesAtTheEndsOfItsLaneAndTheLevelIsPlayed)
   EXPECT_THAT(game.Log().Warnings(), IsEmpty());
 }
 
+// Every level as small as a level may be: three rows.
+struct TheFewestRows {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile, std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
+                                                 std::regex(R"("Rows": [0-9]+)"), R"("Rows": 2)")};
+};
+class CityOfTheFewestRows : private TheFewestRows, public City {};
+
+// Such a level has no room for the letters of its line, as on five rows, and is played as any.
+TEST_F(CityOfTheFewestRows, ALevelOfThreeRowsIsPlayedBySwipes) {
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  for (const int level : {0, 13, 24}) {
+    Open(level);
+    ASSERT_EQ(bot.Grid().Rows(), 3);
+    bot.PlayLevel();
+    EXPECT_EQ(bot.Level(), level + 1);
+  }
+  EXPECT_THAT(game.Log().TakeErrors(), testing::Each(HasSubstr("spawn positions")));
+}
+
+// Every car at the least speed that a float holds.
+struct TheStandingCars {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile, std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
+                                                 std::regex(R"("CarSpeed": [0-9.]+)"),
+                                                 R"("CarSpeed": -3.4028234663852886e38)")};
+};
+class CityOfTheStandingCars : private TheStandingCars, public City {};
+
+// At no speed, or below, each car stands where its lane started it, and the level is played.
+TEST_F(CityOfTheStandingCars, EveryCarStandsWhereItStartedAndTheLevelIsPlayed) {
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  Open(13);
+  std::map<const CarBehaviour*, Vec3> started;
+  for (const CarBehaviour* car : TheWorld().FindAll<CarBehaviour>()) {
+    started[car] = car->Object().Position();
+  }
+  ASSERT_FALSE(started.empty());
+  game.RunFor(3);
+  for (const auto& [car, place] : started) EXPECT_EQ(car->Object().Position(), place);
+  bot.PlayLevel();
+  EXPECT_EQ(bot.Level(), 14);
+  EXPECT_THAT(game.Log().Warnings(), IsEmpty());
+  EXPECT_THAT(game.Log().Errors(), IsEmpty());
+}
+
 TEST_F(City, ThePoemComesInThePlayersLanguageAndAKeyWaitsForItsLastLine) {
   Service<Localization>().SetLanguage("fr");
   Open(7);
