@@ -63,7 +63,8 @@ struct BwDetails {
 
   std::vector<std::string> storyTexts;  // Terms.
   bool isNight = false, isRaining = false;
-  Within<int, "0..100"> overrideNiveauForAudio = 0;  // The music's LevelIndex runs to 100.
+  // The music's LevelIndex runs from 0 to 100, and plays a number beyond at its nearer end.
+  int overrideNiveauForAudio = 0;
 
   VLMR_FIELDS(SeedOverwrite, CrossingSeedOffset, PreLevelCommands, PostLevelCommands, CustomData,
               nrOfCells, worldSize, Position, verFullLaneCount, verPartialLaneCount,

@@ -5,6 +5,7 @@
 #include "engine/storage/data_file.h"
 #include "galleries/boogie_woogie/rules/backdrop_areas.h"
 #include "galleries/boogie_woogie/rules/seed_search.h"
+#include "galleries/boogie_woogie/view/bw_settings.h"
 #include "tests/galleries/boogie_woogie/test_boards.h"
 #include "tests/support/log_capture.h"
 
@@ -289,6 +290,18 @@ TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
         R"({"horFullLaneCount": 1, "horPartialLaneCount": 1, "CustomData": [
               {"MoveCrossingToEntranceOnTargetFilledCommand": {"EntranceToMoveTo": 2}}]})"}) {
     EXPECT_THROW(FromJson<BwDetails>(Json::Parse(row)), JsonError) << row;
+  }
+}
+
+// A band in which the arrows do not lie within their tap areas, or in which those of the largest
+// painting reach the counters.
+TEST(BWVisualSettings, ABandTooThinOrTooWideForTheArrowsIsToldAndKeepsItsDefault) {
+  for (const char* band : {"0.15", "0.624"}) {
+    LogCapture log;
+    const DataFileStandIn standIn(BWVisualSettings::kFile,
+                                  std::string(R"({"frameThickness": )") + band + "}");
+    EXPECT_EQ(LoadData<BWVisualSettings>(BWVisualSettings::kFile).frameThickness, 0.45f) << band;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("frameThickness"))) << band;
   }
 }
 
