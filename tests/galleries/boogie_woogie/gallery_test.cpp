@@ -302,7 +302,8 @@ struct FrameOf : testing::WithParamInterface<float> {
 class BoogieWoogieFramed : public FrameOf, public BoogieWoogieGallery {};
 
 // As many cells as leave each arrow room beside the next, on the usual painting and on the largest,
-// whose counter shows the most moves, and the least grid on the least painting: in every shape of
+// whose counter shows the most moves, the fewest cells of the table, whose arrows are the widest,
+// and the least grid on the least painting: in every shape of
 // window the painting and its arrows lie on the screen and clear of the counters and buttons, a
 // press anywhere on an arrow reaches its own entrance, the counter's number fits its box, and the
 // solution is played by tapping.
@@ -317,6 +318,9 @@ TEST_P(BoogieWoogieFramed, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTappi
           "horFullLaneCount": 16, "nrOfRedCrossings": 20, "nrOfWhiteCrossings": 20,
           "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3, "ExtraMoves": 995})",
        64},
+      {R"({"verFullLaneCount": 5, "horFullLaneCount": 5, "nrOfRedCrossings": 10, "nrOfTargets": 4,
+          "maxNrOfCrossingsPerTarget": 3})",
+       20},
       {R"({"worldSize": [0.45375, 0.45375], "nrOfCells": [3, 3], "verFullLaneCount": 1,
           "horFullLaneCount": 1, "nrOfRedCrossings": 1, "nrOfTargets": 2,
           "maxNrOfCrossingsPerTarget": 1})",
@@ -358,7 +362,7 @@ TEST_P(BoogieWoogieFramed, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTappi
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, BoogieWoogieFramed, testing::Values(0.15125f, 0.45f, 0.623f));
+INSTANTIATE_TEST_SUITE_P(Bands, BoogieWoogieFramed, testing::Values(0.2125f, 0.45f, 0.623f));
 
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
   Random random(3);

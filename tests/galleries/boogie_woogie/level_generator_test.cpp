@@ -296,7 +296,7 @@ TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
 // A band in which the arrows do not lie within their tap areas, or in which those of the largest
 // painting reach the counters.
 TEST(BWVisualSettings, ABandTooThinOrTooWideForTheArrowsIsToldAndKeepsItsDefault) {
-  for (const char* band : {"0.15", "0.624"}) {
+  for (const char* band : {"0.21", "0.624"}) {
     LogCapture log;
     const DataFileStandIn standIn(BWVisualSettings::kFile,
                                   std::string(R"({"frameThickness": )") + band + "}");
