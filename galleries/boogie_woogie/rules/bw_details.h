@@ -33,7 +33,9 @@ struct BwDetails {
   // painting then still fits every shape of window beside its counters and buttons. The least
   // leaves the arrows of the least grid, 3 cells, their room: one and a half arrow widths.
   Within<Vec2, "0.45375..5.29"> worldSize{5, 5};
-  Within<Vec3, "-20..20"> Position;  // World units, in sight of the camera.
+  // World units: where the largest painting stands, and in depth between the camera's planes
+  // (bw_details.cpp).
+  Vec3 Position;
 
   std::shared_ptr<const BWColorPalette> ColorPalette;  // Filled in when the level opens.
 
@@ -94,7 +96,7 @@ struct BwDetails {
 
 // Reads the record, and then what indexes the level that the record builds: a hand-placed
 // crossing beyond the grid, an entrance to skip that no seed builds, and a move to an entrance that
-// some seed lacks are each told and left out.
+// some seed lacks are each told and left out. A place out of view keeps its default.
 void ReadJson(const Json& json, BwDetails& details, Reading& reading);
 
 struct BWLevelData : MiniGameLevelData {

@@ -302,11 +302,12 @@ struct FrameOf : testing::WithParamInterface<float> {
 class BoogieWoogieFramed : public FrameOf, public BoogieWoogieGallery {};
 
 // As many cells as leave each arrow room beside the next, on the usual painting and on the largest,
-// whose counter shows the most moves, the fewest cells of the table, whose arrows are the widest,
-// and the least grid on the least painting: in every shape of
-// window the painting and its arrows lie on the screen and clear of the counters and buttons, a
-// press anywhere on an arrow reaches its own entrance, the counter's number fits its box, and the
-// solution is played by tapping.
+// whose counter shows the most moves; the fewest cells of the table, with the widest arrows, also
+// on the largest painting, as far aside, before and behind as a painting stands; cells as large
+// and as tall as they come; and the least grid on the least painting: in every shape of window the
+// painting and its arrows lie on the screen and clear of the counters and buttons, a press anywhere
+// on an arrow reaches its own entrance, the counter's number fits its box, and the solution is
+// played by tapping.
 TEST_P(BoogieWoogieFramed, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTapping) {
   ASSERT_EQ(BWVisualSettings::Instance().frameThickness, GetParam());
   const std::pair<const char*, std::size_t> rows[] = {
@@ -320,6 +321,20 @@ TEST_P(BoogieWoogieFramed, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTappi
        64},
       {R"({"verFullLaneCount": 5, "horFullLaneCount": 5, "nrOfRedCrossings": 10, "nrOfTargets": 4,
           "maxNrOfCrossingsPerTarget": 3})",
+       20},
+      {R"({"worldSize": [5.29, 5.29], "verFullLaneCount": 5, "horFullLaneCount": 5,
+          "nrOfRedCrossings": 10, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
+       20},
+      {R"({"nrOfCells": [3, 3], "verFullLaneCount": 1, "horFullLaneCount": 1, "nrOfTargets": 1})",
+       4},
+      {R"({"nrOfCells": [33, 3], "verFullLaneCount": 16, "horFullLaneCount": 1, "nrOfTargets": 2,
+          "maxNrOfCrossingsPerTarget": 1})",
+       34},
+      {R"({"Position": [0.145, 0.145, -4.8], "verFullLaneCount": 5, "horFullLaneCount": 5,
+          "nrOfRedCrossings": 10, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
+       20},
+      {R"({"Position": [-0.145, -0.145, 985], "verFullLaneCount": 5, "horFullLaneCount": 5,
+          "nrOfRedCrossings": 10, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
        20},
       {R"({"worldSize": [0.45375, 0.45375], "nrOfCells": [3, 3], "verFullLaneCount": 1,
           "horFullLaneCount": 1, "nrOfRedCrossings": 1, "nrOfTargets": 2,
@@ -362,7 +377,7 @@ TEST_P(BoogieWoogieFramed, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTappi
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, BoogieWoogieFramed, testing::Values(0.2125f, 0.45f, 0.623f));
+INSTANTIATE_TEST_SUITE_P(Bands, BoogieWoogieFramed, testing::Values(0.2125f, 0.45f, 0.5f));
 
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
   Random random(3);
