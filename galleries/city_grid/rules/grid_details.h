@@ -39,8 +39,9 @@ struct CarScenario {
   Within<float, "-340282346638528859811704183484516925440..59"> CarSpeed = 3;
   // A lane starts with one more than this, and with none at -1. What all the lanes take together
   // is counted against the stock of cars by the level's Validate; below -1 a lane would count
-  // fewer than none, and make room there for the cars of another.
-  Within<int, "-1..2147483647"> MaxCarsPerLane = 2;
+  // fewer than none, and make room there for the cars of another, and above 132 one lane alone
+  // would start with more than a level's share of the stock.
+  Within<int, "-1..132"> MaxCarsPerLane = 2;
   // Seconds; for the timed spawner, which play does not start.
   Vec2 RangeBetweenCarSpawns{1, 3};
   VLMR_FIELDS(LaneType, Horizontal, CarColor, CarSpeed, MaxCarsPerLane, RangeBetweenCarSpawns)

@@ -274,11 +274,16 @@ TEST_F(CityWithAMisspeltCommand, IsReportedWhenTheGalleryOpensAndTheLevelIsLeftA
   EXPECT_EQ(TimesPlayed("event:/Sound Design/DarIrovUved/Finale"), 1);
 }
 
+// The level table as the game has it, with each match of the pattern written as given.
+std::string TableWith(const char* pattern, const char* written) {
+  return std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""), std::regex(pattern),
+                            written);
+}
+
 // Every level as large as a level may be, read by the game from its file.
 struct TheMostRows {
-  const DataFileStandIn standIn{
-      NYCityLevelData::kFile, std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
-                                                 std::regex(R"("Rows": [0-9]+)"), R"("Rows": 51)")};
+  const DataFileStandIn standIn{NYCityLevelData::kFile,
+                                TableWith(R"("Rows": [0-9]+)", R"("Rows": 51)")};
 };
 class CityOfTheMostRows : private TheMostRows, public City {};
 
@@ -298,10 +303,8 @@ TEST_F(CityOfTheMostRows, ThreeLevelsAtATiltArePlayedBySwipes) {
 
 // Every car at the most speed that its range takes, at 60 frames a second.
 struct TheFastestCars {
-  const DataFileStandIn standIn{
-      NYCityLevelData::kFile,
-      std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
-                         std::regex(R"("CarSpeed": [0-9.]+)"), R"("CarSpeed": 59)")};
+  const DataFileStandIn standIn{NYCityLevelData::kFile,
+                                TableWith(R"("CarSpeed": [0-9.]+)", R"("CarSpeed": 59)")};
 };
 class CityOfTheFastestCars : private TheFastestCars, public City {
  protected:
@@ -345,9 +348,8 @@ TEST_F(CityOfTheFastestCars, EveryCarFadesAtTheEndsOfItsLaneAndTheLevelIsPlayed)
 
 // Every level as small as a level may be: three rows.
 struct TheFewestRows {
-  const DataFileStandIn standIn{
-      NYCityLevelData::kFile, std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
-                                                 std::regex(R"("Rows": [0-9]+)"), R"("Rows": 2)")};
+  const DataFileStandIn standIn{NYCityLevelData::kFile,
+                                TableWith(R"("Rows": [0-9]+)", R"("Rows": 2)")};
 };
 class CityOfTheFewestRows : private TheFewestRows, public City {};
 
@@ -366,9 +368,8 @@ TEST_F(CityOfTheFewestRows, ALevelOfThreeRowsIsPlayedBySwipes) {
 // Every car at the least speed that a float holds.
 struct TheStandingCars {
   const DataFileStandIn standIn{
-      NYCityLevelData::kFile, std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
-                                                 std::regex(R"("CarSpeed": [0-9.]+)"),
-                                                 R"("CarSpeed": -3.4028234663852886e38)")};
+      NYCityLevelData::kFile,
+      TableWith(R"("CarSpeed": [0-9.]+)", R"("CarSpeed": -3.4028234663852886e38)")};
 };
 class CityOfTheStandingCars : private TheStandingCars, public City {};
 
