@@ -81,7 +81,8 @@ struct NYCGridDetails {
   Share FigurativeBlackColumnPercentage = 0.3f, FigurativeBlackRowPercentage = 0.3f;
   // The shares of the red and blue lanes that are overgrown.
   Share FigurativeBlackOvergrownColumnPercentage = 0, FigurativeBlackOvergrownRowPercentage = 0;
-  Share FigurativeOverlapPercentage = 0.5f;  // The chance of a bridge where a street meets a lane.
+  // The chance of a bridge where a street meets a lane: none below 0, and all from 1.
+  float FigurativeOverlapPercentage = 0.5f;
   bool IsRaining = false;
   bool IsNight = false;
   std::vector<CarScenario> CarScenarios;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <limits>
 #include <regex>
 
 #include "engine/localisation/localization.h"
@@ -206,6 +207,22 @@ TEST_F(CityLevels, TheTableWithTheMostRowsIsReadAndEachLevelCanBeFinished) {
   }
 }
 
+// A chance below none lays no bridge, and one beyond all a bridge wherever a street meets a lane.
+TEST_F(CityLevels, AnyChanceOfABridgeBuildsLevelsThatCanBeFinished) {
+  for (const float chance :
+       {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}) {
+    NYCityLevelData given = table;
+    for (NYCGridDetails& level : given.levels) level.FigurativeOverlapPercentage = chance;
+    std::ptrdiff_t bridges = 0;
+    for (int index = 0; index < table.Count(); ++index) {
+      const Level level = Generate(given, index, SeedNumber(1), 21.0f / 9, LineOf(index));
+      ASSERT_TRUE(CanBeFinished(level)) << "level " << index << Sketch(level);
+      bridges += std::ranges::count_if(*level.grid, &NYCTile::IsBridge);
+    }
+    EXPECT_EQ(bridges > 0, chance > 0) << chance;
+  }
+}
+
 // Saved games hold only seeds, so these pictures may never change.
 TEST_F(CityLevels, StayAsTheyWereForTheirSeeds) {
   EXPECT_EQ(Sketch(Generate(table, 1, 99, kWide)), R"(
@@ -332,6 +349,7 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
         std::string(R"("CarScenarios": [{"CarSpeed": 59}])"),
         std::string(R"("CarScenarios": [{"CarSpeed": -3.4028234663852886e38}])"),
         std::string(R"("CarScenarios": [{"MaxCarsPerLane": -1}])"),
+        std::string(R"("FigurativeOverlapPercentage": -3.4028234663852886e38)"),
         // A scenario may ask for many cars where it has few lanes: 63 on two red rows.
         std::string(R"("Rows": 9, "CarScenarios": [{"MaxCarsPerLane": 30}])"),
         std::string(R"("LaneBuildingScenarios": [{"ProgressStart": 1, "ProgressEnd": 0}])"),
