@@ -175,22 +175,23 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        HasLevels(56)},
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001,)"},
        GalleryType::DarIrovUved,
-       {"levels[0].Rows: expected a number from 5 to 51, found 3001; kept its default"},
+       {"levels[0].Rows: expected a number from 2 to 51, found 3001; kept its default"},
        HasLevels(26)},
       // The key that is read, and then what became of its value.
       {{"levels/city_grid.json", R"("Rows": 7,)", R"("Rows": 3001, "Rows": 7,)"},
        GalleryType::DarIrovUved,
        {"levels[0].Rows: written twice, first 3001, then 7; the first is read",
-        "levels[0].Rows: expected a number from 5 to 51, found 3001; kept its default"},
+        "levels[0].Rows: expected a number from 2 to 51, found 3001; kept its default"},
        HasLevels(26)},
       {{"levels/city_grid.json", R"("MaxCarsPerLane": 2})", R"("MaxCarsPerLane": 1000})"},
        GalleryType::DarIrovUved,
-       {".CarScenarios[0].MaxCarsPerLane: expected a number from 0 to 7, found 1000; kept its "
+       {".CarScenarios[0].MaxCarsPerLane: expected a number from -1 to 132, found 1000; kept its "
         "default"},
        HasLevels(26)},
       {{"levels/city_grid.json", R"("CarSpeed": 3,)", R"("CarSpeed": 1000,)"},
        GalleryType::DarIrovUved,
-       {".CarScenarios[0].CarSpeed: expected a number from 0.001 to 59, found 1000; kept its "
+       {".CarScenarios[0].CarSpeed: expected a number from "
+        "-340282346638528859811704183484516925440 to 59, found 1000; kept its "
         "default"},
        HasLevels(26)},
       {{"levels/city_grid.json", R"("ProgressStart": 0.2)", R"("ProgressStart": 20)"},
@@ -207,7 +208,8 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
       {{"levels/boogie_woogie.json", R"("nrOfCells": [11, 11])",
         R"("nrOfCells": [11, 11], "worldSize": [50, 50])"},
        GalleryType::ZeduzeDuraru,
-       {"levels[0].worldSize: expected numbers from 0.45 to 5.29, found [50,50]; kept its default"},
+       {"levels[0].worldSize: expected numbers from 0.45375 to 5.29, found [50,50]; kept its "
+        "default"},
        HasLevels(32)},
       {{"levels/boogie_woogie.json", R"("ExtraMoves": 2)", R"("ExtraMoves": 2147483647)"},
        GalleryType::ZeduzeDuraru,

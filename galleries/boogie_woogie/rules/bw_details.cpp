@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 
 #include "core/helpers/list_extensions.h"
 
@@ -13,8 +14,10 @@ namespace {
 
 // An entrance's arrow keeps a least width that is worth a finger, 0.3 world units with its rim
 // (entrance_button.cpp), and its tap area is two cells along the side, as far as the next lane.
-// Where two cells are narrower than the arrow, an arrow reaches into its neighbour's area, and a
-// press on it sends the neighbour's cube: 33 cells on a painting 5 wide.
+// Where two cells are narrower than the arrow, an arrow reaches beyond its own area: into its
+// neighbour's, where a press sends the neighbour's cube, or, beside the one lane of a grid of 3,
+// past the end of its own, where a press sends none. So 33 cells fit on a painting 5 wide, and a
+// grid of 3 on one of 1.5 arrows, the least painting (bw_details.h).
 constexpr float kLeastArrowWidth = 0.3025f;
 
 int MostCells(float worldSize) { return FloorToInt(2 * worldSize / kLeastArrowWidth); }
@@ -22,6 +25,14 @@ int MostCells(float worldSize) { return FloorToInt(2 * worldSize / kLeastArrowWi
 // The counter of moves left holds three digits beside the painting on a 4:3 screen; a fourth runs
 // off the screen's edge and over the entrances.
 constexpr int kMostMoves = 999;
+
+// Every shape of window shows the largest painting, with its arrows, beside the counters and the
+// buttons (bw_details.h); a smaller one may stand anywhere within its place. A painting's pieces
+// lie up to 5 before and 5 behind it, and the camera stands 10 before it, seeing from 0.1 to 1000
+// ahead: nearer, a piece in front of the painting is not drawn and its arrows take no press;
+// farther, the painting itself is not drawn.
+constexpr double kLargestPainting = 5.29;
+constexpr float kNearest = -4.8f, kFarthest = 985;
 
 // The lanes of one direction take the odd lines between the edges, 1, 3, 5, ... up to cells - 2.
 int LaneLines(int cells) { return (cells - 1) / 2; }
@@ -140,6 +151,26 @@ void LeaveOutMovesToEntrancesThatSomeSeedLacks(BwDetails& details, const PlacesA
   }
 }
 
+// A painting out of view, or over the counters, cannot be played: it stands in the middle instead.
+void KeepThePaintingInView(const Json& json, BwDetails& details, Reading& reading) {
+  if (!json.Find("Position")) return;
+  const Vec2 size = details.worldSize;
+  const double across = (kLargestPainting - size.x) / 2, up = (kLargestPainting - size.y) / 2;
+  const Vec3 at = details.Position;
+  if (std::abs(at.x) <= across && std::abs(at.y) <= up && at.z >= kNearest && at.z <= kFarthest) {
+    return;
+  }
+  const auto refuse = [&] {
+    throw JsonError("", fmt::format("expected from {:g} to {:g} across and from {:g} to {:g} "
+                                    "up, where a painting {:g} x {:g} is seen beside the "
+                                    "counters, and from {:g} to {:g} in depth, found [{:g}, {:g}, "
+                                    "{:g}]",
+                                    -across, across, -up, up, size.x, size.y, kNearest, kFarthest,
+                                    at.x, at.y, at.z));
+  };
+  if (!reading.Part("Position", refuse, Unread::KeepsItsDefault)) details.Position = Vec3(0);
+}
+
 }  // namespace
 
 void ReadJson(const Json& json, BWCrossingsLevelData& crossings, Reading& reading) {
@@ -161,6 +192,7 @@ void ReadJson(const Json& json, BwDetails& details, Reading& reading) {
   LeaveOutCrossingsBeyondTheGrid(json, details, reading);
   LeaveOutSkippedEntrancesThatNoSeedHas(json, details, reading);
   LeaveOutMovesToEntrancesThatSomeSeedLacks(details, places, reading);
+  KeepThePaintingInView(json, details, reading);
 }
 
 // The generator leaves out whatever the grid has no room for: lanes beyond its lines, crossings

@@ -30,9 +30,12 @@ struct BwDetails {
   Vec2i nrOfCells{11, 11};
   // World units. The grid's cells are limited by it (bw_details.cpp), and the generation of a row
   // that asks for every bound at once on those of 5.29, 34 each way, keeps within its 8 ms; the
-  // painting then still fits every shape of window beside its counters and buttons.
-  Within<Vec2, "0.45..5.29"> worldSize{5, 5};
-  Within<Vec3, "-20..20"> Position;  // World units, in sight of the camera.
+  // painting then still fits every shape of window beside its counters and buttons. The least
+  // leaves the arrows of the least grid, 3 cells, their room: one and a half arrow widths.
+  Within<Vec2, "0.45375..5.29"> worldSize{5, 5};
+  // World units: where the largest painting stands, and in depth between the camera's planes
+  // (bw_details.cpp).
+  Vec3 Position;
 
   std::shared_ptr<const BWColorPalette> ColorPalette;  // Filled in when the level opens.
 
@@ -62,7 +65,8 @@ struct BwDetails {
 
   std::vector<std::string> storyTexts;  // Terms.
   bool isNight = false, isRaining = false;
-  Within<int, "0..100"> overrideNiveauForAudio = 0;  // The music's LevelIndex runs to 100.
+  // The music's LevelIndex runs from 0 to 100, and plays a number beyond at its nearer end.
+  int overrideNiveauForAudio = 0;
 
   VLMR_FIELDS(SeedOverwrite, CrossingSeedOffset, PreLevelCommands, PostLevelCommands, CustomData,
               nrOfCells, worldSize, Position, verFullLaneCount, verPartialLaneCount,
@@ -92,7 +96,7 @@ struct BwDetails {
 
 // Reads the record, and then what indexes the level that the record builds: a hand-placed
 // crossing beyond the grid, an entrance to skip that no seed builds, and a move to an entrance that
-// some seed lacks are each told and left out.
+// some seed lacks are each told and left out. A place out of view keeps its default.
 void ReadJson(const Json& json, BwDetails& details, Reading& reading);
 
 struct BWLevelData : MiniGameLevelData {

@@ -20,8 +20,10 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
   Within<float, "-5..5"> StoryTextZPos = -0.05f;
   Within<float, "-5..5"> EntranceBtnZPos = -0.5f;
   Within<float, "-5..5"> HintZPos = -2;
-  // Of the band around the painting in which the entrances stand.
-  Within<float, "0..2"> frameThickness = 0.45f;
+  // World units: the band around the painting in which the entrances stand. An arrow lies within
+  // its tap area, twice the band across, from 0.2125 on: the widest arrows are 0.425. Above 0.5
+  // the widest arrows of the largest painting reach the counters on a 4:3 screen.
+  Within<float, "0.2125..0.5"> frameThickness = 0.45f;
 
   Within<float, "0..10"> playerMoveOneTileDurationDefault = 0.06f;
   Within<float, "0..1"> playerMoveOneTileMultiplyOnPressAgain = 0.5f;  // A second press hurries.

@@ -1,5 +1,7 @@
 #include "galleries/boogie_woogie/view/entrance_button.h"
 
+#include <algorithm>
+
 #include "core/effects/pulsate.h"
 #include "engine/animation/tweens.h"
 #include "engine/input/collider.h"
@@ -12,15 +14,17 @@ namespace vlmr::ZeduzeDuraru {
 namespace {
 
 constexpr float kArrowScale = 1.7f;
+// World units across an arrow's rim: at least worth a finger, and at most what the band around the
+// painting and two cells of the side hold (bw_settings.h, bw_details.cpp).
+constexpr float kLeastRim = 0.3025f, kWidestRim = 0.425f;
 constexpr float kNudge = 0.09f;  // World units by which a pressed arrow follows its cube.
 
 // Pointing right, with a rim that keeps it clear of a wall of any brightness.
-SceneObject& AddArrow(SceneObject& parent, float cellHeight, Color color) {
+SceneObject& AddArrow(SceneObject& parent, float cell, Color color) {
   SceneObject& arrow = parent.AddChild("Arrow");
   const Sprite sprite = BoardSprite("entrance");
-  AddUnitSprite(arrow, "Centre", sprite, color, {0, 0, -0.01f}).SetSize(Vec2(0.5f * cellHeight));
-  AddUnitSprite(arrow, "Rim", sprite, InkOn(color).WithAlpha(0.5f))
-      .SetSize(Vec2(0.55f * cellHeight));
+  AddUnitSprite(arrow, "Centre", sprite, color, {0, 0, -0.01f}).SetSize(Vec2(0.5f * cell));
+  AddUnitSprite(arrow, "Rim", sprite, InkOn(color).WithAlpha(0.5f)).SetSize(Vec2(0.55f * cell));
   return arrow;
 }
 
@@ -47,11 +51,15 @@ EntranceButton& AddEntranceButton(SceneObject& painting, const BWPaintingModel& 
 
   SceneObject& face = object.AddChild("Face");
   face.SetLocalEuler({0, 0, TurnAngle(Direction::Right, inward)});
-  SceneObject& arrow = AddArrow(face, cell.y, model.Details().ColorPalette->PlayerColor);
+  // The narrower side of a cell, so that an arrow of a grid of tall or wide cells keeps beside its
+  // neighbours.
+  const float side = std::min(cell.x, cell.y);
+  SceneObject& arrow = AddArrow(face, side, model.Details().ColorPalette->PlayerColor);
   arrow.Add<Pulsate>(0.3f, Vec2(0.85f, 1.12f), true).SetEnabled(pulsing);
 
-  // Small cells keep an arrow that is worth a finger.
-  const float scale = std::max(kArrowScale, 0.55f / cell.y);
+  // Small cells keep an arrow that is worth a finger, and large ones one that the band holds.
+  const float rim = 0.55f * side;
+  const float scale = std::clamp(kArrowScale, kLeastRim / rim, kWidestRim / rim);
   auto& button = object.Add<EntranceButton>(
       TweenScale(face, Vec3(scale), 0.25f).From(0).SetEase(Ease::OutBack).Reusable());
   button.Show(true);

@@ -60,7 +60,7 @@ void NYCGridDetails::Validate() const {
   const int cols = IsFullScreenCamera(CameraState)
                        ? std::max(CeilToInt(static_cast<float>(rows) * kWidestAspect) | 1, 3)
                        : rows;
-  const int cars = MostCarsAtTheStart(*this, rows, cols);
+  const std::int64_t cars = MostCarsAtTheStart(*this, rows, cols);
   Require(cars <= share, "CarScenarios",
           fmt::format("traffic that starts with at most {} cars, a third of the {} that a level "
                       "shares with the two beside it, found up to {} on {} rows of a 21:9 screen",

@@ -35,13 +35,15 @@ struct CarScenario {
   // Cells a second, a cell being a world unit. A car fades over the last cell at each end of its
   // lane, where it comes back in at the other. Under a cell a frame at 60 Hz it is seen in that
   // cell on its way; at a cell a frame it can step from the cell before it, in full, to the other
-  // end, and be seen to jump.
-  Within<float, "0.001..59"> CarSpeed = 3;
-  // A lane starts with one more than this. One scenario's own bound; what all its lanes take
-  // together is counted against the stock of cars by the level's Validate.
-  Within<int, "0..7"> MaxCarsPerLane = 2;
-  // Seconds; for the timed spawner.
-  Within<Vec2, "0..60"> RangeBetweenCarSpawns{1, 3};
+  // end, and be seen to jump. At 0 or below, a car stands where it starts.
+  Within<float, "-340282346638528859811704183484516925440..59"> CarSpeed = 3;
+  // A lane starts with one more than this, and with none at -1. What all the lanes take together
+  // is counted against the stock of cars by the level's Validate; below -1 a lane would count
+  // fewer than none, and make room there for the cars of another, and above 132 one lane alone
+  // would start with more than a level's share of the stock.
+  Within<int, "-1..132"> MaxCarsPerLane = 2;
+  // Seconds; for the timed spawner, which play does not start.
+  Vec2 RangeBetweenCarSpawns{1, 3};
   VLMR_FIELDS(LaneType, Horizontal, CarColor, CarSpeed, MaxCarsPerLane, RangeBetweenCarSpawns)
   void Validate() const;
 };
@@ -67,8 +69,9 @@ struct NYCGridDetails {
   // Made odd. Three levels at a tilt are the city's heaviest moment: at 51 rows each they take
   // about 1.8 times the own time of the table's three (0.93 ms at the 99th percentile), within the
   // frame's 2 ms; at 57 they reach it. Generating one such level takes 4 to 5 ms of its 8, and the
-  // wall pool grows as it needs; the cars are counted by Validate.
-  Within<int, "5..51"> Rows = 30;
+  // wall pool grows as it needs; the cars are counted by Validate. A level of one row has no row
+  // between its edges for the streets, and cannot be generated.
+  Within<int, "2..51"> Rows = 30;
   using Share = Within<float, "0..1">;
   // The shares of the possible streets that are streets.
   Share ColumnPercentage = 0.3f, RowPercentage = 0.3f;
@@ -78,7 +81,8 @@ struct NYCGridDetails {
   Share FigurativeBlackColumnPercentage = 0.3f, FigurativeBlackRowPercentage = 0.3f;
   // The shares of the red and blue lanes that are overgrown.
   Share FigurativeBlackOvergrownColumnPercentage = 0, FigurativeBlackOvergrownRowPercentage = 0;
-  Share FigurativeOverlapPercentage = 0.5f;  // The chance of a bridge where a street meets a lane.
+  // The chance of a bridge where a street meets a lane: none below 0, and all from 1.
+  float FigurativeOverlapPercentage = 0.5f;
   bool IsRaining = false;
   bool IsNight = false;
   std::vector<CarScenario> CarScenarios;

@@ -1,12 +1,18 @@
 #include "galleries/city_grid/rules/level_data.h"
 
+#include <cstdint>
+
 namespace vlmr::DarIrovUved {
 namespace {
 
+// The differences of two indices are taken in 64 bits: both may be any whole number.
 float ValueAt(int levelIndex, Vec2i indices, Vec2 values) {
   if (values.x == values.y) return values.x;
-  return values.x + (values.y - values.x) * static_cast<float>(levelIndex - indices.x) /
-                        static_cast<float>(indices.y - indices.x);
+  const auto apart = [](int from, int to) {
+    return static_cast<float>(std::int64_t{to} - std::int64_t{from});
+  };
+  return values.x +
+         (values.y - values.x) * apart(indices.x, levelIndex) / apart(indices.x, indices.y);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@ struct Distortion {
 };
 
 // Each pair holds what goes with the interval's first level and with its last. A level index, here
-// and below, beyond the table's last names no level.
+// and below, is any whole number: one beyond the table's last, or below the first, names no level.
 struct DistortionInterval {
-  Within<Vec2i, "0..1000"> DistortionStartEndIndex;
+  Vec2i DistortionStartEndIndex;
   Within<Vec2, "-1..1"> DistortionStartEndValue;     // From -1, pinched, to 1, bulging.
   Within<Vec2, "0.1..10"> ScaleStartEndValue{1, 1};  // A zoom: above 1 it zooms in.
   VLMR_FIELDS(DistortionStartEndIndex, DistortionStartEndValue, ScaleStartEndValue)
@@ -48,10 +48,10 @@ struct NYCityLevelData : MiniGameLevelData {
   std::vector<NYCGridDetails> levels;
   std::vector<std::string> WordsPerLevel;
   Color DefaultBackgroundColor = palette::kCanvas;
-  Within<int, "0..1000"> BlackBackgroundStartIndex = 0;
+  int BlackBackgroundStartIndex = 0;
   Color BlackBackgroundColor = palette::kInk;
-  Within<int, "0..1000"> CentralParkLevelLevelIndexStart = 0;
-  Within<int, "0..1000"> CentralParkLevelLevelIndexEnd = 0;
+  int CentralParkLevelLevelIndexStart = 0;
+  int CentralParkLevelLevelIndexEnd = 0;
   Color CentralParkBackgroundColor = palette::kCanvas;
   Color TextColorBlackBackground = palette::kCanvas;
   Color TextColorDefault = palette::kInk;

@@ -106,7 +106,7 @@ std::pair<int, int> RedAndBlueLanes(int candidates, float red, float blue) {
 
 }  // namespace
 
-int MostCarsAtTheStart(const NYCGridDetails& details, int rows, int cols) {
+std::int64_t MostCarsAtTheStart(const NYCGridDetails& details, int rows, int cols) {
   // As PlanColumns and PlanRows lay them, with every street removal that they try taken.
   const auto removals = [](float shareToKeep, std::size_t streets) {
     return FloorToInt(ShareOf(1 - shareToKeep, streets));
@@ -118,13 +118,14 @@ int MostCarsAtTheStart(const NYCGridDetails& details, int rows, int cols) {
       columns, details.FigurativeRedColumnPercentage, details.FigurativeBlueColumnPercentage);
   const auto [redRows, blueRows] = RedAndBlueLanes(rowLanes, details.FigurativeRedRowPercentage,
                                                    details.FigurativeBlueRowPercentage);
-  int cars = 0;
+  // In 64 bits, since a lane may ask for as many cars as an int holds.
+  std::int64_t cars = 0;
   for (const CarScenario& scenario : details.CarScenarios) {
     const bool red = scenario.LaneType == FigurativeLaneRed;
     if (!red && scenario.LaneType != FigurativeLaneBlue) continue;  // Black lanes have no cars.
     const int lanes =
         scenario.Horizontal ? (red ? redRows : blueRows) : (red ? redColumns : blueColumns);
-    cars += (scenario.MaxCarsPerLane + 1) * lanes;
+    cars += (std::int64_t{scenario.MaxCarsPerLane} + 1) * lanes;
   }
   return cars;
 }

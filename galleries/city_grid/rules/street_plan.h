@@ -2,6 +2,7 @@
 // as figurative lanes. Saved games depend on the order and the number of the draws.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -20,7 +21,7 @@ StreetPlan SetupFigutariveRowsAndColumns(NYCLevelGrid& grid, Random& random);
 
 // The most cars that the level's traffic can start with on that many rows and columns: one more
 // than MaxCarsPerLane on each red or blue lane of its scenarios.
-int MostCarsAtTheStart(const NYCGridDetails& details, int rows, int cols);
+std::int64_t MostCarsAtTheStart(const NYCGridDetails& details, int rows, int cols);
 
 // What a lane builder does to each cell that it comes to.
 void BuildLaneCell(NYCTile& tile, NYCTileState laneType);

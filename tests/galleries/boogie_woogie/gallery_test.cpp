@@ -1,3 +1,6 @@
+#include <climits>
+#include <regex>
+
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_probe.h"
 #include "engine/localisation/localization.h"
@@ -243,6 +246,32 @@ TEST_F(BoogieWoogieGallery, WeatherAndMusicFollowTheLevel) {
   }
 }
 
+// The levels whose music is the first or the tenth, written at the least and the most of an int.
+struct MusicBeyondItsEnds {
+  const DataFileStandIn standIn{
+      BWLevelData::kFile,
+      std::regex_replace(std::regex_replace(ReadDataText(BWLevelData::kFile).value_or(""),
+                                            std::regex(R"("overrideNiveauForAudio": 0\b)"),
+                                            R"("overrideNiveauForAudio": -2147483648)"),
+                         std::regex(R"("overrideNiveauForAudio": 10\b)"),
+                         R"("overrideNiveauForAudio": 2147483647)")};
+};
+class BoogieWoogieBeyondTheMusic : private MusicBeyondItsEnds, public BoogieWoogieGallery {};
+
+TEST_F(BoogieWoogieBeyondTheMusic, ALevelPlaysTheMusicsNearerEnd) {
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+  const std::vector<BwDetails> levels = LoadData<BWLevelData>(BWLevelData::kFile).levels;
+  for (const auto& [written, heard] : {std::pair(INT_MIN, 0.0f), std::pair(INT_MAX, 100.0f)}) {
+    const auto row = std::ranges::find(levels, written, &BwDetails::overrideNiveauForAudio);
+    ASSERT_NE(row, levels.end()) << written;
+    Open(static_cast<int>(row - levels.begin()));
+    game.RunFor(60);  // The parameter glides over the whole range in 50 seconds.
+    EXPECT_FLOAT_EQ(GlobalParameter("LevelIndex"), heard) << written;
+    player.Solve();
+    EXPECT_TRUE(Board().CheckIfPuzzleSolved()) << written;
+  }
+}
+
 TEST_F(BoogieWoogieGallery, EveryControlCanBeTappedInEveryShapeOfWindow) {
   Open(30);
   for (int i = 0; i < 2; ++i) game.Tap("RestartButton");
@@ -262,22 +291,61 @@ TEST_F(BoogieWoogieGallery, EveryControlCanBeTappedInEveryShapeOfWindow) {
   }
 }
 
+// The band in which the arrows stand, as thin and as wide as it may be, and as the game has it.
+struct FrameOf : testing::WithParamInterface<float> {
+  const DataFileStandIn standIn{
+      BWVisualSettings::kFile,
+      std::regex_replace(ReadDataText(BWVisualSettings::kFile).value_or(""), std::regex(R"(\{)"),
+                         fmt::format(R"({{"frameThickness": {},)", GetParam()),
+                         std::regex_constants::format_first_only)};
+};
+class BoogieWoogieFramed : public FrameOf, public BoogieWoogieGallery {};
+
 // As many cells as leave each arrow room beside the next, on the usual painting and on the largest,
-// whose counter shows the most moves: in every shape of window the painting and its arrows lie on
-// the screen and clear of the counters and buttons, a press anywhere on an arrow reaches its own
-// entrance, the counter's number fits its box, and the solution is played by tapping.
-TEST_F(BoogieWoogieGallery, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTapping) {
-  for (const char* row : {R"({"nrOfCells": [33, 33], "verFullLaneCount": 16,
+// whose counter shows the most moves; the fewest cells of the table, with the widest arrows, also
+// on the largest painting, as far aside, before and behind as a painting stands; cells as large
+// and as tall as they come; and the least grid on the least painting: in every shape of window the
+// painting and its arrows lie on the screen and clear of the counters and buttons, a press anywhere
+// on an arrow reaches its own entrance, the counter's number fits its box, and the solution is
+// played by tapping.
+TEST_P(BoogieWoogieFramed, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTapping) {
+  ASSERT_EQ(BWVisualSettings::Instance().frameThickness, GetParam());
+  const std::pair<const char*, std::size_t> rows[] = {
+      {R"({"nrOfCells": [33, 33], "verFullLaneCount": 16, "horFullLaneCount": 16,
+          "nrOfRedCrossings": 20, "nrOfWhiteCrossings": 20, "nrOfTargets": 4,
+          "maxNrOfCrossingsPerTarget": 3})",
+       64},
+      {R"({"worldSize": [5.29, 5.29], "nrOfCells": [34, 34], "verFullLaneCount": 16,
           "horFullLaneCount": 16, "nrOfRedCrossings": 20, "nrOfWhiteCrossings": 20,
-          "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
-                          R"({"worldSize": [5.29, 5.29], "nrOfCells": [34, 34],
-          "verFullLaneCount": 16, "horFullLaneCount": 16, "nrOfRedCrossings": 20,
-          "nrOfWhiteCrossings": 20, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3,
-          "ExtraMoves": 995})"}) {
+          "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3, "ExtraMoves": 995})",
+       64},
+      {R"({"verFullLaneCount": 5, "horFullLaneCount": 5, "nrOfRedCrossings": 10, "nrOfTargets": 4,
+          "maxNrOfCrossingsPerTarget": 3})",
+       20},
+      {R"({"worldSize": [5.29, 5.29], "verFullLaneCount": 5, "horFullLaneCount": 5,
+          "nrOfRedCrossings": 10, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
+       20},
+      {R"({"nrOfCells": [3, 3], "verFullLaneCount": 1, "horFullLaneCount": 1, "nrOfTargets": 1})",
+       4},
+      {R"({"nrOfCells": [33, 3], "verFullLaneCount": 16, "horFullLaneCount": 1, "nrOfTargets": 2,
+          "maxNrOfCrossingsPerTarget": 1})",
+       34},
+      {R"({"Position": [0.145, 0.145, -4.8], "verFullLaneCount": 5, "horFullLaneCount": 5,
+          "nrOfRedCrossings": 10, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
+       20},
+      {R"({"Position": [-0.145, -0.145, 985], "verFullLaneCount": 5, "horFullLaneCount": 5,
+          "nrOfRedCrossings": 10, "nrOfTargets": 4, "maxNrOfCrossingsPerTarget": 3})",
+       20},
+      {R"({"worldSize": [0.45375, 0.45375], "nrOfCells": [3, 3], "verFullLaneCount": 1,
+          "horFullLaneCount": 1, "nrOfRedCrossings": 1, "nrOfTargets": 2,
+          "maxNrOfCrossingsPerTarget": 1})",
+       4}};
+  for (const auto& [row, entrances] : rows) {
     SCOPED_TRACE(row);
     Open(FromJson<BwDetails>(Json::Parse(row)));
     player.AwaitLevel();
-    ASSERT_EQ(Model().Entrances.size(), 64u);
+    ASSERT_EQ(Model().Entrances.size(), entrances);
+    ASSERT_FALSE(Model().TargetsData.empty());
     for (const Vec2i& size :
          {Vec2i(1024, 768), Vec2i(2560, 1080), Vec2i(720, 1280), Vec2i(900, 800)}) {
       game.Resize(size);
@@ -308,6 +376,8 @@ TEST_F(BoogieWoogieGallery, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTapp
     EXPECT_TRUE(Board().CheckIfPuzzleSolved());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bands, BoogieWoogieFramed, testing::Values(0.2125f, 0.45f, 0.5f));
 
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
   Random random(3);

@@ -5,6 +5,7 @@
 #include "engine/storage/data_file.h"
 #include "galleries/boogie_woogie/rules/backdrop_areas.h"
 #include "galleries/boogie_woogie/rules/seed_search.h"
+#include "galleries/boogie_woogie/view/bw_settings.h"
 #include "tests/galleries/boogie_woogie/test_boards.h"
 #include "tests/support/log_capture.h"
 
@@ -12,6 +13,7 @@ namespace vlmr::ZeduzeDuraru {
 namespace {
 
 using enum TileState;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -251,8 +253,12 @@ TEST_F(LevelGeneratorTest, TheSearchesFindWhatTheyLookFor) {
 TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
   for (
       const char* row :
-      {R"({"horFullLaneCount": 1, "worldSize": [0.46, 0.46], "nrOfCells": [3, 3]})",
+      {R"({"horFullLaneCount": 1, "worldSize": [0.45375, 0.45375], "nrOfCells": [3, 3]})",
        R"({"horFullLaneCount": 1, "worldSize": [5.29, 5.29], "nrOfCells": [34, 34]})",
+       R"({"horFullLaneCount": 1, "Position": [0.145, -0.145, -4.8]})",
+       R"({"horFullLaneCount": 1, "Position": [-0.145, 0.145, 985]})",
+       R"({"horFullLaneCount": 1, "worldSize": [0.45375, 5.29], "nrOfCells": [3, 3],
+           "Position": [2.418125, 0, 0]})",
        R"({"horFullLaneCount": 1, "ExtraMoves": 998})",
        R"({"horFullLaneCount": 1, "ExtraMoves": 996, "nrOfTargets": 3})",
        R"({"horFullLaneCount": 1, "nrOfCells": [33, 33], "ExtraMoves": -1, "nrOfTargets": 1089})"}) {
@@ -265,10 +271,16 @@ TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
         // What the screen cannot show: arrows that reach into the next one's tap area.
         R"({"horFullLaneCount": 1, "nrOfCells": [35, 11]})",
         R"({"horFullLaneCount": 1, "worldSize": [5, 1]})",
-        R"({"horFullLaneCount": 1, "worldSize": [0.45, 0.45], "nrOfCells": [3, 3]})",
+        R"({"horFullLaneCount": 1, "worldSize": [0.4537, 0.4537], "nrOfCells": [3, 3]})",
         // A painting beyond the screen, and a grid beyond what is generated in a frame's time.
         R"({"horFullLaneCount": 1, "worldSize": [5.3, 5], "nrOfCells": [11, 11]})",
         R"({"horFullLaneCount": 1, "worldSize": [5.4, 5.4], "nrOfCells": [35, 35]})",
+        // A painting over the counters, or beyond the camera's planes.
+        R"({"horFullLaneCount": 1, "Position": [0.15, 0, 0]})",
+        R"({"horFullLaneCount": 1, "worldSize": [0.45375, 5.29], "nrOfCells": [3, 3],
+           "Position": [0, 0.01, 0]})",
+        R"({"horFullLaneCount": 1, "Position": [0, 0, -4.9]})",
+        R"({"horFullLaneCount": 1, "Position": [0, 0, 986]})",
         // More moves than the counter shows.
         R"({"horFullLaneCount": 1, "ExtraMoves": 1000})",
         R"({"horFullLaneCount": 1, "ExtraMoves": 998, "nrOfTargets": 2})",
@@ -289,6 +301,47 @@ TEST(BwDetails, TakesARowAtEachLimitAndRefusesOneBeyond) {
               {"MoveCrossingToEntranceOnTargetFilledCommand": {"EntranceToMoveTo": 2}}]})"}) {
     EXPECT_THROW(FromJson<BwDetails>(Json::Parse(row)), JsonError) << row;
   }
+}
+
+// A band in which the arrows do not lie within their tap areas, or in which those of the largest
+// painting reach the counters.
+TEST(BWVisualSettings, ABandTooThinOrTooWideForTheArrowsIsToldAndKeepsItsDefault) {
+  for (const char* band : {"0.21", "0.51"}) {
+    LogCapture log;
+    const DataFileStandIn standIn(BWVisualSettings::kFile,
+                                  std::string(R"({"frameThickness": )") + band + "}");
+    EXPECT_EQ(LoadData<BWVisualSettings>(BWVisualSettings::kFile).frameThickness, 0.45f) << band;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("frameThickness"))) << band;
+  }
+}
+
+// A painting too small for the least grid is told once, at its size, which keeps its default; the
+// row is then the level that it asks for on the usual painting.
+TEST_F(LevelGeneratorTest, APaintingBelowTheLeastIsToldAtItsSizeAndTheRowPlays) {
+  const DataFileStandIn standIn(BWLevelData::kFile, R"({"levels": [{"horFullLaneCount": 2},
+      {"worldSize": [0.45, 0.45], "nrOfCells": [3, 3], "horFullLaneCount": 1}]})");
+  const BwDetails row = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("levels[1].worldSize"),
+                                                  HasSubstr("from 0.45375 to 5.29"))));
+  EXPECT_EQ(row.worldSize, Vec2(5, 5));
+  BWPaintingModel model = generator.Generate(row, 3, 1);
+  ASSERT_EQ(Vec2i(model.GetWidth(), model.GetHeight()), Vec2i(3, 3));
+  ASSERT_EQ(model.TargetsData.size(), 1u);
+  EXPECT_TRUE(
+      PlayerFills(model, model.TargetsEntrances[0], model.GetCellFromIndex(model.TargetsData[0])));
+}
+
+// A painting that would stand over the counters is told once, at its place, and stands in the
+// middle; its level is the one that the row always gave.
+TEST_F(LevelGeneratorTest, APaintingOutOfViewIsToldAtItsPlaceAndStandsInTheMiddle) {
+  const DataFileStandIn standIn(BWLevelData::kFile, R"({"levels": [{"horFullLaneCount": 2},
+      {"Position": [1, 0, 0], "horFullLaneCount": 1, "verFullLaneCount": 1}]})");
+  const BwDetails row = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("levels[1].Position"),
+                                                  HasSubstr("from -0.145 to 0.145 across"))));
+  EXPECT_EQ(row.Position, Vec3(0));
+  const BwDetails same{.verFullLaneCount = 1, .horFullLaneCount = 1};
+  EXPECT_EQ(Picture(generator.Generate(row, 3, 1)), Picture(generator.Generate(same, 3, 1)));
 }
 
 // The generator leaves out what the grid has no room for. Such a row is read, and gives the level

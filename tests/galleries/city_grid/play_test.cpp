@@ -274,11 +274,16 @@ TEST_F(CityWithAMisspeltCommand, IsReportedWhenTheGalleryOpensAndTheLevelIsLeftA
   EXPECT_EQ(TimesPlayed("event:/Sound Design/DarIrovUved/Finale"), 1);
 }
 
+// The level table as the game has it, with each match of the pattern written as given.
+std::string TableWith(const char* pattern, const char* written) {
+  return std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""), std::regex(pattern),
+                            written);
+}
+
 // Every level as large as a level may be, read by the game from its file.
 struct TheMostRows {
-  const DataFileStandIn standIn{
-      NYCityLevelData::kFile, std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
-                                                 std::regex(R"("Rows": [0-9]+)"), R"("Rows": 51)")};
+  const DataFileStandIn standIn{NYCityLevelData::kFile,
+                                TableWith(R"("Rows": [0-9]+)", R"("Rows": 51)")};
 };
 class CityOfTheMostRows : private TheMostRows, public City {};
 
@@ -298,10 +303,8 @@ TEST_F(CityOfTheMostRows, ThreeLevelsAtATiltArePlayedBySwipes) {
 
 // Every car at the most speed that its range takes, at 60 frames a second.
 struct TheFastestCars {
-  const DataFileStandIn standIn{
-      NYCityLevelData::kFile,
-      std::regex_replace(ReadDataText(NYCityLevelData::kFile).value_or(""),
-                         std::regex(R"("CarSpeed": [0-9.]+)"), R"("CarSpeed": 59)")};
+  const DataFileStandIn standIn{NYCityLevelData::kFile,
+                                TableWith(R"("CarSpeed": [0-9.]+)", R"("CarSpeed": 59)")};
 };
 class CityOfTheFastestCars : private TheFastestCars, public City {
  protected:
@@ -341,6 +344,50 @@ TEST_F(CityOfTheFastestCars, EveryCarFadesAtTheEndsOfItsLaneAndTheLevelIsPlayed)
   bot.PlayLevel();
   EXPECT_EQ(bot.Level(), 14);
   EXPECT_THAT(game.Log().Warnings(), IsEmpty());
+}
+
+// Every level as small as a level may be: three rows.
+struct TheFewestRows {
+  const DataFileStandIn standIn{NYCityLevelData::kFile,
+                                TableWith(R"("Rows": [0-9]+)", R"("Rows": 2)")};
+};
+class CityOfTheFewestRows : private TheFewestRows, public City {};
+
+// Such a level has no room for the letters of its line, as on five rows, and is played as any.
+TEST_F(CityOfTheFewestRows, ALevelOfThreeRowsIsPlayedBySwipes) {
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  for (const int level : {0, 13, 24}) {
+    Open(level);
+    ASSERT_EQ(bot.Grid().Rows(), 3);
+    bot.PlayLevel();
+    EXPECT_EQ(bot.Level(), level + 1);
+  }
+  EXPECT_THAT(game.Log().TakeErrors(), testing::Each(HasSubstr("spawn positions")));
+}
+
+// Every car at the least speed that a float holds.
+struct TheStandingCars {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile,
+      TableWith(R"("CarSpeed": [0-9.]+)", R"("CarSpeed": -3.4028234663852886e38)")};
+};
+class CityOfTheStandingCars : private TheStandingCars, public City {};
+
+// At no speed, or below, each car stands where its lane started it, and the level is played.
+TEST_F(CityOfTheStandingCars, EveryCarStandsWhereItStartedAndTheLevelIsPlayed) {
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  Open(13);
+  std::map<const CarBehaviour*, Vec3> started;
+  for (const CarBehaviour* car : TheWorld().FindAll<CarBehaviour>()) {
+    started[car] = car->Object().Position();
+  }
+  ASSERT_FALSE(started.empty());
+  game.RunFor(3);
+  for (const auto& [car, place] : started) EXPECT_EQ(car->Object().Position(), place);
+  bot.PlayLevel();
+  EXPECT_EQ(bot.Level(), 14);
+  EXPECT_THAT(game.Log().Warnings(), IsEmpty());
+  EXPECT_THAT(game.Log().Errors(), IsEmpty());
 }
 
 TEST_F(City, ThePoemComesInThePlayersLanguageAndAKeyWaitsForItsLastLine) {

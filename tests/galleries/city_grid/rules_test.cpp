@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <limits>
 #include <regex>
 
 #include "engine/localisation/localization.h"
@@ -205,6 +207,22 @@ TEST_F(CityLevels, TheTableWithTheMostRowsIsReadAndEachLevelCanBeFinished) {
   }
 }
 
+// A chance below none lays no bridge, and one beyond all a bridge wherever a street meets a lane.
+TEST_F(CityLevels, AnyChanceOfABridgeBuildsLevelsThatCanBeFinished) {
+  for (const float chance :
+       {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}) {
+    NYCityLevelData given = table;
+    for (NYCGridDetails& level : given.levels) level.FigurativeOverlapPercentage = chance;
+    std::ptrdiff_t bridges = 0;
+    for (int index = 0; index < table.Count(); ++index) {
+      const Level level = Generate(given, index, SeedNumber(1), 21.0f / 9, LineOf(index));
+      ASSERT_TRUE(CanBeFinished(level)) << "level " << index << Sketch(level);
+      bridges += std::ranges::count_if(*level.grid, &NYCTile::IsBridge);
+    }
+    EXPECT_EQ(bridges > 0, chance > 0) << chance;
+  }
+}
+
 // Saved games hold only seeds, so these pictures may never change.
 TEST_F(CityLevels, StayAsTheyWereForTheirSeeds) {
   EXPECT_EQ(Sketch(Generate(table, 1, 99, kWide)), R"(
@@ -327,22 +345,28 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
            {"LaneType": "FigurativeLaneBlue", "MaxCarsPerLane": 7},
            {"LaneType": "FigurativeLaneBlue", "Horizontal": false, "MaxCarsPerLane": 7}])";
   for (const std::string& level :
-       {std::string(R"("Rows": 5, "RowPercentage": 1)"), std::string(R"("Rows": 51)"),
+       {std::string(R"("Rows": 2, "RowPercentage": 1)"), std::string(R"("Rows": 51)"),
         std::string(R"("CarScenarios": [{"CarSpeed": 59}])"),
+        std::string(R"("CarScenarios": [{"CarSpeed": -3.4028234663852886e38}])"),
+        std::string(R"("CarScenarios": [{"MaxCarsPerLane": -1}])"),
+        std::string(R"("FigurativeOverlapPercentage": -3.4028234663852886e38)"),
+        // A scenario may ask for many cars where it has few lanes: 63 on two red rows.
+        std::string(R"("Rows": 9, "CarScenarios": [{"MaxCarsPerLane": 30}])"),
         std::string(R"("LaneBuildingScenarios": [{"ProgressStart": 1, "ProgressEnd": 0}])"),
         // 112 cars.
         R"("Rows": 31, )" + fourTimesSeven}) {
     EXPECT_NO_THROW(read(level, rows)) << level;
   }
   for (const std::string& level :
-       {std::string(R"("Rows": 4)"), std::string(R"("RowPercentage": 1.1)"),
+       {std::string(R"("Rows": 1)"), std::string(R"("RowPercentage": 1.1)"),
         std::string(R"("FigurativeBlueColumnPercentage": -0.1)"),
         std::string(R"("LaneBuildingScenarios": [{"ProgressEnd": 2}])"),
-        std::string(R"("CarScenarios": [{"CarSpeed": 0}])"),
+        // Fewer than none would leave room in the count for the cars of another lane.
+        std::string(R"("CarScenarios": [{"MaxCarsPerLane": -2}, {"Horizontal": false}])"),
+        std::string(R"("CarScenarios": [{"MaxCarsPerLane": 2147483647}])"),
         // A car that steps a cell a frame can skip the cell over which it fades.
         std::string(R"("CarScenarios": [{"CarSpeed": 60}])"),
         std::string(R"("CarScenarios": [{"LaneType": "Goal"}])"), std::string(R"("Rows": 53)"),
-        std::string(R"("CarScenarios": [{"MaxCarsPerLane": 8}])"),
         std::string(R"("CarScenarios": [{}, {"CarSpeed": 4}])"),
         // 304 cars on a 21:9 screen, where three such levels would need 912 of the 400.
         R"("Rows": 51, "CameraState": "FullScreenStatic2D", )" + fourTimesSeven}) {
@@ -360,6 +384,9 @@ TEST(CityTable, TheLastDistortionIntervalWins) {
   EXPECT_FLOAT_EQ(table.DistortionOf(5).scale, 1.25f);
   EXPECT_EQ(table.DistortionOf(8).intensity, -1);
   EXPECT_EQ(table.DistortionOf(9).scale, 1);
+  // An interval may reach from the least level index to the most.
+  table.Distortions = {{{INT_MIN, INT_MAX}, {0, 1}, {1, 1}}};
+  EXPECT_FLOAT_EQ(table.DistortionOf(0).intensity, 0.5f);
 }
 
 TEST(CityStrip, LevelsLieSideBySideInSlotsAsWideAsTheScreen) {
