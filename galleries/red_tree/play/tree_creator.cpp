@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
+#include "engine/scene/time_slice.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
 
 namespace vlmr::RedTree {
@@ -41,13 +42,11 @@ Task<> TreeCreator::GrowTree() {
 Task<> TreeCreator::GenerateOffspringTrees() {
   OffspringPlanter planter(_trunk, _crown, _settings);
   for (int i = 0; i < _crown.nrOfTrunkOffsprings; ++i) {
-    Stopwatch slice(Time());
+    TimeSlice slice(_settings.MaxMillisecondsBeforeYield);
     Tree& tree = _trees.emplace_back(planter.PlantNext(_random));
     while (tree.IsGrowing()) {
       tree.GrowOnePass();
-      if (slice.Seconds() * 1000 <= _settings.MaxMillisecondsBeforeYield) continue;
-      co_await NextFrame();
-      slice.Restart();
+      co_await slice.NextFrameIfOver();
     }
     co_await NextFrame();
   }
