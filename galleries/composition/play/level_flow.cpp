@@ -130,7 +130,7 @@ Task<bool> ZandrelManager::CreateLevel(int levelIndex, int quoteIndex) {
   _puzzle = co_await Puzzle::CreateInSlices(
       _levelSetupData, seed, &SharedRandom(),
       {paintings.solution->AsHandle(), paintings.player->AsHandle()}, _spacingBetweenGrids,
-      Puzzle::kMillisecondsBeforeYield);
+      generationSliceMilliseconds);
   if (!_puzzle) {
     LeaveLevel();
     co_return false;

@@ -124,6 +124,8 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
   float vellumereStartTimer = 3;
   float puzzleSolvedTimer = 0;
   int quoteFrequency = 4;
+  // How long the generation of a level may take of a frame before it goes on in the next.
+  double generationSliceMilliseconds = Puzzle::kMillisecondsBeforeYield;
 
   IntVariable currentHintIndex;  // Hints shown in this level.
   // With the level's index, in this order. A reset builds the level again, too.

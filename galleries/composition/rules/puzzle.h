@@ -30,7 +30,7 @@ class Puzzle {
     Handle<IPaintingView> solution, player;
   };
 
-  // How long generation may take of a frame before it goes on in the next.
+  // How long the generation of a level may take of a frame, with its last try.
   static constexpr double kMillisecondsBeforeYield = 4;
 
   // The two paintings hang that far apart. None, and an error, when no target can be generated.
