@@ -35,6 +35,21 @@ void CompositionGeneration(benchmark::State& state) {
 }
 BENCHMARK(CompositionGeneration)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+constexpr int kSeedsAtTheMostMoves = 50;
+
+int SeedAtTheMostMoves(int i) { return WrappingMultiply(i, 85'899'345); }
+
+// The rows of the table on the finest painting, with that many moves before the puzzle and in it.
+std::vector<CompRGBPuzzleSetupData> AtTheMostMoves(std::int64_t moves) {
+  std::vector<CompRGBPuzzleSetupData> rows = CompRGBLevelData::Instance().Levels;
+  for (CompRGBPuzzleSetupData& row : rows) {
+    row.Cols = row.Rows = 11;
+    row.NrOfMoves = static_cast<int>(moves);
+    if (row.NrOfPreMoves > 0) row.NrOfPreMoves = row.NrOfMoves;
+  }
+  return rows;
+}
+
 // The move sets of the table on the finest painting, with as many moves as the argument, before the
 // puzzle and in it, for 50 seeds; 30 is the most that a row may ask for. The budget of generation
 // is measured on the targets that are generated; a move set that cannot make so many moves on it is
@@ -44,14 +59,11 @@ void CompositionGenerationAtTheMostMoves(benchmark::State& state) {
   const LogListener quiet([](LogLevel, std::string_view) {});
   std::vector<double> generated, givenUp;
   for ([[maybe_unused]] auto pass : state) {
-    for (CompRGBPuzzleSetupData row : CompRGBLevelData::Instance().Levels) {
-      row.Cols = row.Rows = 11;
-      row.NrOfMoves = static_cast<int>(state.range(0));
-      if (row.NrOfPreMoves > 0) row.NrOfPreMoves = row.NrOfMoves;
-      for (int i = 0; i < 50; ++i) {
+    for (const CompRGBPuzzleSetupData& row : AtTheMostMoves(state.range(0))) {
+      for (int i = 0; i < kSeedsAtTheMostMoves; ++i) {
         Random random;
         const double start = ThreadMilliseconds();
-        const bool built = Puzzle::Create(row, WrappingMultiply(i, 85'899'345), random) != nullptr;
+        const bool built = Puzzle::Create(row, SeedAtTheMostMoves(i), random) != nullptr;
         (built ? generated : givenUp).push_back(ThreadMilliseconds() - start);
       }
       engine.RunFrame();
@@ -63,6 +75,53 @@ void CompositionGenerationAtTheMostMoves(benchmark::State& state) {
   if (!givenUp.empty()) state.counters["given_up_worst_ms"] = Percentile(givenUp, 1);
 }
 BENCHMARK(CompositionGenerationAtTheMostMoves)
+    ->ArgName("moves")
+    ->Arg(8)
+    ->Arg(12)
+    ->Arg(30)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+Task<> Into(Task<std::unique_ptr<Puzzle>> task, std::unique_ptr<Puzzle>* puzzle) {
+  *puzzle = co_await task;
+}
+
+// The same rows and seeds, generated as a level is: divided over frames. What counts is the longest
+// slice of generation in one frame, the frame's other work included; and how many frames a level
+// waits for, at the median and at most.
+void CompositionGenerationSlices(benchmark::State& state) {
+  Engine engine({.headless = true});
+  const LogListener quiet([](LogLevel, std::string_view) {});
+  std::vector<double> slices, frames;
+  for ([[maybe_unused]] auto pass : state) {
+    for (const CompRGBPuzzleSetupData& row : AtTheMostMoves(state.range(0))) {
+      for (int i = 0; i < kSeedsAtTheMostMoves; ++i) {
+        Random random;
+        std::unique_ptr<Puzzle> puzzle;
+        const Trackable owner;
+        double start = ThreadMilliseconds();
+        const Routine routine =
+            StartRoutine(owner, Into(Puzzle::CreateInSlices(row, SeedAtTheMostMoves(i), &random, {},
+                                                            1, Puzzle::kMillisecondsBeforeYield),
+                                     &puzzle));
+        int count = 1;
+        for (; routine.IsRunning(); ++count) {
+          slices.push_back(ThreadMilliseconds() - start);
+          start = ThreadMilliseconds();
+          engine.RunFrame();
+        }
+        slices.push_back(ThreadMilliseconds() - start);
+        frames.push_back(count);
+      }
+      engine.RunFrame();
+    }
+  }
+  state.counters["slice_median_ms"] = Percentile(slices, 0.5);
+  state.counters["slice_worst_ms"] = Percentile(slices, 1);
+  state.counters["frames_median"] = Percentile(frames, 0.5);
+  state.counters["frames_most"] = Percentile(frames, 1);
+}
+BENCHMARK(CompositionGenerationSlices)
     ->ArgName("moves")
     ->Arg(8)
     ->Arg(12)

@@ -90,7 +90,7 @@ bool ZandrelManager::QueueCommands(const std::vector<std::string>& names,
 
 Task<> ZandrelManager::CreateAndShowLevel(int levelIndex, bool tweenIn) {
   SetGlobalParameter("Quote", 0);
-  if (!CreateLevel(levelIndex, 0)) co_return;
+  if (!co_await CreateLevel(levelIndex, 0)) co_return;
   if (tweenIn) {
     paintings.PlaceOutsideScreen();
     co_await moveIndicators->ShowIndicatorsAnimated();
@@ -106,7 +106,7 @@ Task<> ZandrelManager::CreateAndShowLevel(int levelIndex, bool tweenIn) {
   SetActiveIfPresent(onFingerTapTutorialLevel50, levelIndex == 50);
 }
 
-bool ZandrelManager::CreateLevel(int levelIndex, int quoteIndex) {
+Task<bool> ZandrelManager::CreateLevel(int levelIndex, int quoteIndex) {
   SetCurrentLevelIndex(levelIndex);
   UnlockUpTo(levelIndex);
   _currentQuoteIndex = quoteIndex;
@@ -122,19 +122,22 @@ bool ZandrelManager::CreateLevel(int levelIndex, int quoteIndex) {
   const int fixedSeed = _levelSetupData.SeedOverwrite;
   const int seed = fixedSeed != -1 ? fixedSeed : WrappingAdd(levelIndex, GameSeed());
 
+  // Nothing can be played until the whole puzzle has been generated.
+  _phase = Phase::Between;
   _puzzle.reset();
   paintings.solution->Clear();
   paintings.player->Clear();
-  _puzzle = Puzzle::Create(_levelSetupData, seed, SharedRandom(),
-                           {paintings.solution->AsHandle(), paintings.player->AsHandle()},
-                           _spacingBetweenGrids);
+  _puzzle = co_await Puzzle::CreateInSlices(
+      _levelSetupData, seed, &SharedRandom(),
+      {paintings.solution->AsHandle(), paintings.player->AsHandle()}, _spacingBetweenGrids,
+      generationSliceMilliseconds);
   if (!_puzzle) {
     LeaveLevel();
-    return false;
+    co_return false;
   }
   SetupPlayfield();
   onLevelBuilt.Emit(levelIndex);
-  return true;
+  co_return true;
 }
 
 void ZandrelManager::FillLevelSetupData(int levelIndex) {

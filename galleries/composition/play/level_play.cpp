@@ -51,7 +51,12 @@ void ZandrelManager::ResetLevelWithNewSeed() {
 
 void ZandrelManager::ResetLevel() {
   if (++_resetRequestCounter >= kResetsBeforeHints) hintBtn->SetActive(true);
-  if (!CreateLevel(CurrentLevelIndex(), _currentQuoteIndex)) return;
+  _levelRoutine = StartRoutine(RebuildLevel());
+}
+
+Task<> ZandrelManager::RebuildLevel() {
+  if (!co_await CreateLevel(CurrentLevelIndex(), _currentQuoteIndex)) co_return;
+  _phase = Phase::Playing;
   StartPuzzle();
   onRequestReset.Emit();
 }

@@ -55,8 +55,9 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
   void GoToLevel(int levelIndex, bool tweenIn) { GoToLevel(levelIndex, 0, false, tweenIn); }
   void GoToNextLevel(bool tweenIn);
   void GoToQuote(int newQuoteIndex) { GoToLevel(CurrentLevelIndex(), newQuoteIndex, true, true); }
-  // Builds the level without showing it. False when no target could be generated.
-  bool CreateLevel(int levelIndex, int quoteIndex);
+  // Builds the level without showing it, over as many frames as its generation takes; meanwhile
+  // nothing can be played. False when no target could be generated.
+  Task<bool> CreateLevel(int levelIndex, int quoteIndex);
   void StartLevel();
   void StartPuzzle() { _puzzle->Player().StartPuzzle(); }
   // Takes the level as solved. Like all of the player's requests, it counts only while Playing.
@@ -123,6 +124,8 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
   float vellumereStartTimer = 3;
   float puzzleSolvedTimer = 0;
   int quoteFrequency = 4;
+  // How long the generation of a level may take of a frame before it goes on in the next.
+  double generationSliceMilliseconds = Puzzle::kMillisecondsBeforeYield;
 
   IntVariable currentHintIndex;  // Hints shown in this level.
   // With the level's index, in this order. A reset builds the level again, too.
@@ -151,6 +154,7 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
   void UpdateMoveCounterHUD() const;
   void ShowHint(int hintIndex);
   void ResetLevel();
+  Task<> RebuildLevel();
 
   GalleryProgress _progress;
   int _currentQuoteIndex = 0;
@@ -164,7 +168,7 @@ class ZandrelManager final : public SceneSingleton<ZandrelManager>, public IGame
   int _undoRequestCounter = 0;  // Both outlast a reset.
   int _resetRequestCounter = 0;
   bool _requestReset = false;
-  Routine _levelRoutine;  // The entrance, or the exit of a solved level.
+  Routine _levelRoutine;  // The entrance, a rebuild, or the exit of a solved level.
   Routine _pendingSnapshot;
 
   Handle<ProgressionManager> _progressionManager;

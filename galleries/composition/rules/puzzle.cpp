@@ -26,43 +26,59 @@ bool PaintingHistory::Undo(Controller& controller) {
 
 std::unique_ptr<Puzzle> Puzzle::Create(const CompRGBPuzzleSetupData& setupData, int seed,
                                        Random& random, const Views& views, float spacing) {
+  return RunAtOnce(CreateInSlices(setupData, seed, &random, views, spacing, TimeSlice::kNoBound))
+      .value_or(nullptr);
+}
+
+Task<std::unique_ptr<Puzzle>> Puzzle::CreateInSlices(CompRGBPuzzleSetupData setupData, int seed,
+                                                     Random* random, Views views, float spacing,
+                                                     double milliseconds) {
+  TimeSlice slice(milliseconds);
   const float distance = (setupData.WorldWidth + spacing) * 0.5f;
   CompRGBPuzzleSetupData placed = setupData;
   placed.CenterWorldPos = {-distance, kHangingHeight, 0};
 
   auto puzzle = std::make_unique<Puzzle>();
   for (int setup = 0; setup < kMaxSetups; ++setup) {
+    if (setup > 0) co_await slice.NextFrameIfOver();
     // Each set-up starts beyond the seeds that the one before it has tried.
     const int firstSeed = WrappingAdd(seed, setup * CompRGBPuzzleGenerator::kMaxTries);
-    if (!puzzle->SetupSolution(placed, firstSeed, random, views.solution)) continue;
+    if (!co_await puzzle->SetupSolution(placed, firstSeed, random, views.solution, &slice)) {
+      continue;
+    }
     placed.CenterWorldPos.x = distance;
     puzzle->SetupPlayfield(placed, views.player);
-    puzzle->SetupHints(placed);
-    return puzzle;
+    co_await slice.NextFrameIfOver();
+    co_await puzzle->SetupHints(placed, &slice);
+    co_return puzzle;
   }
   LogError("[Puzzle] No target could be generated from seed {} in {} set-ups", seed, kMaxSetups);
-  return nullptr;
+  co_return nullptr;
 }
 
-bool Puzzle::SetupSolution(const CompRGBPuzzleSetupData& setupData, int seed, Random& random,
-                           const Handle<IPaintingView>& view) {
-  const Simulation simulation;
+Task<bool> Puzzle::SetupSolution(CompRGBPuzzleSetupData setupData, int seed, Random* random,
+                                 Handle<IPaintingView> view, TimeSlice* slice) {
   _seed = seed;
-  random.Seed(seed);
-  Controller& solution = _solutionController.emplace(view, setupData, random);
-  CompRGBPuzzleGenerator::ExecutePreMoves(_seed, solution);
-  _preMovesModel = solution.PaintingModel();
-  _randomStateAfterPreMoves = random;
-  return CreatePuzzle(setupData, solution);
+  random->Seed(seed);
+  Controller* solution = nullptr;
+  {
+    const Simulation simulation;
+    solution = &_solutionController.emplace(view, setupData, *random);
+  }
+  co_await CompRGBPuzzleGenerator::ExecutePreMoves(&_seed, solution, slice);
+  _preMovesModel = solution->PaintingModel();
+  _randomStateAfterPreMoves = *random;
+  co_return co_await CreatePuzzle(setupData, solution, slice);
 }
 
-bool Puzzle::CreatePuzzle(const CompRGBPuzzleSetupData& setupData, Controller& controller) const {
-  controller.Generator() = _randomStateAfterPreMoves;
+Task<bool> Puzzle::CreatePuzzle(CompRGBPuzzleSetupData setupData, Controller* controller,
+                                TimeSlice* slice) const {
+  controller->Generator() = _randomStateAfterPreMoves;
   if (setupData.ChooseYourOwnMoveMode) {
-    controller.onStartPuzzle = &Controller::OnStartPuzzleRandom;
-    controller.onMoveFinished = &Controller::OnMoveFinishedRandomNextMove;
+    controller->onStartPuzzle = &Controller::OnStartPuzzleRandom;
+    controller->onMoveFinished = &Controller::OnMoveFinishedRandomNextMove;
   }
-  return CompRGBPuzzleGenerator::GeneratePuzzle(_seed, controller);
+  co_return co_await CompRGBPuzzleGenerator::GeneratePuzzle(_seed, controller, slice);
 }
 
 void Puzzle::SetupPlayfield(const CompRGBPuzzleSetupData& setupData,
@@ -76,12 +92,16 @@ void Puzzle::SetupPlayfield(const CompRGBPuzzleSetupData& setupData,
 
 // Repeats the target's generation, to get the same actions bound to a painting of their own. That
 // controller is not told the solution: the debug filter would change what it draws from.
-void Puzzle::SetupHints(const CompRGBPuzzleSetupData& setupData) {
+Task<> Puzzle::SetupHints(CompRGBPuzzleSetupData setupData, TimeSlice* slice) {
+  Controller* hints = nullptr;
+  {
+    const Simulation simulation;
+    hints = &_hintController.emplace(nullptr, setupData, Solution().Generator());
+    hints->SetModel(_preMovesModel, false, true);
+  }
+  co_await CreatePuzzle(setupData, hints, slice);
   const Simulation simulation;
-  Controller& hints = _hintController.emplace(nullptr, setupData, Solution().Generator());
-  hints.SetModel(_preMovesModel, false, true);
-  CreatePuzzle(setupData, hints);
-  hints.SetModel(_preMovesModel, false, false);
+  hints->SetModel(_preMovesModel, false, false);
 }
 
 void Puzzle::SyncPaintingIndices() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/base/random.h"
+#include "engine/scene/time_slice.h"
 #include "galleries/composition/rules/painting_controller.h"
 
 namespace vlmr::CompositionRedBlueYellow {
@@ -29,9 +30,17 @@ class Puzzle {
     Handle<IPaintingView> solution, player;
   };
 
+  // How long the generation of a level may take of a frame, with its last try.
+  static constexpr double kMillisecondsBeforeYield = 4;
+
   // The two paintings hang that far apart. None, and an error, when no target can be generated.
   static std::unique_ptr<Puzzle> Create(const CompRGBPuzzleSetupData& setupData, int seed,
                                         Random& random, const Views& views = {}, float spacing = 1);
+  // The same puzzle, generated in slices of that many milliseconds, one a frame. The generator must
+  // outlive the task, and no one else may draw from it meanwhile.
+  static Task<std::unique_ptr<Puzzle>> CreateInSlices(CompRGBPuzzleSetupData setupData, int seed,
+                                                      Random* random, Views views, float spacing,
+                                                      double milliseconds);
 
   CompRGBPaintingController& Solution() { return *_solutionController; }
   CompRGBPaintingController& Player() { return *_playerController; }
@@ -54,12 +63,12 @@ class Puzzle {
   std::optional<Hint> PlayHint(int hintIndex);
 
  private:
-  bool SetupSolution(const CompRGBPuzzleSetupData& setupData, int seed, Random& random,
-                     const Handle<IPaintingView>& view);
-  bool CreatePuzzle(const CompRGBPuzzleSetupData& setupData,
-                    CompRGBPaintingController& controller) const;
+  Task<bool> SetupSolution(CompRGBPuzzleSetupData setupData, int seed, Random* random,
+                           Handle<IPaintingView> view, TimeSlice* slice);
+  Task<bool> CreatePuzzle(CompRGBPuzzleSetupData setupData, CompRGBPaintingController* controller,
+                          TimeSlice* slice) const;
   void SetupPlayfield(const CompRGBPuzzleSetupData& setupData, const Handle<IPaintingView>& view);
-  void SetupHints(const CompRGBPuzzleSetupData& setupData);
+  Task<> SetupHints(CompRGBPuzzleSetupData setupData, TimeSlice* slice);
 
   std::optional<CompRGBPaintingController> _solutionController, _playerController, _hintController;
   PaintingHistory _playerHistory;

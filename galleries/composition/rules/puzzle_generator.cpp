@@ -2,6 +2,7 @@
 
 #include "core/helpers/list_extensions.h"
 #include "galleries/composition/rules/painting_controller.h"
+#include "galleries/composition/rules/settings.h"
 
 namespace vlmr::CompositionRedBlueYellow::CompRGBPuzzleGenerator {
 namespace {
@@ -32,36 +33,54 @@ bool TryPuzzle(CompRGBPaintingController& controller) {
   return true;
 }
 
-bool Retry(std::string_view what, bool (&attempt)(CompRGBPaintingController&), int& seed,
-           CompRGBPaintingController& controller) {
-  const CompRGBPaintingModel start = controller.PaintingModel();
+using Attempt = bool (*)(CompRGBPaintingController&);
+
+Task<bool> Retry(std::string_view what, Attempt attempt, int* seed,
+                 CompRGBPaintingController* controller, TimeSlice* slice) {
+  const CompRGBPaintingModel start = controller->PaintingModel();
   for (int tryCount = 0; tryCount < kMaxTries; ++tryCount) {
     if (tryCount > 0) {
-      seed = WrappingAdd(seed, 1);
-      controller.Generator().Seed(seed);
+      co_await slice->NextFrameIfOver();
+      *seed = WrappingAdd(*seed, 1);
+      controller->Generator().Seed(*seed);
     }
-    controller.SetModel(start, false, true);
-    if (!attempt(controller)) continue;
+    bool made = false;
+    {
+      const Simulation simulation;
+      controller->SetModel(start, false, true);
+      made = attempt(*controller);
+    }
+    if (!made) continue;
     LogInfo("Generated {} after {} trycounts", what, tryCount);
-    return true;
+    co_return true;
   }
   LogError("Didn't manage to generate {} after {} trycounts", what, kMaxTries);
-  return false;
+  co_return false;
 }
 
 }  // namespace
 
+Task<bool> ExecutePreMoves(int* seed, CompRGBPaintingController* controller, TimeSlice* slice) {
+  if (controller->NrOfPreMoves() == 0 || controller->PreMovesArrayLength() == 0) co_return false;
+  co_return co_await Retry("pre-puzzle", TryOpening, seed, controller, slice);
+}
+
+Task<bool> GeneratePuzzle(int seed, CompRGBPaintingController* controller, TimeSlice* slice) {
+  if (controller->NrOfPuzzleMoves() == 0 || controller->NrOfPlayMoves() == 0) {
+    LogError("You forgot to setup some play moves for level");
+    co_return false;
+  }
+  co_return co_await Retry("puzzle", TryPuzzle, &seed, controller, slice);
+}
+
 bool ExecutePreMoves(int& seed, CompRGBPaintingController& controller) {
-  if (controller.NrOfPreMoves() == 0 || controller.PreMovesArrayLength() == 0) return false;
-  return Retry("pre-puzzle", TryOpening, seed, controller);
+  TimeSlice whole(TimeSlice::kNoBound);
+  return RunAtOnce(ExecutePreMoves(&seed, &controller, &whole)).value_or(false);
 }
 
 bool GeneratePuzzle(int seed, CompRGBPaintingController& controller) {
-  if (controller.NrOfPuzzleMoves() == 0 || controller.NrOfPlayMoves() == 0) {
-    LogError("You forgot to setup some play moves for level");
-    return false;
-  }
-  return Retry("puzzle", TryPuzzle, seed, controller);
+  TimeSlice whole(TimeSlice::kNoBound);
+  return RunAtOnce(GeneratePuzzle(seed, &controller, &whole)).value_or(false);
 }
 
 }  // namespace vlmr::CompositionRedBlueYellow::CompRGBPuzzleGenerator

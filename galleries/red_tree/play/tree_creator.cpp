@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
+#include "engine/scene/time_slice.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
 
 namespace vlmr::RedTree {
@@ -41,14 +42,12 @@ Task<> TreeCreator::GrowTree() {
 Task<> TreeCreator::GenerateOffspringTrees() {
   OffspringPlanter planter(_trunk, _crown, _settings);
   for (int i = 0; i < _crown.nrOfTrunkOffsprings; ++i) {
-    Stopwatch slice(Time());
-    const auto outOfTime = [&] {
-      return slice.Seconds() * 1000 > _settings.MaxMillisecondsBeforeYield;
-    };
+    TimeSlice slice(_settings.MaxMillisecondsBeforeYield);
+    const auto outOfTime = [&] { return slice.IsOver(); };
     Tree& tree = _trees.emplace_back(planter.PlantNext(_random));
+    // A pass may end inside a slice or go on in the next frame where the slice ran out.
     for (tree.GrowUntil(outOfTime); tree.IsGrowing(); tree.GrowUntil(outOfTime)) {
-      co_await NextFrame();
-      slice.Restart();
+      co_await slice.NextFrameIfOver();
     }
     co_await NextFrame();
   }

@@ -176,6 +176,66 @@ TEST_F(CompositionRules, TheMostMovesOnTheFinestPaintingPlay) {
   EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
+Task<> Into(Task<std::unique_ptr<Puzzle>> task, std::unique_ptr<Puzzle>* puzzle) {
+  *puzzle = co_await task;
+}
+
+// Generation divided over frames, each try in a frame of its own, makes the same tries in the same
+// order as generation at once: over rows of the table's move sets with any number of moves on any
+// painting, rows that have to try again and rows that are given up among them.
+TEST_F(CompositionRules, GenerationDividedOverFramesGivesTheSamePuzzle) {
+  const std::vector<CompRGBPuzzleSetupData>& table = CompRGBLevelData::Instance().Levels;
+  Random rows(2026);
+  int retried = 0, givenUp = 0;
+  for (int i = 0; i < 400; ++i) {
+    const int level = rows.Int(0, static_cast<int>(table.size()));
+    CompRGBPuzzleSetupData row = table.at(level);
+    row.Cols = row.Rows = 2 * rows.Int(1, 6) + 1;
+    row.NrOfMoves = rows.Int(0, 31);
+    if (row.NrOfPreMoves > 0) row.NrOfPreMoves = rows.Int(0, 31);
+    const int seed = static_cast<int>(rows.Next());
+    SCOPED_TRACE(fmt::format("level {} on {} points, {} moves after {}, seed {}", level,
+                             int{row.Cols}, int{row.NrOfMoves}, int{row.NrOfPreMoves}, seed));
+
+    log.Clear();  // Of the hints that were played for the row before.
+    Random atOnceRandom, slicedRandom;
+    const auto atOnce = Puzzle::Create(row, seed, atOnceRandom);
+    const std::vector<std::string> atOnceInfos = log.Infos(), atOnceErrors = log.Errors();
+    log.Clear();
+    std::unique_ptr<Puzzle> sliced;
+    const Trackable owner;
+    const Routine routine = StartRoutine(
+        owner, Into(Puzzle::CreateInSlices(row, seed, &slicedRandom, {}, 1, -1), &sliced));
+    int frames = 0;
+    for (; routine.IsRunning() && frames < 5000; ++frames) engine.RunFrame();
+    ASSERT_FALSE(routine.IsRunning());
+    EXPECT_EQ(log.Infos(), atOnceInfos);
+    EXPECT_EQ(log.Errors(), atOnceErrors);
+    log.Clear();
+    EXPECT_EQ(slicedRandom, atOnceRandom);
+
+    ASSERT_EQ(sliced != nullptr, atOnce != nullptr);
+    if (!atOnce) {
+      EXPECT_GE(frames, 4);  // At least one frame for each set-up after the first.
+      ++givenUp;
+      continue;
+    }
+    retried += frames > 1;  // One frame comes before the hints, and one before each further try.
+    EXPECT_EQ(sliced->Solution().PaintingModel(), atOnce->Solution().PaintingModel());
+    EXPECT_EQ(sliced->Player().PaintingModel(), atOnce->Player().PaintingModel());
+    for (int hint = 0; hint <= row.NrOfMoves; ++hint) {
+      const auto expected = atOnce->PlayHint(hint), got = sliced->PlayHint(hint);
+      ASSERT_EQ(got.has_value(), expected.has_value());
+      if (!got) continue;
+      EXPECT_EQ(got->position, expected->position);
+      EXPECT_EQ(got->color, expected->color);
+    }
+    EXPECT_FALSE(CompRGBGlobalData::IsSimulation());
+  }
+  EXPECT_GT(retried, 20);
+  EXPECT_GT(givenUp, 20);
+}
+
 TEST_F(CompositionRules, OnlyInstallationModeSurvivesOutsideDevelopment) {
   const auto settings = FromJson<CompRGBDebugSettings>(
       Json::Parse(R"({"InstallationMode": true, "StartRoom": 3, "SkipPreLevelCommands": true})"));

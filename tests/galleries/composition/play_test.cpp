@@ -62,6 +62,34 @@ TEST_F(CompositionGallery, AResetKeepsTheTargetAndTheThirdBringsHints) {
   EXPECT_TRUE(game.Log().Contains("No more hints left"));
 }
 
+// With every try of generation in a frame of its own, nothing of a level can be played until it is
+// whole, and it is the level that generation at once gives: after a reset and on the way in.
+TEST_F(CompositionGallery, ALevelGeneratedOverFramesIsPlayedOnlyWhenWhole) {
+  Open(22);
+  const CompRGBPaintingModel target = Manager().CurrentPuzzle()->Solution().PaintingModel();
+  Manager().generationSliceMilliseconds = -1;
+  Manager().RequestReset();
+  game.RunFrames();
+  int frames = 0;
+  for (; Manager().CurrentPhase() != Phase::Playing && frames < 100; ++frames) {
+    EXPECT_EQ(Manager().CurrentPuzzle(), nullptr);
+    EXPECT_FALSE(Manager().ShowNextHint());
+    Manager().RequestUndoMove();
+    Manager().RequestReset();
+    game.RunFrames();
+  }
+  EXPECT_GT(frames, 0);
+  ASSERT_TRUE(Manager().CurrentPuzzle());
+  EXPECT_EQ(Manager().CurrentPuzzle()->Solution().PaintingModel(), target);
+  EXPECT_EQ(Painting().MovesMade(), 0);
+  PlayLevel();
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 23);
+  ReachLevel();
+  Solve();
+  EXPECT_TRUE(Manager().CheckIfPuzzleSolved());
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+}
+
 TEST_F(CompositionGallery, UndoAndTheColumnWaitForARunningMove) {
   Open(52);
   const auto steps = Solution();
