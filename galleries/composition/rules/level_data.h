@@ -23,9 +23,9 @@ struct CompRGBPuzzleSetupData {
   Within<float, "0.31..5.2"> WorldWidth = 5;
   Within<float, "0.31..5.5"> WorldHeight = 5;
   // Points, not cells. A row gives both: without them, it has nothing to be built on (kNoSize).
-  // Below 2 a painting has no cell. Beyond 11, a cell of a painting of the canvas's size is
-  // narrower than the thickest lines (CompRGBVisualSetupData), and a plane of one cell is hidden
-  // under the two lines beside it.
+  // Below 2 a painting has no cell. Beyond 11, a cell is narrower than the thickest lines
+  // (CompRGBVisualSetupData) allow for, and a plane of one cell is hidden under the lines beside
+  // it.
   Within<int, "2..11"> Cols = kNoSize;
   Within<int, "2..11"> Rows = kNoSize;
   CompRGBPuzzleMoveSet PreMoves;  // The opening, which the target and the player share.

@@ -139,33 +139,45 @@ void ExpectEveryPlaneShows(const MuseumDriver& game, const CompRGBPaintingView& 
   EXPECT_GT(planesOfOneCell, 0);  // Those that the lines beside them come nearest to covering.
 }
 
-// The thickest lines on the finest painting, which a level and a chapter's title both draw: each
-// plane shows, and the level is played by touch. Beyond either bound a plane of one cell is hidden.
+// The thickest lines on the finest painting, which a level, a level of the first chapter on its
+// smaller canvas and a chapter's title all draw: each plane shows, and the level is played by
+// touch. Beyond either bound a plane of one cell is hidden.
 TEST(CompositionPaintingSize, TheThickestLinesOnTheFinestPaintingHideNoPlane) {
   const std::string finest = fmt::format(
       R"({{"Cols": {0}, "Rows": {0}, "NrOfMoves": 8, "Moves": ["Right", "Down", "Red", "Blue"]}})",
       Points::kMost);
+  const std::string firstRow =
+      R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
+   "NrOfMoves": 1, "Moves": ["Down"]})";
+  const std::pair<int, DataChange> levels[] = {
+      {0,
+       {"levels/composition.json", firstRow.substr(0, firstRow.size() - 1),
+        finest.substr(0, finest.size() - 1)}},
+      {kLevel, {"levels/composition.json", kRow, finest}},
+  };
   for (const Vec2i& window : {kWide, kTall}) {
-    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
-    const DataFileStandIn lines = kThickest.StandIn();
-    const DataFileStandIn row = DataChange{"levels/composition.json", kRow, finest}.StandIn();
-    MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
-    game.Use(PointerDevice::Touch);
-    game.Enter(GalleryType::TheStyle);
-    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
-    game.RunFor(3.5);  // The first chapter's title, whose painting fills the window.
-    ExpectEveryPlaneShows(game,
-                          *game.Object("ChapterTitleStage/Painting").Get<CompRGBPaintingView>());
+    for (const auto& [level, row] : levels) {
+      SCOPED_TRACE(fmt::format("level {} in {}x{}", level, window.x, window.y));
+      const DataFileStandIn lines = kThickest.StandIn();
+      const DataFileStandIn rows = row.StandIn();
+      MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
+      game.Use(PointerDevice::Touch);
+      game.Enter(GalleryType::TheStyle);
+      EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+      game.RunFor(3.5);  // The first chapter's title, whose painting fills the window.
+      ExpectEveryPlaneShows(game,
+                            *game.Object("ChapterTitleStage/Painting").Get<CompRGBPaintingView>());
 
-    CompositionPlayer player(game);
-    ZandrelManager& manager = CompositionPlayer::Manager();
-    manager.GoToLevel(kLevel);
-    player.ReachLevel();
-    game.RunFor(1);
-    ExpectEveryPlaneShows(game, *manager.paintings.solution);
-    player.Solve();
-    game.RunFor(0.1);
-    EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+      CompositionPlayer player(game);
+      ZandrelManager& manager = CompositionPlayer::Manager();
+      manager.GoToLevel(level);
+      player.ReachLevel();
+      game.RunFor(1);
+      ExpectEveryPlaneShows(game, *manager.paintings.solution);
+      player.Solve();
+      game.RunFor(0.1);
+      EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+    }
   }
 }
 
