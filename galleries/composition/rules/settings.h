@@ -17,7 +17,7 @@ struct CompRGBDebugSettings : SingletonAsset<CompRGBDebugSettings> {
   static constexpr auto kFile = "settings/composition_debug.json";
 
   bool InstallationMode = false;
-  int StartRoom = 0;  // A chapter, read by nothing outside a development build.
+  int StartRoom = 0;  // A chapter. Outside a development build it is 0; nothing calls its jump.
   bool ShowSolution = false;
   bool ShowIndices = false;
   bool ShowGridStates = false;
