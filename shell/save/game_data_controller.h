@@ -8,7 +8,7 @@ namespace vlmr {
 
 struct GameData {
   struct StyleLevel {
-    Within<int, "0..100"> NrOfPlanes = 0;
+    int NrOfPlanes = 0;  // Read by nothing.
     VLMR_FIELDS(NrOfPlanes)
   };
   struct ZeduzeDuraruLevels {

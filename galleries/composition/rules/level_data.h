@@ -22,8 +22,10 @@ struct CompRGBPuzzleSetupData {
   // does not touch.
   Within<float, "0.31..5.2"> WorldWidth = 5;
   Within<float, "0.31..5.5"> WorldHeight = 5;
-  // Points, not cells. 11 by 11 is the chapter title's painting, the finest that the room draws. A
-  // row gives both: without them, it has nothing to be built on (kNoSize).
+  // Points, not cells. A row gives both: without them, it has nothing to be built on (kNoSize).
+  // Below 2 a painting has no cell. Beyond 11, a cell is narrower than the thickest lines
+  // (CompRGBVisualSetupData) allow for, and a plane of one cell is hidden under the lines beside
+  // it.
   Within<int, "2..11"> Cols = kNoSize;
   Within<int, "2..11"> Rows = kNoSize;
   CompRGBPuzzleMoveSet PreMoves;  // The opening, which the target and the player share.
@@ -41,7 +43,8 @@ struct CompRGBPuzzleSetupData {
   // Of a cell: how far a line may stray. It moves nothing that is drawn or played, so any value
   // plays.
   float LineOffsetCellSizeMultplier = 1;
-  Within<int, "0..40"> OverrideNiveauForMusic = 0;  // 0 follows the chapter; the music has 40.
+  // 0 or less follows the chapter; the music takes its 40 for any more.
+  int OverrideNiveauForMusic = 0;
   VLMR_FIELDS(SeedOverwrite, PreLevelCommands, PostLevelCommands, WorldWidth, WorldHeight, Cols,
               Rows, PreMoves, NrOfPreMoves, Moves, NrOfMoves, CanKillWhite, IsDiamond, IsMirrored,
               IsCounterComposition, HideLines, ChooseYourOwnMoveMode, LineOffsetCellSizeMultplier,

@@ -17,7 +17,7 @@ struct CompRGBDebugSettings : SingletonAsset<CompRGBDebugSettings> {
   static constexpr auto kFile = "settings/composition_debug.json";
 
   bool InstallationMode = false;
-  Within<int, "0..100"> StartRoom = 0;  // A chapter; beyond the last, the gallery is complete.
+  int StartRoom = 0;  // A chapter. Outside a development build it is 0; nothing calls its jump.
   bool ShowSolution = false;
   bool ShowIndices = false;
   bool ShowGridStates = false;
@@ -48,10 +48,13 @@ struct CompRGBVisualSettings : SingletonAsset<CompRGBVisualSettings> {
   std::string FillerMaterial;
   // A colour's place in this list is its index everywhere in the gallery. New planes have index 0.
   std::vector<GameColor> GameColors;
-  Within<float, "0..60"> FillerDuration = 1;  // Seconds.
+  // Seconds; a move waits for its fill, which takes a negative time as none.
+  float FillerDuration = 1;
   Curve FillerAnimationCurve;
-  Within<float, "0..20"> StartRadius = 5;  // World units; a painting is 5 across.
-  Within<float, "0..20"> EndRadius = 0;
+  // The fill's reach, in world units, at its start and at its end; the planes take their colour
+  // as it ends, whatever it reached.
+  float StartRadius = 5;
+  float EndRadius = 0;
   Within<float, "-5..5"> WallInfoZPos = -0.1f;  // The camera stands 10 in front.
   VLMR_FIELDS(PlaneMaterial, FillerMaterial, GameColors, FillerDuration, FillerAnimationCurve,
               StartRadius, EndRadius, WallInfoZPos)
@@ -64,10 +67,13 @@ struct CompRGBVisualSettings : SingletonAsset<CompRGBVisualSettings> {
 struct CompRGBVisualSetupData : SingletonAsset<CompRGBVisualSetupData> {
   static constexpr auto kFile = "settings/composition_lines.json";
 
-  // A painting is 5 across. A line's buttons are scaled by it, and at 0 have no place at all.
-  Within<float, "0.001..1"> LineThicknessWorldSpace = 0.12f;
-  // World units a second: at the least, a line crosses a painting in 10 seconds.
-  Within<float, "0.5..100"> LineAppearSpeed = 8;
+  // A line's buttons are scaled by it, and at 0 have no place at all. The finest painting, 11
+  // points on the first chapter's smaller canvas of 4, has cells of 0.4, and at that thickness the
+  // lines on either side of a plane of one cell cover it whole; the most leaves it a tenth.
+  Within<float, "0.001..0.36"> LineThicknessWorldSpace = 0.12f;
+  // World units a second; a move waits for its line. A line that would take no finite time, at 0
+  // or below, is drawn at once.
+  float LineAppearSpeed = 8;
   Ease LineAppearEase = Ease::Linear;
   // Depths, in world units; the camera stands 10 in front.
   Within<float, "-5..5"> PlaneZPos = 0;

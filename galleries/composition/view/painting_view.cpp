@@ -1,5 +1,7 @@
 #include "galleries/composition/view/painting_view.h"
 
+#include <cmath>
+
 #include "core/buttons/button_3d.h"
 #include "engine/animation/tween_animation.h"
 #include "engine/animation/tweens.h"
@@ -154,7 +156,9 @@ Task<> CompRGBPaintingView::DrawStraightLineLocal(Vec2 start, Vec2 end, bool isS
   _lines.emplace_back(line.Object());
   if (isSimulation) co_return;
   const CompRGBVisualSetupData& setup = CompRGBVisualSetupData::Instance();
-  const float seconds = Distance(start, end) / setup.LineAppearSpeed;
+  float seconds = Distance(start, end) / setup.LineAppearSpeed;
+  // Otherwise a speed of 0, or one so slow that its time overflows, would never end the move.
+  if (!std::isfinite(seconds)) seconds = 0;
   co_await StraightLineAnimator(line, seconds, setup.LineAppearEase).Start();
 }
 

@@ -44,6 +44,16 @@ Rect OnScreen(const CompRGBPaintingView& view, Vec2i window) {
                           glm::max(Vec2(corners[0]), Vec2(corners[1])));
 }
 
+// Into the gallery, which reports nothing, and up to the moment at which the level takes a move.
+ZandrelManager& ReachTheLevel(MuseumDriver& game) {
+  game.Use(PointerDevice::Touch);
+  game.Enter(GalleryType::TheStyle);
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  CompositionPlayer::Manager().GoToLevel(kLevel);
+  CompositionPlayer(game).ReachLevel();
+  return CompositionPlayer::Manager();
+}
+
 TEST(CompositionPaintingSize, APaintingOfAnySizeInItsRangeHangsInViewAndPlaysByTouch) {
   const std::string chosen = kChosenMoves;
   const Case cases[] = {
@@ -61,13 +71,8 @@ TEST(CompositionPaintingSize, APaintingOfAnySizeInItsRangeHangsInViewAndPlaysByT
     SCOPED_TRACE(fmt::format("{} in {}x{}", row, window.x, window.y));
     const DataFileStandIn standIn = DataChange{"levels/composition.json", kRow, row}.StandIn();
     MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
-    game.Use(PointerDevice::Touch);
-    game.Enter(GalleryType::TheStyle);
-    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+    ZandrelManager& manager = ReachTheLevel(game);
     CompositionPlayer player(game);
-    ZandrelManager& manager = CompositionPlayer::Manager();
-    manager.GoToLevel(kLevel);
-    player.ReachLevel();
     game.RunFor(1);  // Until the indicators have come in.
 
     // Cell for cell the level that the row builds at the canvas's size.
@@ -104,9 +109,81 @@ TEST(CompositionPaintingSize, APaintingOfAnySizeInItsRangeHangsInViewAndPlaysByT
   }
 }
 
-// The lines' thickness, at each end of its range and at 0, which is refused and keeps its default.
+using Thickness = decltype(CompRGBVisualSetupData::LineThicknessWorldSpace);
+using Points = decltype(CompRGBPuzzleSetupData::Cols);
+
+const DataChange kThickest{"settings/composition_lines.json", R"("LineThicknessWorldSpace": 0.11)",
+                           fmt::format(R"("LineThicknessWorldSpace": {})", Thickness::kMost)};
+
+// Lines are dark, and every colour of a plane is lighter: a plane whose middle shows the lines'
+// colour is hidden under them.
+void ExpectEveryPlaneShows(const MuseumDriver& game, const CompRGBPaintingView& view) {
+  const Bitmap picture = game.Screenshot();
+  const CompRGBPaintingModel& model = view.Controller()->PaintingModel();
+  Vec2 least{1e9f}, most{-1e9f};
+  for (const Handle<SceneObject>& plane : view.Planes()) {
+    least = glm::min(least, game.ScreenRect(*plane).Min());
+    most = glm::max(most, game.ScreenRect(*plane).Max());
+  }
+  const Vec2 cell = (most - least) / Vec2(model.Width() - 1, model.Height() - 1);
+  int planesOfOneCell = 0;
+  for (const Handle<SceneObject>& plane : view.Planes()) {
+    const Rect area = game.ScreenRect(*plane);
+    const Vec2 cells = area.Size() / cell;
+    planesOfOneCell += std::min(cells.x, cells.y) < 1.5f;
+    const Vec2 middle = area.Center();
+    const Pixel pixel = picture.At(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    EXPECT_GT(std::max({pixel.r, pixel.g, pixel.b}), 100)
+        << "the plane at " << middle.x << "," << middle.y << " is hidden";
+  }
+  EXPECT_GT(planesOfOneCell, 0);  // Those that the lines beside them come nearest to covering.
+}
+
+// The thickest lines on the finest painting, which a level, a level of the first chapter on its
+// smaller canvas and a chapter's title all draw: each plane shows, and the level is played by
+// touch. Beyond either bound a plane of one cell is hidden.
+TEST(CompositionPaintingSize, TheThickestLinesOnTheFinestPaintingHideNoPlane) {
+  const std::string finest = fmt::format(
+      R"({{"Cols": {0}, "Rows": {0}, "NrOfMoves": 8, "Moves": ["Right", "Down", "Red", "Blue"]}})",
+      Points::kMost);
+  const std::string firstRow =
+      R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
+   "NrOfMoves": 1, "Moves": ["Down"]})";
+  const std::pair<int, DataChange> levels[] = {
+      {0,
+       {"levels/composition.json", firstRow.substr(0, firstRow.size() - 1),
+        finest.substr(0, finest.size() - 1)}},
+      {kLevel, {"levels/composition.json", kRow, finest}},
+  };
+  for (const Vec2i& window : {kWide, kTall}) {
+    for (const auto& [level, row] : levels) {
+      SCOPED_TRACE(fmt::format("level {} in {}x{}", level, window.x, window.y));
+      const DataFileStandIn lines = kThickest.StandIn();
+      const DataFileStandIn rows = row.StandIn();
+      MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
+      game.Use(PointerDevice::Touch);
+      game.Enter(GalleryType::TheStyle);
+      EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+      game.RunFor(3.5);  // The first chapter's title, whose painting fills the window.
+      ExpectEveryPlaneShows(game,
+                            *game.Object("ChapterTitleStage/Painting").Get<CompRGBPaintingView>());
+
+      CompositionPlayer player(game);
+      ZandrelManager& manager = CompositionPlayer::Manager();
+      manager.GoToLevel(level);
+      player.ReachLevel();
+      game.RunFor(1);
+      ExpectEveryPlaneShows(game, *manager.paintings.solution);
+      player.Solve();
+      game.RunFor(0.1);
+      EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+    }
+  }
+}
+
+// The thinnest lines, and 0, which is refused and keeps its default.
 TEST(CompositionPaintingSize, LinesOfAnyThicknessInTheRangeArePlayedByTouch) {
-  for (const char* thickness : {"0.001", "1", "0"}) {
+  for (const char* thickness : {"0.001", "0"}) {
     SCOPED_TRACE(thickness);
     const DataFileStandIn standIn =
         DataChange{"settings/composition_lines.json", R"("LineThicknessWorldSpace": 0.11)",
@@ -115,9 +192,10 @@ TEST(CompositionPaintingSize, LinesOfAnyThicknessInTheRangeArePlayedByTouch) {
     MuseumDriver game({.frameTime = 1.0f / 30});
     game.Use(PointerDevice::Touch);
     game.Enter(GalleryType::TheStyle);
-    const std::vector<std::string> refused = {
+    const std::vector<std::string> refused = {fmt::format(
         "settings/composition_lines.json: LineThicknessWorldSpace: expected a number from 0.001 to "
-        "1, found 0; kept its default"};
+        "{}, found 0; kept its default",
+        Thickness::kMost)};
     EXPECT_EQ(game.Log().TakeErrors(),
               thickness == std::string("0") ? refused : std::vector<std::string>());
     CompositionPlayer player(game);
@@ -126,6 +204,48 @@ TEST(CompositionPaintingSize, LinesOfAnyThicknessInTheRangeArePlayedByTouch) {
     player.Solve();
     game.RunFor(0.1);
     EXPECT_EQ(CompositionPlayer::Manager().CurrentPhase(), CompositionPlayer::Phase::Solved);
+  }
+}
+
+// Numbers that change only how a level looks or sounds, or that nothing reads: any is read
+// without a report, and the level is built as ever and played by touch.
+TEST(CompositionPaintingSize, NumbersThatNothingPlayedHangsOnTakeAnyValue) {
+  const DataChange changes[] = {
+      // A line that would take no finite time is drawn at once, as is one at a speed below 0.
+      {"settings/composition_lines.json", R"("LineAppearSpeed": 10)", R"("LineAppearSpeed": 0)"},
+      {"settings/composition_lines.json", R"("LineAppearSpeed": 10)",
+       R"("LineAppearSpeed": 1e-45)"},
+      {"settings/composition_lines.json", R"("LineAppearSpeed": 10)", R"("LineAppearSpeed": -3)"},
+      {"settings/composition_lines.json", R"("LineAppearSpeed": 10)", R"("LineAppearSpeed": 1e30)"},
+      {"settings/composition_visuals.json", R"("FillerDuration": 0.42)", R"("FillerDuration": -1)"},
+      {"settings/composition_visuals.json", R"("StartRadius": 5)", R"("StartRadius": -100)"},
+      {"settings/composition_visuals.json", R"("EndRadius": 0)", R"("EndRadius": 1e9)"},
+      {"settings/composition_debug.json", R"("StartRoom": 0)", R"("StartRoom": -5)"},
+      {"LevelData/data.json", R"({"NrOfPlanes": 2})", R"({"NrOfPlanes": -2147483648})"},
+      // The music takes the chapter's at 0 or less, and its most beyond it.
+      {"levels/composition.json", kRow,
+       R"({"Cols": 5, "Rows": 5, "CanKillWhite": false, "OverrideNiveauForMusic": -7,
+           "NrOfMoves": 3, "Moves": ["Right", "Down"]})"},
+      {"levels/composition.json", kRow,
+       R"({"Cols": 5, "Rows": 5, "CanKillWhite": false, "OverrideNiveauForMusic": 2147483647,
+           "NrOfMoves": 3, "Moves": ["Right", "Down"]})"},
+  };
+  for (const DataChange& change : changes) {
+    SCOPED_TRACE(change.to);
+    const DataFileStandIn standIn = change.StandIn();
+    MuseumDriver game({.frameTime = 1.0f / 30});
+    ZandrelManager& manager = ReachTheLevel(game);
+    CompositionPlayer player(game);
+    Random random;
+    const auto twin = Puzzle::Create(manager.LevelSetupData(),
+                                     WrappingAdd(kLevel, manager.GameSeed()), random, {}, 1);
+    ASSERT_TRUE(twin);
+    EXPECT_EQ(manager.CurrentPuzzle()->Solution().PaintingModel(),
+              twin->Solution().PaintingModel());
+    player.Solve();
+    game.RunFor(0.1);
+    EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
   }
 }
 
