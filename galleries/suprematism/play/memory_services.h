@@ -9,7 +9,7 @@
 namespace vlmr::Suprematism {
 
 struct MemoryOstrelinLevelSetupData : ORMSK::LevelSetupData {
-  Within<int, "0..100"> NrOfShapes = 0;
+  Within<int, "-2147483648..100"> NrOfShapes = 0;  // Below 1 the level is empty.
   Within<float, "1..20"> LevelWidth = 5;
   Within<float, "1..20"> LevelHeight = 5;
   VLMR_FIELDS(NrOfShapes, LevelWidth, LevelHeight)

@@ -28,8 +28,15 @@ struct GeneratorSettings {
   Within<int, "0..10000"> WeightedUseCount = 1;
 };
 
+// A frame's sides, which the painting's edges cut short. Below 0 a side runs out of the painting,
+// and its shapes with it. At twice the most width, where the first side meets the painting's edge
+// no longer fits a float, and the frame's corners are not numbers.
+using FrameWidth = Within<Vec2, "0..10000000000000000000">;
+using FrameHeight = Within<Vec2, "0..20">;
+
 struct TrapezoidSettings : GeneratorSettings {
-  Within<Vec2, "0..20"> MinMaxRectWidth, MinMaxRectHeight;
+  FrameWidth MinMaxRectWidth;
+  FrameHeight MinMaxRectHeight;
   // Parts, of which the cutting makes fewer when the room runs out; below 1, one part. Beyond the
   // most, the sub-game's largest level cut to its least tile takes 9.7 ms at 1,000 parts.
   Within<Vec2i, "-2147483648..100"> MinMaxGridTiles;
@@ -50,10 +57,11 @@ struct TrapezoidSettings : GeneratorSettings {
 
 // For quadrilaterals of which some corners are pushed inwards.
 struct PolygonSettings : GeneratorSettings {
-  Within<Vec2, "0..20"> MinMaxRectWidth, MinMaxRectHeight;
+  FrameWidth MinMaxRectWidth;
+  FrameHeight MinMaxRectHeight;
   Within<Vec2, "0..5"> CornerOffset;  // Inwards, each way.
-  Within<int, "0..4"> NrOfCornersToOffset = 0;
-  Vec2 LocalRotationOffset;  // Degrees; any turn is one of those from -180 to 180.
+  int NrOfCornersToOffset = 0;        // Of the four; beyond 4, all, and below 0, none.
+  Vec2 LocalRotationOffset;           // Degrees; any turn is one of those from -180 to 180.
 };
 
 struct CrossSettings : PolygonSettings {
@@ -69,7 +77,8 @@ struct FourPointSettings : PolygonSettings {
 };
 
 struct CircleSettings : GeneratorSettings {
-  Within<int, "0..256"> CircleSegments = 0;  // Below 3 the circle has no area.
+  // Below 3 the circle has no area, and below 0 it is as at 0.
+  Within<int, "-2147483648..256"> CircleSegments = 0;
   Within<Vec2, "0..10"> CircleRadiusMinMax;
   VLMR_FIELDS(Name, WeightedUseCount, CircleSegments, CircleRadiusMinMax)
 };

@@ -13,7 +13,8 @@ struct SubGameSettings {
   static constexpr auto kFile = "settings/suprematism_sub_game.json";
 
   MemoryOstrelinLevelSetupData Level;
-  Within<float, "0.05..5"> MinTileSize = 0.5f;
+  // Above a frame's size, the frame is one part.
+  Within<float, "0.05..340282346638528859811704183484516925440"> MinTileSize = 0.5f;
   bool SetupAsRigidBody = false;
   // Generators and colour modes are listed in the order of these fields.
   std::vector<Suprematism::TrapezoidSettings> Trapezoids;

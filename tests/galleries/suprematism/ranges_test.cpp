@@ -2,6 +2,8 @@
 // told beside its field.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "galleries/suprematism/rules/suprematism_settings.h"
@@ -54,6 +56,7 @@ TEST(SuprematismRanges, ARowAtEachBoundBuildsPlaysAndDraws) {
       {"ShapeRotationDuration", Json(0.0)},
       {"ShapeRotationDuration", Json(-5.0)},
       {"ShapeRotationDuration", Json(100.0), 101},
+      {"MinMaxRectWidth", Pair(1e19, 1e19)},
   };
   const Json shipped = Json::Parse(*ReadDataText(SuprematismSettings::kFile));
   for (const AtTheBound& row : rows) {
@@ -107,6 +110,68 @@ TEST(SuprematismRanges, TheSubGameBuildsItsPartsAtTheBounds) {
     generator->Generate(random, settings.Level, nullptr);
     game.RunFrames();
     EXPECT_EQ(std::ssize(generator->Shapes()), 100);
+  }
+}
+
+struct SubGameRow {
+  std::vector<slips::Step> path;  // In settings/suprematism_sub_game.json.
+  Json value;
+  int shapes = 12;  // That each level holds.
+};
+
+Json Whole(std::int64_t value) { return Json(value); }
+
+// Read from the file as the game reads it, each level of the sub-game at the least and the
+// largest painting has the shapes it asks for, and every corner of them is a number near the
+// painting: a frame's last corner may stand beyond it.
+TEST(SuprematismRanges, TheSubGameBuildsAndDrawsARowAtEachBound) {
+  const auto each = [](const char* list, const char* field) {
+    return std::vector<slips::Step>{list, std::size_t{0}, field};
+  };
+  const SubGameRow rows[] = {
+      {each("Trapezoids", "MinMaxRectWidth"), Pair(0, 0)},
+      {each("Trapezoids", "MinMaxRectWidth"), Pair(1e19, 1e19)},
+      {each("Crosses", "MinMaxRectWidth"), Pair(1e19, 1e19)},
+      {each("Polygons", "MinMaxRectWidth"), Pair(1e19, 1e19)},
+      {each("Polygons", "NrOfCornersToOffset"), Whole(-2147483647 - 1)},
+      {each("Polygons", "NrOfCornersToOffset"), Whole(2147483647)},
+      {each("Crosses", "NrOfCornersToOffset"), Whole(9)},
+      {each("Circles", "CircleSegments"), Whole(-2147483647 - 1)},
+      {{std::string("Level"), std::string("NrOfShapes")}, Whole(-2147483647 - 1), 0},
+      {{std::string("MinTileSize")}, Json(3.4e38)},
+  };
+  const Json shipped = Json::Parse(*ReadDataText(SubGameSettings::kFile));
+  GameDriver game;
+  for (const SubGameRow& row : rows) {
+    SCOPED_TRACE(std::get<std::string>(row.path.back()) + " " + row.value.Dump());
+    Json text = slips::Replaced(shipped, row.path, row.value);
+    if (row.path.size() == 1 && !shipped.Find(std::get<std::string>(row.path[0]))) {
+      Json::Object members = *shipped.If<Json::Object>();  // A field that the file leaves out.
+      members.push_back({std::get<std::string>(row.path[0]), row.value});
+      text = Json(std::move(members));
+    }
+    const DataFileStandIn standIn(SubGameSettings::kFile, text.Dump());
+    SubGameSettings settings = LoadData<SubGameSettings>(SubGameSettings::kFile);
+    EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+    for (const float size : {1.0f, 20.0f}) {
+      settings.Level.LevelWidth = settings.Level.LevelHeight = size;
+      const auto generator = CreateLevelGenerator(settings);
+      for (int seed = 0; seed < 20; ++seed) {
+        Random random(seed);
+        generator->Generate(random, settings.Level, nullptr);
+        game.RunFrames();
+        ASSERT_EQ(std::ssize(generator->Shapes()), row.shapes) << size << " " << seed;
+        for (const auto& shape : generator->Shapes()) {
+          for (const MeshRenderer* renderer : shape->GetAllInChildren<MeshRenderer>()) {
+            for (const Vec3& corner : renderer->GetMesh()->Vertices()) {
+              const Vec3 place = renderer->Object().ToWorld(corner);
+              ASSERT_TRUE(std::isfinite(place.x) && std::isfinite(place.y)) << size << " " << seed;
+              EXPECT_LE(std::max(std::abs(place.x), std::abs(place.y)), 1.5f * size + 1);
+            }
+          }
+        }
+      }
+    }
   }
 }
 
