@@ -32,6 +32,9 @@ struct Slip {
   // The value without the innermost item of a list or a map that holds the place, for a row that
   // cannot stand without it; the value itself when none holds it.
   Json WithoutTheRow(const Json& value) const;
+  // The value with that item of a list a copy of the one before it (after it, for the first), as
+  // a row that keeps its place is read when it cannot stand; the value itself when none holds it.
+  Json WithTheRowCopied(const Json& value) const;
 };
 
 namespace slips {
@@ -55,6 +58,19 @@ inline Json Replaced(const Json& json, std::span<const Step> path, const Json& v
   Json::Array items = *json.If<Json::Array>();
   items[index] = Replaced(items[index], path.subspan(1), value);
   return Json(std::move(items));
+}
+
+// What stands at the place, if the value holds it.
+inline const Json* At(const Json& json, std::span<const Step> path) {
+  const Json* found = &json;
+  for (const Step& step : path) {
+    const auto* key = std::get_if<std::string>(&step);
+    const auto* items = found->If<Json::Array>();
+    const std::size_t index = key ? 0 : std::get<std::size_t>(step);
+    found = key ? found->Find(*key) : (items && index < items->size() ? &(*items)[index] : nullptr);
+    if (!found) return nullptr;
+  }
+  return found;
 }
 
 inline std::string PlaceOf(std::span<const Step> path) {
@@ -211,14 +227,8 @@ inline Json Slip::WithoutThePlace(const Json& value) const {
 inline Json Slip::WithoutTheRow(const Json& value) const {
   if (row == 0) return value;
   const std::span<const slips::Step> container(path.begin(), row - 1);
-  const Json* found = &value;
-  for (const slips::Step& step : container) {
-    const auto* key = std::get_if<std::string>(&step);
-    const auto* items = found->If<Json::Array>();
-    const std::size_t index = key ? 0 : std::get<std::size_t>(step);
-    found = key ? found->Find(*key) : (items && index < items->size() ? &(*items)[index] : nullptr);
-    if (!found) return value;
-  }
+  const Json* found = slips::At(value, container);
+  if (!found) return value;
   Json kept = *found;
   if (const auto* key = std::get_if<std::string>(&path[row - 1])) {
     kept.Remove(*key);
@@ -229,6 +239,18 @@ inline Json Slip::WithoutTheRow(const Json& value) const {
     kept = Json(std::move(rest));
   }
   return slips::Replaced(value, container, kept);
+}
+
+inline Json Slip::WithTheRowCopied(const Json& value) const {
+  if (row == 0) return value;
+  const std::span<const slips::Step> container(path.begin(), row - 1);
+  const auto* index = std::get_if<std::size_t>(&path[row - 1]);
+  const Json* found = slips::At(value, container);
+  const auto* items = found ? found->If<Json::Array>() : nullptr;
+  if (!index || !items || items->size() < 2 || *index >= items->size()) return value;
+  Json::Array copied = *items;
+  copied[*index] = copied[*index == 0 ? 1 : *index - 1];
+  return slips::Replaced(value, container, Json(std::move(copied)));
 }
 
 template <typename T>

@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "galleries/boogie_woogie/play/bw_tables.h"
+#include "galleries/city_grid/rules/level_data.h"
 #include "galleries/composition/rules/level_data.h"
 #include "shell/dialogue/dialogue_runner.h"
 #include "tests/galleries/red_tree/red_tree_player.h"
@@ -188,6 +189,20 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        {".CarScenarios[0].MaxCarsPerLane: expected a number from -1 to 132, found 1000; kept its "
         "default"},
        HasLevels(26)},
+      // Its lane would fall back to that of the first scenario: it goes, and the others stay.
+      {{"levels/city_grid.json",
+        R"({"LaneType": "FigurativeLaneBlue", "Horizontal": true, "CarSpeed": 4,)",
+        R"({"LaneType": true, "Horizontal": true, "CarSpeed": 4,)"},
+       GalleryType::DarIrovUved,
+       {"levels[8].CarScenarios[2].LaneType: expected a text, found true; "
+        "levels[8].CarScenarios[2] is left out"},
+       [](MuseumDriver& game) {
+         using DarIrovUved::NYCityLevelData;
+         const auto table = LoadData<NYCityLevelData>(NYCityLevelData::kFile);
+         game.Log().TakeErrors();  // Told again as it is read again.
+         EXPECT_EQ(Levels(), 26);
+         EXPECT_THAT(table.levels[8].CarScenarios, testing::SizeIs(3));
+       }},
       {{"levels/city_grid.json", R"("CarSpeed": 3,)", R"("CarSpeed": 1000,)"},
        GalleryType::DarIrovUved,
        {".CarScenarios[0].CarSpeed: expected a number from "

@@ -4,8 +4,6 @@
 // wrong kind.
 #include <gmock/gmock.h>
 
-#include <regex>
-
 #include "engine/storage/data_file.h"
 #include "galleries/boogie_woogie/play/bw_tables.h"
 #include "galleries/boogie_woogie/rules/bw_details.h"
@@ -75,28 +73,6 @@ const std::set<std::string> kWithoutAPlayableDefault = {
     "levels/city_grid.json: levels",
 };
 
-// A field that a row must give (data_ranges_test.cpp): the row is read as a copy of its neighbour.
-bool RowMustGive(const std::string& where) {
-  static const std::regex kSize(R"(levels/composition\.json: Levels\[\d+\]\.(Cols|Rows))");
-  return std::regex_match(where, kSize);
-}
-
-// Faults still open: a city level whose car scenario falls back to its default lane keeps none of
-// its scenarios, as the default repeats another's lane.
-bool CostsItsNeighbours(const std::string& where) {
-  static const std::regex kCars(
-      R"(levels/city_grid\.json: levels\[\d+\]\.CarScenarios\[\d+\]\.(LaneType|Horizontal))");
-  return std::regex_match(where, kCars);
-}
-
-// Faults still open: a Boogie Woogie row whose grid or lanes fall back to their defaults leaves
-// out, and tells, each entry that names a cell or an entrance beyond that smaller grid.
-bool TellsItsConsequences(const std::string& where) {
-  static const std::regex kGrid(
-      R"(levels/boogie_woogie\.json: levels\[\d+\]\.(nrOfCells|verFullLaneCount|horFullLaneCount))");
-  return std::regex_match(where, kGrid);
-}
-
 std::vector<CheckedFile> FilesWithChecks() {
   using namespace RedTree;
   using namespace ZeduzeDuraru;
@@ -135,15 +111,14 @@ TEST(OneSlip, EachSlipInARecordWithChecksIsToldOnceAndTheRecordIsAccepted) {
         continue;
       }
       ASSERT_TRUE(read);
-      if (!TellsItsConsequences(where)) {
-        EXPECT_THAT(errors, SizeIs(1));
-        // It costs that field and nothing else, or the row that cannot stand without it.
-        const bool costsTheField =
-            slip.WithoutThePlace(*read).Dump() == slip.WithoutThePlace(asShipped).Dump();
-        EXPECT_TRUE(costsTheField || read->Dump() == slip.WithoutTheRow(asShipped).Dump() ||
-                    RowMustGive(where) || CostsItsNeighbours(where))
-            << "what was read: " << read->Dump();
-      }
+      EXPECT_THAT(errors, SizeIs(1));
+      // It costs that field and nothing else, or the row that cannot stand without it: a row
+      // that keeps its place is then read as a copy of its neighbour.
+      const bool costsTheField =
+          slip.WithoutThePlace(*read).Dump() == slip.WithoutThePlace(asShipped).Dump();
+      const bool costsTheRow = read->Dump() == slip.WithoutTheRow(asShipped).Dump() ||
+                               read->Dump() == slip.WithTheRowCopied(asShipped).Dump();
+      EXPECT_TRUE(costsTheField || costsTheRow) << "what was read: " << read->Dump();
       if (!checked.build) continue;
       checked.build(game);
       EXPECT_THAT(game.Log().TakeErrors(), SizeIs(1)) << "as the gallery reads it";

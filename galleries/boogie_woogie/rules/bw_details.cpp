@@ -53,6 +53,31 @@ int EntrancesOfSomeSeed(const BwDetails& details) {
          partials(details.verPartialLaneCount, details.nrOfCells.x, details.verFullLaneCount);
 }
 
+// Whether the field holds what the record's text gives it: not so when the value written was told
+// and the field fell back to its default. What the text places against the default is then no slip
+// of its own: the generator skips a crossing beyond the grid, skipping an entrance that no seed has
+// changes nothing, and the pieces stay put when told to move to one (board_pieces.cpp).
+template <typename T>
+bool ReadAsWritten(const Json& json, std::string_view key, const T& field) {
+  const Json* written = json.Find(key);
+  if (!written) return true;
+  try {
+    return FromJson<T>(*written) == field;
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+bool GridAsWritten(const Json& json, const BwDetails& details) {
+  return ReadAsWritten(json, "nrOfCells", details.nrOfCells);
+}
+bool LanesAsWritten(const Json& json, const BwDetails& details) {
+  return GridAsWritten(json, details) &&
+         ReadAsWritten(json, "verFullLaneCount", details.verFullLaneCount) &&
+         ReadAsWritten(json, "verPartialLaneCount", details.verPartialLaneCount) &&
+         ReadAsWritten(json, "horFullLaneCount", details.horFullLaneCount) &&
+         ReadAsWritten(json, "horPartialLaneCount", details.horPartialLaneCount);
+}
+
 std::optional<int> CellIndexOf(std::string_view key) {
   int index = 0;
   const char* end = key.data() + key.size();
@@ -65,7 +90,7 @@ std::optional<int> CellIndexOf(std::string_view key) {
 void LeaveOutCrossingsBeyondTheGrid(const Json& json, BwDetails& details, Reading& reading) {
   const Json* placed = json.Find("CrossingDataOverwrite");
   const Json::Object* members = placed ? placed->If<Json::Object>() : nullptr;
-  if (!details.CrossingDataOverwrite || !members) return;
+  if (!details.CrossingDataOverwrite || !members || !GridAsWritten(json, details)) return;
   const int cells = details.nrOfCells.x * details.nrOfCells.y;
   std::map<int, TileState>& crossings = details.CrossingDataOverwrite->m_CrossingData;
   reading.Part(
@@ -91,7 +116,7 @@ void LeaveOutCrossingsBeyondTheGrid(const Json& json, BwDetails& details, Readin
 void LeaveOutSkippedEntrancesThatNoSeedHas(const Json& json, BwDetails& details, Reading& reading) {
   const Json* skipped = json.Find("entranceIndicesToSkip");
   const Json::Array* items = skipped ? skipped->If<Json::Array>() : nullptr;
-  if (!items) return;
+  if (!items || !LanesAsWritten(json, details)) return;
   const int most = EntrancesOfSomeSeed(details);
   const auto beyond = [most](std::int64_t index) { return index < 0 || index >= most; };
   reading.Part(
@@ -118,8 +143,9 @@ void LeaveOutSkippedEntrancesThatNoSeedHas(const Json& json, BwDetails& details,
 
 // The pieces move to an entrance that every seed builds, or the command is left out: the filled
 // target then plays as any other. It is told at its place as written, which `places` give.
-void LeaveOutMovesToEntrancesThatSomeSeedLacks(BwDetails& details, const PlacesAsWritten& places,
-                                               Reading& reading) {
+void LeaveOutMovesToEntrancesThatSomeSeedLacks(const Json& json, BwDetails& details,
+                                               const PlacesAsWritten& places, Reading& reading) {
+  if (!LanesAsWritten(json, details)) return;
   const int most = EntrancesOfEverySeed(details);
   std::vector<std::size_t> unread;
   reading.Part(
@@ -191,7 +217,7 @@ void ReadJson(const Json& json, BwDetails& details, Reading& reading) {
                    [&](Reading& noting) { ::vlmr::ReadJson<BwDetails>(json, details, noting); });
   LeaveOutCrossingsBeyondTheGrid(json, details, reading);
   LeaveOutSkippedEntrancesThatNoSeedHas(json, details, reading);
-  LeaveOutMovesToEntrancesThatSomeSeedLacks(details, places, reading);
+  LeaveOutMovesToEntrancesThatSomeSeedLacks(json, details, places, reading);
   KeepThePaintingInView(json, details, reading);
 }
 

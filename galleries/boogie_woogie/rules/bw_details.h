@@ -96,7 +96,9 @@ struct BwDetails {
 
 // Reads the record, and then what indexes the level that the record builds: a hand-placed
 // crossing beyond the grid, an entrance to skip that no seed builds, and a move to an entrance that
-// some seed lacks are each told and left out. A place out of view keeps its default.
+// some seed lacks are each told and left out. Where the grid or a lane count fell back to its
+// default, its own report tells the slip, and what names places beyond the default is kept. A place
+// out of view keeps its default.
 void ReadJson(const Json& json, BwDetails& details, Reading& reading);
 
 struct BWLevelData : MiniGameLevelData {

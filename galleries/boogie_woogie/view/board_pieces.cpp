@@ -194,6 +194,8 @@ Task<> BoardPieces::MoveCrossingsToEntrance(MoveCrossingToEntranceOnTargetFilled
 
 Task<> BoardPieces::MoveCrossingToEntranceRoutine(Handle<SceneObject> piece, Vec2i startCell,
                                                   MoveCrossingToEntranceOnTargetFilledCommand so) {
+  // An entrance that this level lacks, when the lanes fell back to their defaults.
+  if (so.EntranceToMoveTo < 0 || so.EntranceToMoveTo >= std::ssize(_model->Entrances)) co_return;
   std::vector<Vec2i> path = FindPath(startCell, _model->FirstCell(so.EntranceToMoveTo));
   if (path.empty()) co_return;
   if (so.GoOutsideScreen) path.push_back(_model->Entrances[so.EntranceToMoveTo]);

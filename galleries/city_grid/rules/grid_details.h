@@ -102,4 +102,8 @@ struct NYCGridDetails {
   int Seed = 0;
 };
 
+// Reads the record. A car scenario whose colour or direction of lane could not be read, and whose
+// default is the lane of another, is left out with that one report; the others are kept.
+void ReadJson(const Json& json, NYCGridDetails& details, Reading& reading);
+
 }  // namespace vlmr::DarIrovUved

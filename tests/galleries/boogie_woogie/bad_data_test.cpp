@@ -151,6 +151,20 @@ TEST(BoogieWoogieBadData, AnIndexBeyondWhatItIndexesIsLeftOutAsTheFileIsRead) {
         std::string(kMove) +
             "CrossingTypesToMove[1]: expected one tile state, such as BounceBlock or "
             "BoogieTarget, not several, found \"BounceBlock|Tunnel\"; left out"}},
+
+      // The columns' lanes fall back to none: the move to an entrance that the rows' lanes do
+      // not reach is no slip of its own, and the pieces stay where they are.
+      {{BWLevelData::kFile,
+        R"("verFullLaneCount": 3,
+      "nrOfSquaresMinMax": [9, 9],
+      "CrossingDataOverwrite": {
+        "48": "CounterClockWiseBlock", "52": "ClockWiseBlock")",
+        R"("verFullLaneCount": true,
+      "nrOfSquaresMinMax": [9, 9],
+      "CrossingDataOverwrite": {
+        "48": "CounterClockWiseBlock", "52": "ClockWiseBlock")"},
+       {"levels/boogie_woogie.json: levels[31].verFullLaneCount: expected a whole number, found "
+        "true; kept its default"}},
   };
   const BwDetails last = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(31);
   for (const LastLevelSlip& slip : slips) {
