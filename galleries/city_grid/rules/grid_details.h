@@ -76,8 +76,8 @@ struct NYCGridDetails {
   // between its edges for the streets, and cannot be generated.
   Within<int, "2..51"> Rows = 30;
   // The cars of a level are counted against the stock by the shares (MostCarsAtTheStart): a
-  // street share above 1, or a lane share below 0, counts fewer lanes than none, and lets the cars
-  // of the other lanes pass the stock.
+  // street share above 1, or a red or blue share below 0, counts fewer lanes than none, and lets
+  // the cars of the other lanes pass the stock.
   using Share = Within<float, "0..1">;
   // The shares of the possible streets that are streets.
   Share ColumnPercentage = 0.3f, RowPercentage = 0.3f;

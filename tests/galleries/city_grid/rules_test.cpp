@@ -430,8 +430,8 @@ TEST(CityStreets, SharesDecideTheLanesAndTheMiddleRowAlwaysStays) {
 
 // The cars that a level's traffic starts with are counted against the stock before the level is
 // laid. At the ends of their ranges the count holds every car of the lanes laid; a street share
-// above 1, or a lane share below 0, gives it fewer lanes than none, and the cars of the other
-// lanes pass the stock unseen.
+// above 1, or a red share below 0, gives it fewer lanes than none, and the cars of the other lanes
+// pass the stock unseen.
 TEST(CityStreets, TheCarsCountedHoldEveryCarOfTheLanesLaidOnlyWithinTheShares) {
   const auto carsLaid = [](const NYCLevelGrid& grid) {
     std::int64_t cars = 0;
