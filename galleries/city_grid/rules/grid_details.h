@@ -52,8 +52,11 @@ struct CarScenario {
 struct LaneBuildingScenario {
   NYCTileState LaneType = NYCTileState::FigurativeLaneRed;
   bool IsColumn = false;
-  Within<float, "0..1"> ProgressStart = 0;  // Shares of the lane's length.
-  Within<float, "0..1"> ProgressEnd = 1;
+  // Shares of the lane's length: it is laid up to the start, and its builder goes on to the end.
+  // Below 0 or above 1 at the start, and above 1 at the end, a cell of the lane lies outside the
+  // grid; an end at or below the start leaves the lane as it was laid.
+  Within<float, "0..1"> ProgressStart = 0;
+  Within<float, "-340282346638528859811704183484516925440..1"> ProgressEnd = 1;
   VLMR_FIELDS(LaneType, IsColumn, ProgressStart, ProgressEnd)
   void Validate() const;
 };
@@ -72,6 +75,9 @@ struct NYCGridDetails {
   // wall pool grows as it needs; the cars are counted by Validate. A level of one row has no row
   // between its edges for the streets, and cannot be generated.
   Within<int, "2..51"> Rows = 30;
+  // The cars of a level are counted against the stock by the shares (MostCarsAtTheStart): a
+  // street share above 1, or a red or blue share below 0, counts fewer lanes than none, and lets
+  // the cars of the other lanes pass the stock.
   using Share = Within<float, "0..1">;
   // The shares of the possible streets that are streets.
   Share ColumnPercentage = 0.3f, RowPercentage = 0.3f;

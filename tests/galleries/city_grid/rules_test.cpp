@@ -9,6 +9,7 @@
 #include "galleries/city_grid/rules/level_strip.h"
 #include "galleries/city_grid/rules/maze.h"
 #include "galleries/city_grid/rules/poem_layout.h"
+#include "galleries/city_grid/rules/street_plan.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
 #include "tests/galleries/city_grid/slide_planner.h"
 #include "tests/support/game_driver.h"
@@ -353,6 +354,7 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
         // A scenario may ask for many cars where it has few lanes: 63 on two red rows.
         std::string(R"("Rows": 9, "CarScenarios": [{"MaxCarsPerLane": 30}])"),
         std::string(R"("LaneBuildingScenarios": [{"ProgressStart": 1, "ProgressEnd": 0}])"),
+        std::string(R"("LaneBuildingScenarios": [{"ProgressEnd": -3.4028234663852886e38}])"),
         // 112 cars.
         R"("Rows": 31, )" + fourTimesSeven}) {
     EXPECT_NO_THROW(read(level, rows)) << level;
@@ -361,6 +363,7 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
        {std::string(R"("Rows": 1)"), std::string(R"("RowPercentage": 1.1)"),
         std::string(R"("FigurativeBlueColumnPercentage": -0.1)"),
         std::string(R"("LaneBuildingScenarios": [{"ProgressEnd": 2}])"),
+        std::string(R"("LaneBuildingScenarios": [{"ProgressStart": -0.1}])"),
         // Fewer than none would leave room in the count for the cars of another lane.
         std::string(R"("CarScenarios": [{"MaxCarsPerLane": -2}, {"Horizontal": false}])"),
         std::string(R"("CarScenarios": [{"MaxCarsPerLane": 2147483647}])"),
@@ -423,6 +426,75 @@ TEST(CityStreets, SharesDecideTheLanesAndTheMiddleRowAlwaysStays) {
   EXPECT_EQ(grid.Crossings().size(), 4u);  // Two red rows and two blue ones.
   EXPECT_EQ(grid.walkableTiles.size(), 11u) << "the stubs above and below are sealed";
   EXPECT_EQ(grid(3, 0).state, NonWalkableLane);
+}
+
+// The cars that a level's traffic starts with are counted against the stock before the level is
+// laid. At the ends of their ranges the count holds every car of the lanes laid; a street share
+// above 1, or a red share below 0, gives it fewer lanes than none, and the cars of the other lanes
+// pass the stock unseen.
+TEST(CityStreets, TheCarsCountedHoldEveryCarOfTheLanesLaidOnlyWithinTheShares) {
+  const auto carsLaid = [](const NYCLevelGrid& grid) {
+    std::int64_t cars = 0;
+    for (const CarScenario& scenario : grid.GridDetails().CarScenarios) {
+      const FigurativeLanes& lanes =
+          scenario.Horizontal ? grid.figurativeRows : grid.figurativeColumns;
+      const auto& laid = scenario.LaneType == FigurativeLaneRed ? lanes.red : lanes.blue;
+      cars += (std::int64_t{scenario.MaxCarsPerLane} + 1) * std::ssize(laid);
+    }
+    return cars;
+  };
+  struct Case {
+    float streets, red, blue;
+    bool within;
+  };
+  for (const Case& shares :
+       {Case{0, 0, 0, true}, Case{1, 1, 1, true}, Case{0, 1, 0, true}, Case{1, 0, 1, true},
+        Case{1.5f, 0.3f, 0.3f, false}, Case{0.3f, -0.5f, 0.3f, false}}) {
+    NYCGridDetails details{.Rows = 31,
+                           .ColumnPercentage = shares.streets,
+                           .RowPercentage = shares.streets,
+                           .FigurativeRedColumnPercentage = shares.red,
+                           .FigurativeRedRowPercentage = shares.red,
+                           .FigurativeBlueColumnPercentage = shares.blue,
+                           .FigurativeBlueRowPercentage = shares.blue};
+    // Many cars on the lanes that a share beyond its range counts below none, one on the rest.
+    const bool fewRows = shares.streets > 1;
+    details.CarScenarios = {
+        {.Horizontal = true, .MaxCarsPerLane = fewRows ? 132 : 0},
+        {.Horizontal = false, .MaxCarsPerLane = fewRows ? 0 : 132},
+        {.LaneType = FigurativeLaneBlue, .MaxCarsPerLane = 0},
+        {.LaneType = FigurativeLaneBlue, .Horizontal = false, .MaxCarsPerLane = 0}};
+    for (const int seed : {1, 2, 3}) {
+      const Level level = Generate(TableOf({details}), 0, seed, kWide);
+      const NYCLevelGrid& grid = *level.grid;
+      const std::int64_t counted = MostCarsAtTheStart(grid.GridDetails(), grid.Rows(), grid.Cols());
+      if (shares.within) {
+        EXPECT_GE(counted, carsLaid(grid)) << shares.streets << " " << shares.red;
+      } else {
+        EXPECT_LT(counted, carsLaid(grid)) << shares.streets << " " << shares.red;
+      }
+    }
+  }
+}
+
+// A lane under construction is laid from its start to its builder's start; beyond its ends its
+// cells would lie outside the grid.
+TEST(CityStreets, ALaneIsLaidAsFarAsItsBuildersStartAtEitherEnd) {
+  const auto generate = [](float start) {
+    NYCGridDetails details{.Rows = 9, .FigurativeRedColumnPercentage = 1};
+    details.LaneBuildingScenarios = {
+        {.LaneType = FigurativeLaneRed, .IsColumn = true, .ProgressStart = start}};
+    return Generate(TableOf({details}), 0, 1, kWide);
+  };
+  for (const float start : {0.0f, 1.0f}) {
+    const Level level = generate(start);
+    const NYCLevelGrid& grid = *level.grid;
+    ASSERT_FALSE(grid.figurativeColumns.red.empty());
+    const Vec2i top(grid.figurativeColumns.red[0], grid.Rows() - 1);
+    EXPECT_EQ(HasAny(grid[top].state, FigurativeLaneRed), start == 1) << start;
+    ASSERT_EQ(grid.unfinishedLanes.size(), grid.figurativeColumns.red.size());
+  }
+  EXPECT_THROW(generate(1.5f), std::out_of_range);
 }
 
 TEST(CityStreets, WordsGoInTheWidestBlocksOrOnTheRight) {
