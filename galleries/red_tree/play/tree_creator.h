@@ -39,7 +39,8 @@ class TreeCreator final : public SceneSingleton<TreeCreator> {
  private:
   Task<> GrowTree();
   Task<> GenerateOffspringTrees();
-  void DrawOffspringTrees();
+  Task<> DrawOffspringTrees();
+  std::function<bool()> OutOfTime(const Stopwatch& slice) const;
   Task<> FinishTree();
 
   TreeSettings _settings;
