@@ -218,8 +218,18 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddBounds(rows, "MinimumBranchThickness", &S::MinimumBranchThickness);
   AddBounds(rows, "SubTrunkAreaMultiplier", &S::SubTrunkAreaMultiplier);
   AddBounds(rows, "SubTrunkAreaMultiplier2", &S::SubTrunkAreaMultiplier2);
-  AddBounds(rows, "DeltaGrowTrunk", &S::DeltaGrowTrunk);
-  AddBounds(rows, "DeltaGrowBranches", &S::DeltaGrowBranches);
+  // Fields that take any number, at the ends of what a number holds.
+  for (float S::*field : {&S::DeltaGrowTrunk, &S::DeltaGrowBranches}) {
+    for (const float end :
+         {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}) {
+      auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+      settings.*field = end;
+      rows.emplace_back(
+          fmt::format("{} at {}",
+                      field == &S::DeltaGrowTrunk ? "DeltaGrowTrunk" : "DeltaGrowBranches", end),
+          settings);
+    }
+  }
   AddBounds(rows, "GrowTrunkSegmentStep", &S::GrowTrunkSegmentStep);
   AddBounds(rows, "GrowOffspringSegmentStep", &S::GrowOffspringSegmentStep);
   AddBounds(rows, "LongestTrunkReveal", &S::LongestTrunkReveal);
