@@ -54,20 +54,32 @@ Task<> TreeCreator::GenerateOffspringTrees() {
 }
 
 Task<> TreeCreator::FinishTree() {
-  DrawOffspringTrees();
+  co_await DrawOffspringTrees();
   SetGlobalParameter("TrunkEnd", 1);
   co_await WaitUntil([this] { return !_painter->IsDrawing(); });
   _painter->Stand();
   onTreeFullyGrown.Emit();
 }
 
-void TreeCreator::DrawOffspringTrees() {
+// All are cut, a few milliseconds each frame, before any is drawn. Each then starts to be drawn in
+// a frame of its own, as a long first branch takes milliseconds to lay out.
+Task<> TreeCreator::DrawOffspringTrees() {
+  std::vector<bool> rooted;
+  TimeSlice slice(_settings.MaxMillisecondsBeforeYield);
+  const auto outOfTime = [&] { return slice.IsOver(); };
+  for (Tree& tree : _trees) {
+    BranchCutter cutter = tree.Cutter();
+    while (!cutter.CutUntil(outOfTime, _random)) co_await slice.NextFrameIfOver();
+    rooted.push_back(cutter.HasRoot());
+  }
+
   const auto last = static_cast<float>(std::max(_crown.nrOfTrunkOffsprings - 1, 1));
   float place = 0;
-  for (Tree& tree : _trees) {
+  for (std::size_t i = 0; i < _trees.size(); ++i) {
+    co_await NextFrame();
     const float grey = _settings.ColorFalloffCurve.Evaluate(place++ / last);
-    if (tree.CutIntoBranches(_random)) {
-      _painter->DrawTrunkOffspring(tree.Bones(), {grey, grey, grey, 1});
+    if (rooted[i]) {
+      _painter->DrawTrunkOffspring(_trees[i].Bones(), {grey, grey, grey, 1});
     } else {
       LogError("No root for offspring????");
     }

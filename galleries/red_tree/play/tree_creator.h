@@ -39,7 +39,7 @@ class TreeCreator final : public SceneSingleton<TreeCreator> {
  private:
   Task<> GrowTree();
   Task<> GenerateOffspringTrees();
-  void DrawOffspringTrees();
+  Task<> DrawOffspringTrees();
   Task<> FinishTree();
 
   TreeSettings _settings;

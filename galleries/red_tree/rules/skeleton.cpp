@@ -1,5 +1,6 @@
 #include "galleries/red_tree/rules/skeleton.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace vlmr::RedTree {
@@ -91,28 +92,51 @@ Skeleton BuildTrunk(std::span<const Vec2> points, const TreeSettings& settings) 
 
 bool CreateBranchData(Skeleton& skeleton, float maxWidthRoot, const TreeSettings& settings,
                       Random& random) {
-  auto& pieces = skeleton.branchPieces;
-  skeleton.branches.clear();
-  for (BranchPiece& piece : pieces) {
-    piece.handled = false;
-    piece.childBranches.clear();
-  }
+  BranchCutter cutter(skeleton, maxWidthRoot, settings);
+  cutter.CutUntil([] { return false; }, random);
+  return cutter.HasRoot();
+}
 
-  std::vector<int> chain;
-  for (int tip = static_cast<int>(pieces.size()) - 1; tip >= 0; --tip) {
-    if (pieces[tip].handled) continue;
-    const float hue = random.Float(0.4f, 0.6f);
-    const int joint = TraceChain(skeleton, tip, Color::FromHsv({hue, 1, 1}), chain);
-    if (static_cast<int>(chain.size()) < settings.MinAmountOfBranchPieces) continue;
-
-    float maxWidth = maxWidthRoot;
-    if (joint != BranchPiece::kNoParent) {
-      chain.push_back(joint);
-      maxWidth = pieces[joint].width * settings.SubTrunkAreaMultiplier2;
+bool BranchCutter::CutUntil(const std::function<bool()>& outOfTime, Random& random) {
+  auto& pieces = _skeleton->branchPieces;
+  if (!_ready && _readied == 0) _skeleton->branches.clear();
+  while (_readied < pieces.size()) {
+    const std::size_t end = std::min(pieces.size(), _readied + kReadiedAtOnce);
+    for (; _readied < end; ++_readied) {
+      pieces[_readied].handled = false;
+      pieces[_readied].childBranches.clear();
     }
-    AddBranch(skeleton, {{chain.rbegin(), chain.rend()}, maxWidth, settings.MinimumBranchThickness},
-              settings.BranchThicknessCurve);
+    if (outOfTime()) return false;
   }
+  if (!_ready) _tip = static_cast<int>(pieces.size()) - 1;
+  _ready = true;
+  while (!IsDone()) {
+    CutOneChain(random);
+    if (outOfTime()) break;
+  }
+  return IsDone();
+}
+
+void BranchCutter::CutOneChain(Random& random) {
+  auto& pieces = _skeleton->branchPieces;
+  const int tip = _tip--;
+  if (pieces[tip].handled) return;
+  const float hue = random.Float(0.4f, 0.6f);
+  const int joint = TraceChain(*_skeleton, tip, Color::FromHsv({hue, 1, 1}), _chain);
+  if (static_cast<int>(_chain.size()) < _settings->MinAmountOfBranchPieces) return;
+
+  float maxWidth = _maxWidthRoot;
+  if (joint != BranchPiece::kNoParent) {
+    _chain.push_back(joint);
+    maxWidth = pieces[joint].width * _settings->SubTrunkAreaMultiplier2;
+  }
+  AddBranch(*_skeleton,
+            {{_chain.rbegin(), _chain.rend()}, maxWidth, _settings->MinimumBranchThickness},
+            _settings->BranchThicknessCurve);
+}
+
+bool BranchCutter::HasRoot() const {
+  const auto& pieces = _skeleton->branchPieces;
   return !pieces.empty() && !pieces.front().childBranches.empty();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -61,5 +62,39 @@ Skeleton BuildTrunk(std::span<const Vec2> points, const TreeSettings& settings);
 // draw for each chain. Answers whether the root has a branch: without one there is nothing to draw.
 bool CreateBranchData(Skeleton& skeleton, float maxWidthRoot, const TreeSettings& settings,
                       Random& random);
+
+// The same work in slices, for a crown of a million pieces: the branches are those of
+// CreateBranchData however the work is cut, as long as nothing else draws from the generator or
+// touches the skeleton in between.
+//
+//   BranchCutter cutter(skeleton, maxWidthRoot, settings);
+//   while (!cutter.CutUntil(outOfTime, random)) co_await NextFrame();
+//   if (cutter.HasRoot()) ...
+class BranchCutter {
+ public:
+  // The skeleton and the settings must outlive it.
+  BranchCutter(Skeleton& skeleton, float maxWidthRoot, const TreeSettings& settings)
+      : _skeleton(&skeleton), _settings(&settings), _maxWidthRoot(maxWidthRoot) {}
+
+  // Cuts until every piece is taken or `outOfTime` answers true, which it asks after each chain
+  // and after each few thousand pieces made ready; answers whether it is done.
+  bool CutUntil(const std::function<bool()>& outOfTime, Random& random);
+  bool IsDone() const { return _ready && _tip < 0; }
+  // Once done.
+  bool HasRoot() const;
+
+ private:
+  static constexpr int kReadiedAtOnce = 4096;
+
+  void CutOneChain(Random& random);
+
+  Skeleton* _skeleton;
+  const TreeSettings* _settings;
+  float _maxWidthRoot;
+  std::size_t _readied = 0;  // The pieces that have been made ready for a fresh cut.
+  bool _ready = false;       // Every piece has been made ready.
+  int _tip = 0;              // The next piece to look at, from the newest down.
+  std::vector<int> _chain;
+};
 
 }  // namespace vlmr::RedTree

@@ -126,8 +126,13 @@ void Tree::GrowFrom(int index) {
 }
 
 bool Tree::CutIntoBranches(Random& random) {
-  return CreateBranchData(_skeleton, _startWidth * _settings->SubTrunkAreaMultiplier, *_settings,
-                          random);
+  BranchCutter cutter = Cutter();
+  cutter.CutUntil([] { return false; }, random);
+  return cutter.HasRoot();
+}
+
+BranchCutter Tree::Cutter() {
+  return {_skeleton, _startWidth * _settings->SubTrunkAreaMultiplier, *_settings};
 }
 
 Tree OffspringPlanter::PlantNext(Random& random) {

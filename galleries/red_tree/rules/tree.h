@@ -36,6 +36,8 @@ class Tree {
   void GrowOnePass();
   // See CreateBranchData.
   bool CutIntoBranches(Random& random);
+  // The same in slices. The tree must outlive it.
+  BranchCutter Cutter();
 
   const Skeleton& Bones() const { return _skeleton; }
   int LeavesLeft() const { return static_cast<int>(_leaves.size()); }

@@ -50,9 +50,10 @@ struct TreeSettings {
   Within<float, "0..2"> SubTrunkAreaMultiplier2 = 1;  // Of the joint's width, for a side branch.
   Curve BranchThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});
 
-  // The reveal: so many segments every so many seconds.
-  Within<float, "0..10"> DeltaGrowTrunk = 1;
-  Within<float, "0..10"> DeltaGrowBranches = 1;
+  // The reveal: so many segments every so many seconds. Any number: at 0 or below the wood is
+  // revealed at once, and a step longer than its longest reveal allows is shortened to fit.
+  float DeltaGrowTrunk = 1;
+  float DeltaGrowBranches = 1;
   Within<int, "1..1000"> GrowTrunkSegmentStep = 3;
   Within<int, "1..1000"> GrowOffspringSegmentStep = 1;
   // Seconds. What would take longer, such as a scribble, is revealed faster.

@@ -75,9 +75,12 @@ TEST_F(RedTreeTest, TheSameStrokeGivesTheSamePaintingAtAnyFrameRate) {
 }
 
 struct Grown {
-  std::vector<Vec3> places;  // Of the pieces of all offspring.
-  std::int64_t frames = 0;   // Until the whole tree was drawn.
-  float reach = 0;           // The furthest that its wood lies from the middle of the canvas.
+  std::vector<Vec3> places;        // Of the pieces of all offspring.
+  std::int64_t frames = 0;         // Until the whole tree was drawn.
+  std::int64_t cuttingFrames = 0;  // From the end of the growth to the first mesh of an offspring.
+  std::size_t branches = 0;        // Of all offspring.
+  float reach = 0;                 // The furthest that its wood lies from the middle of the canvas.
+  std::vector<std::tuple<float, Vec3, Vec3, int>> wood;  // Each mesh's depth, bounds and segments.
   std::vector<std::string> errors;
 };
 
@@ -93,14 +96,30 @@ Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
   creator.onTreeFullyGrown.Connect(object, [&grown] { grown = true; });
   creator.SetTreeCreatorParameters(auction);
   creator.GenerateAndDrawTree(stroke);
-  game.RunUntil([&grown] { return grown; }, 60);
+  std::optional<std::int64_t> generated, cut;
+  std::size_t trunkMeshes = 0;
+  game.RunUntil(
+      [&] {
+        if (!generated && creator.AllTreesAreGenerated()) {
+          generated = Time().Frame();
+          trunkMeshes = Branches().size();
+        }
+        if (generated && !cut && Branches().size() > trunkMeshes) cut = Time().Frame();
+        return grown;
+      },
+      60);
 
-  Grown result{.frames = Time().Frame(), .errors = game.Log().TakeErrors()};
+  Grown result{.frames = Time().Frame(),
+               .cuttingFrames = cut.value_or(0) - generated.value_or(0),
+               .errors = game.Log().TakeErrors()};
   for (const Tree& tree : creator.Trees()) {
+    result.branches += tree.Bones().branches.size();
     for (const BranchPiece& piece : tree.Bones().branchPieces) result.places.push_back(piece.pos);
   }
   for (const BranchRenderer* branch : Branches()) {
     const Bounds bounds = branch->LocalBounds();
+    result.wood.emplace_back(branch->Object().Position().z, bounds.min, bounds.max,
+                             branch->Segments());
     for (const Vec3& corner : {bounds.min, bounds.max}) {
       const float reach = Length(Vec2(corner));
       if (!(reach <= result.reach)) result.reach = reach;  // Not a number, too.
@@ -126,6 +145,11 @@ TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
   const auto atOnce = GrowInSlices(2, 1000);
   const auto leafByLeaf = GrowInSlices(2, -1);  // Each slice is out of time at once.
   EXPECT_TRUE(leafByLeaf.places == atOnce.places);
+  // And is cut into branches chain by chain, a frame for each, into the same meshes.
+  ASSERT_FALSE(atOnce.wood.empty());
+  EXPECT_TRUE(leafByLeaf.wood == atOnce.wood);
+  EXPECT_GE(leafByLeaf.cuttingFrames, static_cast<std::int64_t>(atOnce.branches));
+  EXPECT_GT(atOnce.branches, 10u);
   // A slice ends within a pass: each pass of each offspring takes a frame for each leaf left.
   EXPECT_GT(leafByLeaf.frames - atOnce.frames, 2 * kIdlePasses * kLeaves / 2);
   EXPECT_TRUE(GrowInSlices(0, 4).places.empty());
@@ -194,8 +218,18 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddBounds(rows, "MinimumBranchThickness", &S::MinimumBranchThickness);
   AddBounds(rows, "SubTrunkAreaMultiplier", &S::SubTrunkAreaMultiplier);
   AddBounds(rows, "SubTrunkAreaMultiplier2", &S::SubTrunkAreaMultiplier2);
-  AddBounds(rows, "DeltaGrowTrunk", &S::DeltaGrowTrunk);
-  AddBounds(rows, "DeltaGrowBranches", &S::DeltaGrowBranches);
+  // Fields that take any number, at the ends of what a number holds.
+  for (float S::*field : {&S::DeltaGrowTrunk, &S::DeltaGrowBranches}) {
+    for (const float end :
+         {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}) {
+      auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+      settings.*field = end;
+      rows.emplace_back(
+          fmt::format("{} at {}",
+                      field == &S::DeltaGrowTrunk ? "DeltaGrowTrunk" : "DeltaGrowBranches", end),
+          settings);
+    }
+  }
   AddBounds(rows, "GrowTrunkSegmentStep", &S::GrowTrunkSegmentStep);
   AddBounds(rows, "GrowOffspringSegmentStep", &S::GrowOffspringSegmentStep);
   AddBounds(rows, "LongestTrunkReveal", &S::LongestTrunkReveal);

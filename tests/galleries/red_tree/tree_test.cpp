@@ -139,6 +139,59 @@ TEST(Tree, ClimbsUntilALeafIsWithinReach) {
   EXPECT_EQ(piecesBelow(100), 31u);
 }
 
+// What a cut leaves: each piece's width, mark, colour and branches, and each branch.
+using Cut = std::pair<std::vector<std::tuple<float, bool, Color, std::vector<int>>>,
+                      std::vector<std::tuple<std::vector<int>, float, float>>>;
+Cut CutOf(const Skeleton& skeleton) {
+  Cut cut;
+  for (const BranchPiece& piece : skeleton.branchPieces)
+    cut.first.emplace_back(piece.width, piece.handled, piece.drawColor, piece.childBranches);
+  for (const Branch& branch : skeleton.branches)
+    cut.second.emplace_back(branch.branchPieces, branch.maxWidth, branch.minWidth);
+  return cut;
+}
+
+TEST(Skeleton, IsCutIntoTheSameBranchesHoweverTheWorkIsSliced) {
+  Random rows(11), cuts(4);
+  for (int row = 0; row < 300; ++row) {
+    auto [settings, crown] = AnyGrowth(rows);
+    settings.MinAmountOfBranchPieces = rows.Int(0, 100);
+    settings.MinimumBranchThickness = rows.Float(0, 1);
+    settings.SubTrunkAreaMultiplier2 = rows.Float(0, 2);
+    const int leaves = rows.Int(1, 80);
+    Random random(row);
+    Tree whole(leaves, {0, -3, 1}, 1, crown, settings, random);
+    while (whole.IsGrowing()) whole.GrowOnePass();
+    Tree sliced = whole;
+    Random same = random;
+    // A tree is cut afresh when it is drawn again.
+    if (row % 2 == 1) sliced.CutIntoBranches(cuts);
+
+    const bool rooted = whole.CutIntoBranches(random);
+    BranchCutter cutter = sliced.Cutter();
+    while (!cutter.CutUntil([&] { return cuts.Int(0, 3) == 0; }, same)) continue;
+    ASSERT_EQ(cutter.HasRoot(), rooted) << row;
+    ASSERT_TRUE(CutOf(sliced.Bones()) == CutOf(whole.Bones())) << row;
+    EXPECT_EQ(same, random) << row;
+  }
+
+  // Every slice out of time at once, over a skeleton of many thousand pieces: a fork every tenth.
+  Skeleton skeleton{.branchPieces = {{}}};
+  for (int i = 1; i < 20'000; ++i) skeleton.branchPieces.push_back({.parent = i - 1 - i % 10 / 9});
+  Skeleton whole = skeleton;
+  Random random, same;
+  const TreeSettings settings{.MinAmountOfBranchPieces = 1};
+  ASSERT_TRUE(CreateBranchData(whole, 2, settings, random));
+  BranchCutter cutter(skeleton, 2, settings);
+  int slices = 1;
+  while (!cutter.CutUntil([] { return true; }, same)) ++slices;
+  EXPECT_TRUE(cutter.HasRoot());
+  EXPECT_TRUE(CutOf(skeleton) == CutOf(whole));
+  EXPECT_EQ(same, random);
+  EXPECT_GT(slices, 1000);
+  EXPECT_GT(whole.branches.size(), 100u);
+}
+
 TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
   const TreeSettings settings = Shipped();
   const std::vector<Vec2> paths[] = {{{0, -5}, {0, 1}},       {{0, -6.9f}, {0.15f, -6.9f}},
