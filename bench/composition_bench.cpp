@@ -50,6 +50,15 @@ std::vector<CompRGBPuzzleSetupData> AtTheMostMoves(std::int64_t moves) {
   return rows;
 }
 
+// Generates each of those rows for each seed, and lets a frame pass after each row.
+template <typename Generate>
+void OverTheMostMoves(Engine& engine, std::int64_t moves, Generate generate) {
+  for (const CompRGBPuzzleSetupData& row : AtTheMostMoves(moves)) {
+    for (int i = 0; i < kSeedsAtTheMostMoves; ++i) generate(row, SeedAtTheMostMoves(i));
+    engine.RunFrame();
+  }
+}
+
 // The move sets of the table on the finest painting, with as many moves as the argument, before the
 // puzzle and in it, for 50 seeds; 30 is the most that a row may ask for. The budget of generation
 // is measured on the targets that are generated; a move set that cannot make so many moves on it is
@@ -59,15 +68,12 @@ void CompositionGenerationAtTheMostMoves(benchmark::State& state) {
   const LogListener quiet([](LogLevel, std::string_view) {});
   std::vector<double> generated, givenUp;
   for ([[maybe_unused]] auto pass : state) {
-    for (const CompRGBPuzzleSetupData& row : AtTheMostMoves(state.range(0))) {
-      for (int i = 0; i < kSeedsAtTheMostMoves; ++i) {
-        Random random;
-        const double start = ThreadMilliseconds();
-        const bool built = Puzzle::Create(row, SeedAtTheMostMoves(i), random) != nullptr;
-        (built ? generated : givenUp).push_back(ThreadMilliseconds() - start);
-      }
-      engine.RunFrame();
-    }
+    OverTheMostMoves(engine, state.range(0), [&](const CompRGBPuzzleSetupData& row, int seed) {
+      Random random;
+      const double start = ThreadMilliseconds();
+      const bool built = Puzzle::Create(row, seed, random) != nullptr;
+      (built ? generated : givenUp).push_back(ThreadMilliseconds() - start);
+    });
   }
   state.counters["median_ms"] = Percentile(generated, 0.5);
   state.counters["worst_ms"] = Percentile(generated, 1);
@@ -94,27 +100,24 @@ void CompositionGenerationSlices(benchmark::State& state) {
   const LogListener quiet([](LogLevel, std::string_view) {});
   std::vector<double> slices, frames;
   for ([[maybe_unused]] auto pass : state) {
-    for (const CompRGBPuzzleSetupData& row : AtTheMostMoves(state.range(0))) {
-      for (int i = 0; i < kSeedsAtTheMostMoves; ++i) {
-        Random random;
-        std::unique_ptr<Puzzle> puzzle;
-        const Trackable owner;
-        double start = ThreadMilliseconds();
-        const Routine routine =
-            StartRoutine(owner, Into(Puzzle::CreateInSlices(row, SeedAtTheMostMoves(i), &random, {},
-                                                            1, Puzzle::kMillisecondsBeforeYield),
-                                     &puzzle));
-        int count = 1;
-        for (; routine.IsRunning(); ++count) {
-          slices.push_back(ThreadMilliseconds() - start);
-          start = ThreadMilliseconds();
-          engine.RunFrame();
-        }
+    OverTheMostMoves(engine, state.range(0), [&](const CompRGBPuzzleSetupData& row, int seed) {
+      Random random;
+      std::unique_ptr<Puzzle> puzzle;
+      const Trackable owner;
+      double start = ThreadMilliseconds();
+      const Routine routine = StartRoutine(
+          owner,
+          Into(Puzzle::CreateInSlices(row, seed, &random, {}, 1, Puzzle::kMillisecondsBeforeYield),
+               &puzzle));
+      int count = 1;
+      for (; routine.IsRunning(); ++count) {
         slices.push_back(ThreadMilliseconds() - start);
-        frames.push_back(count);
+        start = ThreadMilliseconds();
+        engine.RunFrame();
       }
-      engine.RunFrame();
-    }
+      slices.push_back(ThreadMilliseconds() - start);
+      frames.push_back(count);
+    });
   }
   state.counters["slice_median_ms"] = Percentile(slices, 0.5);
   state.counters["slice_worst_ms"] = Percentile(slices, 1);
