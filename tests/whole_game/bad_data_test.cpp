@@ -433,6 +433,45 @@ TEST(BadData, ASlipIsToldOnceAndNeverPassedOverInSilence) {
   }
 }
 
+// A gallery's table is read once a launch: coming back to the gallery tells nothing again.
+TEST(BadData, ASlipInALevelTableIsToldOnceALaunch) {
+  struct Case {
+    DataChange change;
+    GalleryType where;
+  };
+  const Case cases[] = {
+      {{"levels/city_grid.json", R"("ProgressStart": 0.3,)", R"("ProgressStart": 1.5,)"},
+       GalleryType::DarIrovUved},
+      {{"levels/city_grid.json", R"("ProgressStart": 0.3,)", R"("ProgressStart": -0.1,)"},
+       GalleryType::DarIrovUved},
+      {{"levels/boogie_woogie.json", R"("ExtraMoves": 2)", R"("ExtraMoves": 2147483647)"},
+       GalleryType::ZeduzeDuraru},
+      {{"levels/composition.json", R"({"Cols": 3, "Rows": 3,)", R"({"Cols": 3, "Rows": 300,)"},
+       GalleryType::TheStyle},
+      {{"LevelData/treedata.json", R"({"Category": "Shapes", "PaintingCount": 3,)",
+        R"({"Category": "Shapes", "PaintingCount": 300,)"},
+       GalleryType::RedTree},
+      {{"levels/DrawAssignments.json", R"({"Category": "Sky", "ThingToDraw": "Cloud"})",
+        R"({"Category": "Skye", "ThingToDraw": "Cloud"})"},
+       GalleryType::RedTree},
+  };
+  for (const auto& [change, where] : cases) {
+    SCOPED_TRACE(change.file + ": " + change.to);
+    const DataFileStandIn standIn = change.StandIn();
+    MuseumDriver game;
+    game.Enter(where);
+    game.RunFor(1);
+    EXPECT_THAT(game.Log().TakeErrors(),
+                testing::ElementsAre(testing::StartsWith(change.file + ": ")));
+    for (const GalleryType next : {GalleryType::FrontDesk, where, GalleryType::Title, where}) {
+      game.Enter(next);
+      game.RunFor(1);
+    }
+    ASSERT_TRUE(MuseumDriver::IsIn(where));
+    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty()) << "told again";
+  }
+}
+
 // There is no level to play, and no ending has been reached.
 TEST(BadData, AGalleryWhoseLevelsCannotBeReadSendsTheVisitorBackToTheDesk) {
   struct Table {

@@ -7,6 +7,7 @@
 
 #include "core/helpers/string_extensions.h"
 #include "engine/base/log.h"
+#include "engine/scene/engine.h"
 #include "engine/storage/data_file.h"
 
 namespace vlmr::RedTree {
@@ -100,7 +101,31 @@ class CategoryCheck {
   bool _asked = false;
 };
 
+// What the run has read of the two files, the first time they were asked for.
+struct TablesOfTheRun {
+  std::string levelsFile, wordsFile;
+  std::optional<TreeGameData> levels;
+  DrawAssignmentsAsset words;
+
+  bool Holds(std::string_view levelsName, std::string_view wordsName) const {
+    return !levelsFile.empty() && levelsFile == levelsName && wordsFile == wordsName;
+  }
+};
+
 }  // namespace
+
+void TreeLevelDataController::OnEnable() {
+  TablesOfTheRun& read = Service<TablesOfTheRun>();
+  if (!read.Holds(gameDataFileName, wordsFileName)) {
+    LoadGameData();
+    read = {gameDataFileName, wordsFileName, _loadedData, _words};
+    return;
+  }
+  if (!read.levels) return;
+  _loadedData = read.levels;
+  _words = read.words;
+  onLevelDataLoaded.Emit();
+}
 
 void TreeLevelDataController::LoadGameData() {
   if (!DataFileExists(gameDataFileName)) return LogError("Cannot load game data!");

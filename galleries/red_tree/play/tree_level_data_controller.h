@@ -1,6 +1,8 @@
-// Reads the level table and the words when it is enabled. It offers them only if both could be
-// read; an entry whose category has no words is reported and given a category that has, and a
-// category of the words that no entry names, whose words no auction would offer, is reported.
+// Reads the level table and the words when it is first enabled in a run; enabled again, as the
+// gallery is entered again, it takes what was read then, so that a slip is told once a run. It
+// offers them only if both could be read; an entry whose category has no words is reported and
+// given a category that has, and a category of the words that no entry names, whose words no
+// auction would offer, is reported.
 #pragma once
 
 #include <optional>
@@ -14,7 +16,7 @@ namespace vlmr::RedTree {
 
 class TreeLevelDataController final : public SceneSingleton<TreeLevelDataController> {
  public:
-  // What is refused leaves the data as they were.
+  // Reads both files now. What is refused leaves the data as they were.
   void LoadGameData();
   void ReloadData() { LoadGameData(); }
 
@@ -23,7 +25,7 @@ class TreeLevelDataController final : public SceneSingleton<TreeLevelDataControl
   const TreeGameData& LoadedData() const { return _loadedData.value(); }
   std::vector<DrawAssignment> WordsOfEntry(int index) const;
 
-  void OnEnable() override { LoadGameData(); }
+  void OnEnable() override;
 
   std::string gameDataFileName = "LevelData/treedata.json";
   std::string wordsFileName = DrawAssignmentsAsset::kFile;
