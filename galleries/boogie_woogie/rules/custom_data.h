@@ -28,7 +28,9 @@ struct MoveCrossingToEntranceOnTargetFilledCommand {
   bool GoOutsideScreen = false;
   std::vector<TileState> CrossingTypesToMove;  // Only bounces and targets can move.
   bool MovePlayer = false;
-  Within<float, "0..10"> SecondsPerTile = 0.05f;
+  // Any number plays: the pieces leave at once at no time or less, and the next cube goes when
+  // they have left.
+  float SecondsPerTile = 0.05f;
   VLMR_FIELDS(EntranceToMoveTo, GoOutsideScreen, CrossingTypesToMove, MovePlayer, SecondsPerTile)
 };
 // Reads the record, and leaves out each kind to move that names no single state, which play

@@ -25,8 +25,11 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
   // the widest arrows of the largest painting reach the counters on a 4:3 screen.
   Within<float, "0.2125..0.5"> frameThickness = 0.45f;
 
-  Within<float, "0..10"> playerMoveOneTileDurationDefault = 0.06f;
-  Within<float, "0..1"> playerMoveOneTileMultiplyOnPressAgain = 0.5f;  // A second press hurries.
+  // Seconds a step of the cube, and what a press on its running entrance multiplies them by. Any
+  // number plays: a step of no time or less is taken at once, and a cube whose step has grown
+  // beyond any time is left by a restart.
+  float playerMoveOneTileDurationDefault = 0.06f;
+  float playerMoveOneTileMultiplyOnPressAgain = 0.5f;  // A second press hurries.
   Within<float, "0..60"> waitAtCrossingDuration = 1;
   Curve carCurve;  // Of a cube's step.
 
@@ -35,19 +38,20 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
               playerMoveOneTileMultiplyOnPressAgain, waitAtCrossingDuration, carCurve)
 };
 
-// The pauses of a level's build-up, in real time: each at most a second.
+// The pauses of a level's build-up, in real time. Any number plays: a pause of no time or less is
+// none, and a long one is waited out.
 struct CreateLevelTimingSettings : SingletonAsset<CreateLevelTimingSettings> {
   static constexpr auto kFile = "settings/boogie_woogie/build_up.json";
 
-  Within<int, "0..1000"> msBetweenTargetsMoveIn = 0;
-  Within<int, "0..1000"> msBetweenCrossingsMoveIn = 0;
-  Within<int, "0..1000"> msBetweenTargetsAndCrossings = 0;
-  Within<int, "0..1000"> msBetweenSquareTileUpdates = 0;
-  Within<int, "0..1000"> msBetweenLaneUpdates = 0;
-  Within<int, "0..1000"> msBetweenEntranceSpawns = 0;
-  Within<int, "0..1000"> msBetweenLaneTileUpdates = 0;
-  Within<float, "0..1"> sBetweenPathTweenSegments = 0;
-  Within<int, "0..1000"> msBeforeTargetsAndCrossingsComeIn = 0;
+  int msBetweenTargetsMoveIn = 0;
+  int msBetweenCrossingsMoveIn = 0;
+  int msBetweenTargetsAndCrossings = 0;
+  int msBetweenSquareTileUpdates = 0;
+  int msBetweenLaneUpdates = 0;
+  int msBetweenEntranceSpawns = 0;
+  int msBetweenLaneTileUpdates = 0;
+  float sBetweenPathTweenSegments = 0;
+  int msBeforeTargetsAndCrossingsComeIn = 0;
 
   VLMR_FIELDS(msBetweenTargetsMoveIn, msBetweenCrossingsMoveIn, msBetweenTargetsAndCrossings,
               msBetweenSquareTileUpdates, msBetweenLaneUpdates, msBetweenEntranceSpawns,

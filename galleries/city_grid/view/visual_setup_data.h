@@ -60,7 +60,9 @@ struct NYCVisualSetupData final : SingletonAsset<NYCVisualSetupData> {
   Ease CameraBgColorTransitionEase = Ease::InOutSine;
   Within<float, "0..60"> PoemFadeInDuration = 0.5f;
   Within<float, "0..60"> PoemTextFadeInDuration = 0.2f;
-  Within<float, "0..10"> PoemTextFadeInDelayPerWord = 0.2f;
+  // Any number: no time or less is none, and a key goes on once the newest line is in. The poem
+  // can be left meanwhile, for the next level.
+  float PoemTextFadeInDelayPerWord = 0.2f;
   Within<float, "0..60"> PoemScrollToBottomDuration = 0.5f;
   Within<float, "0..60"> UnlockExitLaneTileDuration = 0.3f;
   Within<float, "0..60"> GridCellColorFadeInDuration = 0.2f;

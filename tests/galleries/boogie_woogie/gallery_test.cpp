@@ -1,3 +1,4 @@
+#include <array>
 #include <climits>
 #include <regex>
 
@@ -378,6 +379,108 @@ TEST_P(BoogieWoogieFramed, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTappi
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, BoogieWoogieFramed, testing::Values(0.2125f, 0.45f, 0.5f));
+
+// The times of play as the given texts have them: every pause of the build-up, the step of the
+// cube and what a second press multiplies it by, and the steps of the pieces that leave a filled
+// target (levels 5, 11 and 31).
+struct TimesOf : testing::WithParamInterface<std::array<const char*, 5>> {
+  // Each number of the keys that match.
+  static std::string Set(std::string text, const char* keys, const char* value) {
+    return std::regex_replace(text, std::regex(fmt::format(R"(("{}"): [\d.]+)", keys)),
+                              fmt::format("$1: {}", value));
+  }
+  static std::string Data(const char* file) { return ReadDataText(file).value_or(""); }
+  const DataFileStandIn buildUp{
+      CreateLevelTimingSettings::kFile,
+      Set(Set(Data(CreateLevelTimingSettings::kFile), R"(ms\w+)", GetParam()[0]),
+          "sBetweenPathTweenSegments", GetParam()[1])};
+  const DataFileStandIn visual{
+      BWVisualSettings::kFile,
+      Set(Set(Data(BWVisualSettings::kFile), "playerMoveOneTileDurationDefault", GetParam()[2]),
+          "playerMoveOneTileMultiplyOnPressAgain", GetParam()[3])};
+  const DataFileStandIn levels{BWLevelData::kFile,
+                               Set(Data(BWLevelData::kFile), "SecondsPerTile", GetParam()[4])};
+};
+class BoogieWoogieTimed : public TimesOf, public BoogieWoogieGallery {};
+
+// No time or less is none, and a long time is waited out: each level is built, solved by tapping,
+// drawn on the screen and left once its pieces have gone. Two seconds a pause and a cell of a
+// piece's way in, 12 a step of the cube and 30 a cell of a piece's way out are waited out.
+TEST_P(BoogieWoogieTimed, ALevelPlaysWhateverItsTimes) {
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+  const auto& buildUp = CreateLevelTimingSettings::Instance();
+  const auto& visual = BWVisualSettings::Instance();
+  ASSERT_EQ(buildUp.msBetweenLaneTileUpdates, std::stoi(GetParam()[0]));
+  ASSERT_EQ(buildUp.sBetweenPathTweenSegments, std::stof(GetParam()[1]));
+  ASSERT_EQ(visual.playerMoveOneTileDurationDefault, std::stof(GetParam()[2]));
+  ASSERT_EQ(visual.playerMoveOneTileMultiplyOnPressAgain, std::stof(GetParam()[3]));
+  ASSERT_NE(
+      ReadDataText(BWLevelData::kFile)->find(fmt::format(R"("SecondsPerTile": {})", GetParam()[4])),
+      std::string::npos);
+  for (const int level : {5, 11, 31}) {
+    Manager().GoToLevel(level);
+    game.RunUntil(
+        [&] { return Manager().State() == LevelState::Playing || game.IsActive("TapToContinue"); },
+        3600);
+    player.AwaitLevel();
+    // The next cube waits until the last has arrived and the pieces of a filled target have left.
+    for (const int entrance : std::vector(Model().TargetsEntrances)) {
+      const Trackable listener;
+      bool ended = false;
+      Board().OnPlayedReachedPathEnd.Connect(listener, [&ended] { ended = true; });
+      game.TapWhenOffered("Entrance" + std::to_string(entrance), 1200);
+      game.RunUntil([&] { return ended; }, 1200);
+    }
+    EXPECT_TRUE(Board().CheckIfPuzzleSolved()) << level;
+    game.Resize({1024, 768});
+    game.RunFrames();
+    const Rect cells = game.ScreenRect("Painting/Cells");
+    EXPECT_TRUE(cells.width > 0 && glm::all(glm::greaterThanEqual(cells.Min(), Vec2(0))) &&
+                glm::all(glm::lessThanEqual(cells.Max(), Vec2(1024, 768))))
+        << level;
+    game.RunFor(1200);
+    player.LeaveSolvedLevel();
+    EXPECT_TRUE(Manager().CurrentLevelIndex() != level ||
+                Manager().State() == LevelState::Completed)
+        << level;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, BoogieWoogieTimed,
+                         testing::Values(std::array{"-1000", "-1", "-1", "-2", "-1"},
+                                         std::array{"0", "0", "0", "0", "0"},
+                                         std::array{"2000", "2", "12", "0.5", "30"}));
+
+// Presses on a running cube that multiply its step beyond any time: the cube stands, and a restart
+// plays on.
+struct StepWithoutEnd {
+  const DataFileStandIn visual{
+      BWVisualSettings::kFile,
+      std::regex_replace(ReadDataText(BWVisualSettings::kFile).value_or(""),
+                         std::regex(R"(("playerMoveOneTileMultiplyOnPressAgain"): [\d.]+)"),
+                         "$1: 1e30")};
+};
+class BoogieWoogieSlowedForEver : private StepWithoutEnd, public BoogieWoogieGallery {};
+
+TEST_F(BoogieWoogieSlowedForEver, ACubeSlowedBeyondAnyTimeIsLeftByARestart) {
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+  ASSERT_EQ(BWVisualSettings::Instance().playerMoveOneTileMultiplyOnPressAgain, 1e30f);
+  Open(1);
+  const Trackable listener;
+  bool ended = false;
+  Board().OnPlayedReachedPathEnd.Connect(listener, [&ended] { ended = true; });
+  const int entrance = Model().TargetsEntrances.front();
+  for (int press = 0; press < 3; ++press) {
+    player.TapEntrance(entrance);
+    game.RunFrames(2);
+  }
+  game.RunFor(60);
+  EXPECT_FALSE(ended);
+  game.Tap("RestartButton");
+  player.AwaitLevel();
+  player.Solve();
+  EXPECT_TRUE(Board().CheckIfPuzzleSolved());
+}
 
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
   Random random(3);

@@ -408,6 +408,40 @@ TEST_F(City, ThePoemComesInThePlayersLanguageAndAKeyWaitsForItsLastLine) {
   EXPECT_FALSE(game.IsActive("Poem/Sheet"));
 }
 
+// The delay of the poem's newest line, before and far beyond any time that is waited for.
+struct PoemDelayOf : testing::WithParamInterface<float> {
+  const DataFileStandIn setup{
+      NYCVisualSetupData::kFile,
+      std::regex_replace(ReadDataText(NYCVisualSetupData::kFile).value_or(""),
+                         std::regex(R"(("PoemTextFadeInDelayPerWord"): [\d.]+)"),
+                         fmt::format("$1: {}", GetParam()))};
+};
+class CityPoemDelayed : public PoemDelayOf, public City {};
+
+// A delay of no time or less is none: a key goes on once the line is in. A longer one is waited
+// for, and whoever leaves meanwhile comes back to the next level.
+TEST_P(CityPoemDelayed, ThePoemsNewestLineComesInAfterItsDelayOrIsLeft) {
+  EXPECT_THAT(game.Log().Errors(), IsEmpty());
+  ASSERT_EQ(VisualSetup().PoemTextFadeInDelayPerWord, GetParam());
+  Open(7);
+  Manager().LevelCompleted();
+  game.RunFor(3);
+  const std::vector<std::string> lines = TextsIn("Poem/Lines");
+  ASSERT_EQ(lines.size(), 6u);
+  EXPECT_EQ(lines.back(), "<indent=15%>streets run west.</indent>");
+  game.TapKey(Key::Enter);
+  if (GetParam() <= 0) {
+    EXPECT_EQ(bot.Level(), 8);
+    return;
+  }
+  EXPECT_EQ(bot.Level(), 7);
+  game.Relaunch();
+  game.Enter(kCity);
+  EXPECT_EQ(bot.Level(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, CityPoemDelayed, testing::Values(-5.0f, 0.0f, 1e30f));
+
 TEST_F(City, InPortraitALevelWithoutLettersIsPhotographedAtItsExit) {
   game.Resize({720, 1280});
   Open(3);
