@@ -429,25 +429,29 @@ TEST_F(RedTreeTest, AStrokeIsJudgedAndKeptWithTheFlowAndTheJuryAtTheFarthestNumb
     FlowSettings flow;
     int minimalScore = 7;
     std::string shown;  // The flow's score, or the composition's where the jury is set.
+    int marks = -1;     // That the bar lights.
   };
   const Row rows[] = {
-      {"no move is a rest", {.FlowHoldDistance = -kFar}, 7, "10"},
-      {"every move is a rest", {.FlowHoldDistance = kFar, .FlowHoldPunishTime = 0}, 7, "10"},
+      {"no move is a rest", {.FlowHoldDistance = -kFar}, 7, "10", 3},
+      {"every move is a rest", {.FlowHoldDistance = kFar, .FlowHoldPunishTime = 0}, 7, "10", 3},
       {"a rest is punished at once", {.FlowHoldPunishTime = -kFar, .FlowHoldPunishAmount = 1}},
       {"a rest is never punished",
        {.FlowHoldPunishTime = kFar, .FlowHoldPunishAmount = 10},
        7,
-       "10"},
+       "10",
+       3},
       {"a rest gains",
        {.FlowHoldPunishTime = 0, .FlowHoldPunishAmount = -kFar},
        7,
-       std::to_string(kMost)},
+       std::to_string(kMost),
+       3},
       {"a rest loses",
        {.FlowHoldPunishTime = 0, .FlowHoldPunishAmount = kFar},
        7,
-       std::to_string(std::numeric_limits<int>::min())},
+       std::to_string(std::numeric_limits<int>::min()),
+       0},
       {"the least score", {}, std::numeric_limits<int>::min()},
-      {"the most score", {}, kMost, std::to_string(kMost)},
+      {"the most score", {}, kMost, std::to_string(kMost), 3},
   };
   RedTreeSettings& settings = RedTreeSettings::Instance();
   const FlowSettings flow = settings.Flow;
@@ -466,7 +470,14 @@ TEST_F(RedTreeTest, AStrokeIsJudgedAndKeptWithTheFlowAndTheJuryAtTheFarthestNumb
     player.AwaitVerdict();
     EXPECT_GT(Branches().size(), 50u);
     if (!row.shown.empty()) {
-      EXPECT_EQ(TextOf(row.minimalScore == 7 ? "Flow/Score" : "Composition/Score"), row.shown);
+      const std::string score = row.minimalScore == 7 ? "Flow" : "Composition";
+      EXPECT_EQ(TextOf(score + "/Score"), row.shown);
+      const JudgingElement& bar = *game.Object(score).Get<JudgingElement>();
+      if (row.marks >= 0) {
+        EXPECT_EQ(
+            bar.bar70->IsActiveSelf() + bar.bar90->IsActiveSelf() + bar.bar100->IsActiveSelf(),
+            row.marks);
+      }
     }
     player.Keep();
     EXPECT_EQ(Player::Kept(), kept + 1);
