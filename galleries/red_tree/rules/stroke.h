@@ -9,10 +9,12 @@
 namespace vlmr::RedTree {
 
 struct FlowSettings {
-  // Squared. A move up to this, in one update, is a rest.
-  Within<float, "0..1"> FlowHoldDistance = 0.01f;
-  Within<float, "0..600"> FlowHoldPunishTime = 0.3f;
-  Within<float, "0..10"> FlowHoldPunishAmount = 0.01f;  // Of the flow, which starts at 10.
+  // Any number works: below 0 no move is a rest, and above any move of an update, every one is;
+  // at 0 or below a rest is punished in every update, and a negative amount gains flow. The flow's
+  // score is rounded to the nearest int, and the bar shows it full or empty.
+  float FlowHoldDistance = 0.01f;  // Squared. A move up to this, in one update, is a rest.
+  float FlowHoldPunishTime = 0.3f;
+  float FlowHoldPunishAmount = 0.01f;  // Of the flow, which starts at 10.
   VLMR_FIELDS(FlowHoldDistance, FlowHoldPunishTime, FlowHoldPunishAmount)
 };
 

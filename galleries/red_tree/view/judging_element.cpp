@@ -70,17 +70,15 @@ void JudgingElement::Fill(float amount) {
   const JudgingSettings& settings = RedTreeSettings::Instance().Judging;
   scoreBar->SetFillAmount(amount);
   const auto passes = [&](float line) { return amount >= line && _prevScore < line; };
-  if (passes(kGood)) {
-    LightUp(*bar70, NormalBarPassed(), settings.bar70SFX);
-  } else if (passes(kGreat)) {
-    LightUp(*bar90, NormalBarPassed(), settings.bar90SFX);
-  }
+  // A score far above the top passes both in one step.
+  if (passes(kGood)) LightUp(*bar70, NormalBarPassed(), settings.bar70SFX);
+  if (passes(kGreat)) LightUp(*bar90, NormalBarPassed(), settings.bar90SFX);
   _prevScore = amount;
 }
 
 void JudgingElement::Finish() {
   ShowScoreText(true);
-  if (_score != kTopScore) return;
+  if (_score < kTopScore) return;
   LightUp(*bar100, BarCompleted(), RedTreeSettings::Instance().Judging.bar100SFX);
 }
 

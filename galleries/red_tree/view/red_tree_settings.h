@@ -33,7 +33,10 @@ struct SnapshotSettings {
 struct JudgingSettings {
   Within<float, "0..60"> JudgingTermFillTime = 1;
   Within<float, "0..60"> TimeBetweenJudgingTerms = 1;
-  Within<int, "0..10"> MinimalScore = 7;  // Out of 10.
+  // Out of 10, the least of composition and effort. Any number works: a score is only shown, and
+  // above 10 the bar is full, its marks lit, and below 0 empty; no score stops a painting being
+  // kept.
+  int MinimalScore = 7;
 
   std::vector<std::string> EvaluationMessages{"RedTreeCat/Evaluation1"};  // Terms.
   std::string criteriaTextAppearSFX, bar70SFX, bar90SFX, bar100SFX, showEvaluationTextSFX;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <limits>
 
 #include "engine/localisation/localization.h"
 #include "galleries/red_tree/play/tree_level_data_controller.h"
@@ -158,6 +159,20 @@ TEST(RedTreeContent, IsRefusedWhenItCouldNotBePlayed) {
   EXPECT_THAT(DrawAssignmentsAsset().GetAssignmentsForCategory("Shapes"), testing::IsEmpty());
   EXPECT_THAT(game.Log().TakeErrors(),
               ElementsAre(HasSubstr("Cannot load game data!"), HasSubstr("Shapes does not exist")));
+}
+
+// Neither the flow nor the jury fails at any number (easel_test plays the farthest).
+TEST(RedTreeContent, TakesAnyNumberForTheFlowAndTheLeastScore) {
+  const auto flow = FromJson<FlowSettings>(Json::Parse(
+      R"({"FlowHoldDistance": -3.4e38, "FlowHoldPunishTime": 3.4e38, "FlowHoldPunishAmount": -1e9})"));
+  EXPECT_FLOAT_EQ(flow.FlowHoldDistance, -3.4e38f);
+  EXPECT_FLOAT_EQ(flow.FlowHoldPunishTime, 3.4e38f);
+  EXPECT_FLOAT_EQ(flow.FlowHoldPunishAmount, -1e9f);
+  for (const int score : {std::numeric_limits<int>::min(), 11, std::numeric_limits<int>::max()}) {
+    const auto judging =
+        FromJson<JudgingSettings>(Json::Parse(fmt::format(R"({{"MinimalScore": {}}})", score)));
+    EXPECT_EQ(judging.MinimalScore, score);
+  }
 }
 
 // The entry keeps its place and its other fields; without the default category among the words, it

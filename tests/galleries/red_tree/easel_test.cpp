@@ -1,3 +1,5 @@
+#include <functional>
+#include <limits>
 #include <set>
 
 #include "engine/audio/sound_probe.h"
@@ -415,6 +417,74 @@ TEST_F(RedTreeTest, CanvasAndButtonsFitEveryWindow) {
       EXPECT_TRUE(screen.Contains(part.Min()) && screen.Contains(part.Max())) << size.x;
     }
   }
+}
+
+// The flow and the jury take any number: a stroke that rests or never does, loses its flow or gains
+// it, is drawn, judged and kept, and a score beyond the bar's ends shows, full or empty.
+TEST_F(RedTreeTest, AStrokeIsJudgedAndKeptWithTheFlowAndTheJuryAtTheFarthestNumbers) {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  constexpr int kMost = std::numeric_limits<int>::max();
+  struct Row {
+    const char* name;
+    FlowSettings flow;
+    int minimalScore = 7;
+    std::string shown;  // The flow's score, or the composition's where the jury is set.
+    int marks = -1;     // That the bar lights.
+  };
+  const Row rows[] = {
+      {"no move is a rest", {.FlowHoldDistance = -kFar}, 7, "10", 3},
+      {"every move is a rest", {.FlowHoldDistance = kFar, .FlowHoldPunishTime = 0}, 7, "10", 3},
+      {"a rest is punished at once", {.FlowHoldPunishTime = -kFar, .FlowHoldPunishAmount = 1}},
+      {"a rest is never punished",
+       {.FlowHoldPunishTime = kFar, .FlowHoldPunishAmount = 10},
+       7,
+       "10",
+       3},
+      {"a rest gains",
+       {.FlowHoldPunishTime = 0, .FlowHoldPunishAmount = -kFar},
+       7,
+       std::to_string(kMost),
+       3},
+      {"a rest loses",
+       {.FlowHoldPunishTime = 0, .FlowHoldPunishAmount = kFar},
+       7,
+       std::to_string(std::numeric_limits<int>::min()),
+       0},
+      {"the least score", {}, std::numeric_limits<int>::min()},
+      {"the most score", {}, kMost, std::to_string(kMost), 3},
+  };
+  RedTreeSettings& settings = RedTreeSettings::Instance();
+  const FlowSettings flow = settings.Flow;
+  Easel& easel = *Manager().easel;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    settings.Flow = row.flow;
+    easel.jury.minimalScore = row.minimalScore;
+    const int kept = Player::Kept();
+    game.RunUntil([&] { return game.CanTap("DrawingArea"); }, 5);
+    game.Press(Player::OnScreen({0, -5}));
+    game.MoveTo(Player::OnScreen({1, -2}));
+    game.RunFor(1);  // At rest.
+    game.MoveTo(Player::OnScreen({-1, 1}));
+    game.Release();
+    player.AwaitVerdict();
+    EXPECT_GT(Branches().size(), 50u);
+    if (!row.shown.empty()) {
+      const std::string score = row.minimalScore == 7 ? "Flow" : "Composition";
+      EXPECT_EQ(TextOf(score + "/Score"), row.shown);
+      const JudgingElement& bar = *game.Object(score).Get<JudgingElement>();
+      if (row.marks >= 0) {
+        EXPECT_EQ(
+            bar.bar70->IsActiveSelf() + bar.bar90->IsActiveSelf() + bar.bar100->IsActiveSelf(),
+            row.marks);
+      }
+    }
+    player.Keep();
+    EXPECT_EQ(Player::Kept(), kept + 1);
+    Manager().GetCurrentAuctionData().PaintingsCompleted = kept;  // Room on the wall for the next.
+    Manager().ResetLevel();
+  }
+  settings.Flow = flow;
 }
 
 TEST_F(RedTreeTest, AScoreBarLightsTheMarksThatItPasses) {
