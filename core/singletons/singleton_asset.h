@@ -9,6 +9,12 @@
 //   const float spacing = WallSettings::Instance().Spacing;
 #pragma once
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/base/type_name.h"
 #include "engine/scene/data_asset.h"
 #include "engine/storage/data_file.h"
@@ -50,5 +56,32 @@ class SingletonAsset : public DataAsset {
     return asset;
   }
 };
+
+// The same for a record that is not an asset, such as a gallery's rules: the run reads the file
+// the first time it is asked for, so that a slip in it is told once a launch, however often the
+// gallery that needs it is entered. Later calls answer what was read, nothing if the file could not
+// be read.
+//
+//   const TreeSettings& growth = ReadOnceARun<TreeSettings>(TreeSettings::kFile);
+template <typename T>
+const std::optional<T>& TryReadOnceARun(std::string_view file) {
+  struct Read {
+    std::map<std::string, std::optional<T>, std::less<>> files;
+  };
+  auto& files = Service<Read>().files;
+  auto read = files.find(file);
+  if (read == files.end()) read = files.emplace(std::string(file), TryLoadData<T>(file)).first;
+  return read->second;
+}
+
+// With a missing or bad file, the record's defaults.
+template <typename T>
+const T& ReadOnceARun(std::string_view file) {
+  struct Defaults {
+    T record{};
+  };
+  const std::optional<T>& read = TryReadOnceARun<T>(file);
+  return read ? *read : Service<Defaults>().record;
+}
 
 }  // namespace vlmr

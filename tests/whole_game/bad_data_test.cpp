@@ -2,6 +2,10 @@
 // file and its place, it costs only the entry it is in, and the game plays on.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
 #include "engine/base/folders.h"
 #include "engine/localisation/localization.h"
 #include "engine/storage/files.h"
@@ -438,6 +442,8 @@ TEST(BadData, ASlipInALevelTableIsToldOnceALaunch) {
   struct Case {
     DataChange change;
     GalleryType where;
+    std::string toldBy =
+        change.file;  // The file whose place asks, where the slip may lie in either.
   };
   const Case cases[] = {
       {{"levels/city_grid.json", R"("ProgressStart": 0.3,)", R"("ProgressStart": 1.5,)"},
@@ -454,21 +460,75 @@ TEST(BadData, ASlipInALevelTableIsToldOnceALaunch) {
       {{"levels/DrawAssignments.json", R"({"Category": "Sky", "ThingToDraw": "Cloud"})",
         R"({"Category": "Skye", "ThingToDraw": "Cloud"})"},
        GalleryType::RedTree},
+      {{"levels/composition_interludes.json", R"("Studio": {)", R"("Studoi": {)"},
+       GalleryType::TheStyle,
+       "levels/composition.json"},
+      {{"levels/composition_interludes.json", R"("Scenery": "Zandrel",)",
+        R"("Scenery": "Zandrell",)"},
+       GalleryType::TheStyle},
   };
-  for (const auto& [change, where] : cases) {
+  for (const auto& [change, where, toldBy] : cases) {
     SCOPED_TRACE(change.file + ": " + change.to);
     const DataFileStandIn standIn = change.StandIn();
     MuseumDriver game;
     game.Enter(where);
     game.RunFor(1);
-    EXPECT_THAT(game.Log().TakeErrors(),
-                testing::ElementsAre(testing::StartsWith(change.file + ": ")));
+    EXPECT_THAT(game.Log().TakeErrors(), testing::ElementsAre(testing::StartsWith(toldBy + ": ")));
     for (const GalleryType next : {GalleryType::FrontDesk, where, GalleryType::Title, where}) {
       game.Enter(next);
       game.RunFor(1);
     }
     ASSERT_TRUE(MuseumDriver::IsIn(where));
     EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty()) << "told again";
+  }
+}
+
+// Every file of data/ is read once a launch, however often its gallery is entered: a slip in it, a
+// key that its record does not know, is told once in two tours of the museum. The few that are read
+// only further into play than a tour goes are not told in it.
+TEST(BadData, ASlipInAnyFileIsToldOnceInTwoToursOfTheMuseum) {
+  const std::set<std::string> readFurtherIn = {
+      "settings/boogie_woogie/build_up.json",  // As a level is built, after the story's first page.
+      "settings/boogie_woogie/visual.json",
+      "settings/boogie_woogie/debug.json",   // In a development build.
+      "settings/suprematism_sub_game.json",  // By the sub-game.
+  };
+  const GalleryType tour[] = {GalleryType::FrontDesk,    GalleryType::TheStyle,
+                              GalleryType::ZeduzeDuraru, GalleryType::DarIrovUved,
+                              GalleryType::RedTree,      GalleryType::Suprematism,
+                              GalleryType::Title};
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+    if (entry.path().extension() != ".json") continue;
+    files.push_back(std::filesystem::relative(entry.path(), DataFolder()).generic_string());
+  }
+  std::ranges::sort(files);
+  ASSERT_THAT(files, testing::SizeIs(testing::Gt(40)));
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    std::string text = ReadDataText(file).value_or("");
+    // In the first object of the file, below the comments that head it.
+    std::size_t body = 0;
+    while (text.compare(text.find_first_not_of(' ', body), 2, "//") == 0) {
+      body = text.find('\n', body) + 1;
+    }
+    const std::size_t object = text.find('{', body);
+    ASSERT_NE(object, std::string::npos);
+    text.insert(object + 1, R"("ASlipOfThePen": 1,)");
+    const DataFileStandIn standIn(file, text);
+    MuseumDriver game;
+    std::vector<std::string> told;
+    for (int round = 0; round < 2; ++round) {
+      for (const GalleryType place : tour) {
+        game.Enter(place);
+        game.RunFor(0.5);
+      }
+      for (const std::string& error : game.Log().TakeErrors()) {
+        if (error.starts_with(file + ": ")) told.push_back(fmt::format("{}: {}", round, error));
+      }
+    }
+    EXPECT_THAT(told, testing::SizeIs(readFurtherIn.contains(file) ? 0 : 1));
+    if (!told.empty()) EXPECT_THAT(told[0], testing::StartsWith("0: ")) << "told late";
   }
 }
 

@@ -120,6 +120,7 @@ TEST(OneSlip, EachSlipInARecordWithChecksIsToldOnceAndTheRecordIsAccepted) {
                                read->Dump() == slip.WithTheRowCopied(asShipped).Dump();
       EXPECT_TRUE(costsTheField || costsTheRow) << "what was read: " << read->Dump();
       if (!checked.build) continue;
+      game.Relaunch();  // A gallery reads its settings once a launch.
       checked.build(game);
       EXPECT_THAT(game.Log().TakeErrors(), SizeIs(1)) << "as the gallery reads it";
     }

@@ -2,6 +2,7 @@
 
 #include "core/animation/sequence_player_extensions.h"
 #include "core/helpers/list_extensions.h"
+#include "core/singletons/singleton_asset.h"
 #include "engine/animation/tweens.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
 #include "galleries/shared/comp_rgb_hint_view.h"
@@ -23,7 +24,7 @@ ZeduzeDuraruPainting::ZeduzeDuraruPainting(BWPaintingView& view, PaintingTexts& 
     : _view(view),
       _texts(texts),
       _effects(effects),
-      _blockColors(LoadData<BlockColors>(BlockColors::kFile)) {
+      _blockColors(ReadOnceARun<BlockColors>(BlockColors::kFile)) {
   view.entrancePressed.Connect(*this, &ZeduzeDuraruPainting::OnEntranceButtonPressed);
 }
 

@@ -1,5 +1,7 @@
 #include "galleries/composition/scene/composition_scene.h"
 
+#include <utility>
+
 #include "core/commands/command_data_driven_executer.h"
 #include "engine/animation/sequence_player.h"
 #include "engine/audio/sound.h"
@@ -107,6 +109,10 @@ void PlayEnding(ZandrelManager& manager) {
   executer.AddAction(manager, [&manager] { ReturnToWall(manager); });
 }
 
+struct InterludesTold {
+  bool done = false;
+};
+
 void Build() {
   AddGameManager();
   Camera& camera = CreateMainCamera();
@@ -117,8 +123,14 @@ void Build() {
   SceneObject& object = CreateObject("ZandrelManager");
   auto& manager = object.Add<ZandrelManager>();
   auto& debug = object.Add<CompositionDebugTools>(manager);
-  Interludes interludes = LoadInterludes(layout);
-  CheckInterludeNames(CompRGBLevelData::Instance(), interludes.commands, interludes.unknownKeys);
+  // The slips of the interludes are told at the gallery's first entry of a launch: the level table
+  // keeps what that entry kept of its names.
+  const bool first = !std::exchange(Service<InterludesTold>().done, true);
+  Interludes interludes = LoadInterludes(layout, first);
+  if (first) {
+    CheckInterludeNames(CompRGBLevelData::Instance(), interludes.commands, interludes.unknownKeys,
+                        interludes.leftOut);
+  }
   manager.commands = std::move(interludes.commands);
   manager.onGameCompleted.Connect(manager, [&manager] { PlayEnding(manager); });
   AddPaintings(manager, layout);

@@ -4,6 +4,7 @@
 
 #include "core/helpers/list_extensions.h"
 #include "core/helpers/string_extensions.h"
+#include "core/singletons/singleton_asset.h"
 #include "engine/base/log.h"
 #include "galleries/composition/play/interlude_commands.h"
 #include "galleries/composition/rules/level_data.h"
@@ -87,8 +88,11 @@ std::map<std::string, std::vector<std::string>> NamedInterludes(const CompRGBLev
 class InterludeCheck {
  public:
   InterludeCheck(const CompRGBLevelData& table, const InterludeMap& interludes,
-                 std::span<const std::string> unknownKeys)
-      : _interludes(interludes), _named(NamedInterludes(table)), _unknown(unknownKeys) {
+                 std::span<const std::string> unknownKeys, std::span<const std::string> leftOut)
+      : _interludes(interludes),
+        _named(NamedInterludes(table)),
+        _unknown(unknownKeys),
+        _leftOut(leftOut) {
     for (const auto& [name, command] : interludes) {
       _known.push_back(name);
       if (!_named.contains(name) && name != kPlayedByTheScene) _unnamed.push_back(name);
@@ -98,7 +102,7 @@ class InterludeCheck {
   // Whether a name of the level table is kept. A copy of a row (without a place) tells nothing.
   bool Keep(const std::string& name, const std::optional<std::string>& place) {
     if (_interludes.contains(name)) return true;
-    if (place && Tell(name)) {
+    if (place && !ListExtensions::Contains(_leftOut, name) && Tell(name)) {
       std::vector<std::string> others = _named.at(name);
       std::erase(others, *place);
       LogError("{}: {}: expected one of {}, found {}{}{}", CompRGBLevelData::kFile, *place,
@@ -115,7 +119,9 @@ class InterludeCheck {
   // The interludes that the scene asks for, once the level table has been checked.
   void CheckTheScene() {
     for (const auto& [name, place] : kAskedByTheScene) {
-      if (_interludes.contains(name) || !Tell(name)) continue;
+      if (_interludes.contains(name) || ListExtensions::Contains(_leftOut, name) || !Tell(name)) {
+        continue;
+      }
       LogError("{}: {}: expected an interlude named \"{}\", found {}{}", kInterludesFile, place,
                name, _known.empty() ? "none" : "only " + Joined(_known), Note());
     }
@@ -154,6 +160,7 @@ class InterludeCheck {
   const InterludeMap& _interludes;
   const std::map<std::string, std::vector<std::string>> _named;
   std::span<const std::string> _unknown;
+  std::span<const std::string> _leftOut;
   std::vector<std::string> _known;
   std::vector<std::string> _unnamed;
   std::vector<std::string> _told;
@@ -161,8 +168,8 @@ class InterludeCheck {
 
 }  // namespace
 
-Interludes LoadInterludes(RoomLayout& layout) {
-  const auto file = TryLoadData<InterludeFile>(kInterludesFile);
+Interludes LoadInterludes(RoomLayout& layout, bool tell) {
+  const std::optional<InterludeFile>& file = TryReadOnceARun<InterludeFile>(kInterludesFile);
   Interludes interludes;
   if (!file) return interludes;
   const InterludeData* data = &file->data;
@@ -178,7 +185,11 @@ Interludes LoadInterludes(RoomLayout& layout) {
   }
   for (const auto& [name, pages] : data->Stories) {
     const std::string place = fmt::format("Stories.{}.Scenery", name);
-    if (!IsKnownDataName(kInterludesFile, place, pages.Scenery, data->Sceneries)) continue;
+    if (!(tell ? IsKnownDataName(kInterludesFile, place, pages.Scenery, data->Sceneries)
+               : data->Sceneries.contains(pages.Scenery))) {
+      interludes.leftOut.push_back(name);
+      continue;
+    }
     const auto story = std::make_shared<ShowStoryBitsCommandSO>();
     story->StoryBits = pages.StoryBits;
     story->StoryBitsViewTemplate = StoryTemplate(data->Sceneries.at(pages.Scenery), layout);
@@ -193,8 +204,9 @@ Interludes LoadInterludes(RoomLayout& layout) {
 }
 
 void CheckInterludeNames(CompRGBLevelData& table, const InterludeMap& interludes,
-                         std::span<const std::string> unknownKeys) {
-  InterludeCheck check(table, interludes, unknownKeys);
+                         std::span<const std::string> unknownKeys,
+                         std::span<const std::string> leftOut) {
+  InterludeCheck check(table, interludes, unknownKeys, leftOut);
   for (std::size_t i = 0; i < table.Levels.size(); ++i) {
     CompRGBPuzzleSetupData& level = table.Levels[i];
     for (auto [list, field] : {std::pair(&level.PreLevelCommands, "PreLevelCommands"),

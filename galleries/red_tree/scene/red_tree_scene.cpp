@@ -1,5 +1,6 @@
 #include "galleries/red_tree/scene/red_tree_scene.h"
 
+#include "core/singletons/singleton_asset.h"
 #include "galleries/red_tree/play/tree_debug.h"
 #include "galleries/red_tree/scene/auction_wall.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr float kFootOverhang = 0.1f;
 
 TreeCreator& AddTreeCreator(SceneObject& paint, Camera& camera, Random& random) {
-  const auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  const TreeSettings& settings = ReadOnceARun<TreeSettings>(TreeSettings::kFile);
   const MaterialPtr bark = Material::Create();
   bark->texture = Texture::Load("red_tree/bark", Wrap::Repeat);
   auto& painter = paint.AddChild("Branches").Add<TreePainter>(settings, bark);

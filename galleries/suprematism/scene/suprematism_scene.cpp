@@ -1,5 +1,6 @@
 #include "galleries/suprematism/scene/suprematism_scene.h"
 
+#include "core/singletons/singleton_asset.h"
 #include "engine/animation/tweens.h"
 #include "engine/localisation/localized_text.h"
 #include "engine/render/camera.h"
@@ -115,5 +116,5 @@ void BuildScene(const SuprematismSettings& settings) {
 
 void vlmr::BuildSuprematismScene() {
   using ORMSK::SuprematismSettings;
-  ORMSK::BuildScene(LoadData<SuprematismSettings>(SuprematismSettings::kFile));
+  ORMSK::BuildScene(ReadOnceARun<SuprematismSettings>(SuprematismSettings::kFile));
 }

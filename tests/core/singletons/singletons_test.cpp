@@ -121,5 +121,31 @@ TEST(SingletonAsset, ReadsItsFileOncePerRunAndABadValueCostsOnlyItself) {
   EXPECT_EQ(&Lighting::Instance(), &earlier);
 }
 
+struct Shelf {
+  int Books = 3;
+  VLMR_FIELDS(Books)
+};
+
+TEST(ReadOnceARun, ReadsAFileOnceARunAndTellsItsSlipOnce) {
+  const TempFolder folder;
+  const std::string file = std::filesystem::relative(folder / "shelf.json", DataFolder());
+  std::ofstream(folder / "shelf.json") << R"({"Books": 7, "Bookz": 8})";
+  GameDriver game;
+  EXPECT_EQ(ReadOnceARun<Shelf>(file).Books, 7);
+  std::ofstream(folder / "shelf.json") << R"({"Books": 9})";
+  EXPECT_EQ(ReadOnceARun<Shelf>(file).Books, 7);
+  EXPECT_EQ(&ReadOnceARun<Shelf>(file), &*TryReadOnceARun<Shelf>(file));
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::HasSubstr("Bookz: unknown key")));
+
+  game.Relaunch();
+  EXPECT_EQ(ReadOnceARun<Shelf>(file).Books, 9);
+
+  std::filesystem::remove(folder / "shelf.json");
+  game.Relaunch();
+  EXPECT_FALSE(TryReadOnceARun<Shelf>(file));
+  EXPECT_EQ(ReadOnceARun<Shelf>(file).Books, 3);
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(testing::HasSubstr("shelf.json")));
+}
+
 }  // namespace
 }  // namespace vlmr
