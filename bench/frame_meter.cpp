@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <numeric>
+#include <string>
 
 namespace vlmr {
 namespace {
@@ -78,6 +80,15 @@ void MeasureFrames(benchmark::State& state, GameDriver& game) {
 }
 
 double ThreadMilliseconds() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string key; status >> key;) {
+    double kilobytes = 0;
+    if (key == "VmRSS:" && status >> kilobytes) return kilobytes / 1024;
+  }
+  return 0;
+}
 
 double Percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);

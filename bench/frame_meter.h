@@ -54,6 +54,8 @@ double ThreadMilliseconds();
 double Percentile(std::vector<double> values, double share);
 // Uses of operator new on this thread so far.
 std::int64_t AllocationCount();
+// What the process keeps in memory now, in megabytes (2^20 bytes).
+double ResidentMegabytes();
 
 }  // namespace vlmr
 

@@ -59,7 +59,8 @@ std::string WithValues(const std::string& file,
 // Every count of the growth at its most, as many offspring as an auction may ask for, and leaves
 // so near that branches step past them. The engine reads the system's clock, so that a slice of the
 // growth ends where its time runs out. With 0, the frames of the growth; with 1, the frames from
-// the stroke's end until the painting is judged.
+// the stroke's end until the painting is judged. Also what the process keeps in memory at the end,
+// the tree standing, and how much of it came with the tree: resident_mb and tree_mb.
 void RedTreeGrowthAtTheMost(benchmark::State& state) {
   using Settings = TreeSettings;
   const DataFileStandIn growth(
@@ -90,6 +91,7 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
   game.RunFrames();
   const TreeCreator& creator = *Player::Manager().easel->treeCreator;
   std::optional<FrameMeter> meter;
+  const double before = ResidentMegabytes();
   for ([[maybe_unused]] auto iteration : state) {
     if (state.range(0) == 0) meter.emplace();
     Player(game).Draw();
@@ -99,6 +101,8 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
     game.RunUntil([] { return Player::Manager().GetState() == GameState::Judging; }, 600);
   }
   meter->Report(state);
+  state.counters["resident_mb"] = ResidentMegabytes();
+  state.counters["tree_mb"] = ResidentMegabytes() - before;
 }
 VLMR_FRAME_BENCHMARK(RedTreeGrowthAtTheMost)->Arg(0)->Arg(1)->Iterations(1);
 

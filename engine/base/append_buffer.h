@@ -1,21 +1,26 @@
 // A growing array of plain values that is filled again every frame, such as the vertices of a
 // picture. Appending costs a few instructions: the room is not set before it is written, and the
-// memory is kept when the buffer is cleared.
+// memory is kept when the buffer is cleared. A large buffer grows without its values being copied,
+// as the system moves its pages to a larger place instead: a frame that draws tens of megabytes
+// more than any before it would otherwise spend milliseconds copying them.
 //
 //   buffer.Clear();
 //   std::ranges::copy(corners, buffer.Extend(4).begin());
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <span>
 #include <type_traits>
 
 namespace vlmr {
 
 template <typename T>
-  requires std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>
+  requires std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
+           (alignof(T) <= alignof(std::max_align_t))
 class AppendBuffer {
  public:
   AppendBuffer() = default;
@@ -46,14 +51,19 @@ class AppendBuffer {
   operator std::span<const T>() const { return {Data(), _size}; }  // NOLINT: a view of it
 
  private:
+  struct Free {
+    void operator()(T* values) const { std::free(values); }
+  };
+
   void Reserve(std::size_t capacity) {
-    auto values = std::make_unique_for_overwrite<T[]>(capacity);
-    if (_size > 0) std::memcpy(values.get(), _values.get(), _size * sizeof(T));
-    _values = std::move(values);
+    void* values = std::realloc(_values.get(), capacity * sizeof(T));
+    if (values == nullptr) throw std::bad_alloc();
+    static_cast<void>(_values.release());
+    _values.reset(static_cast<T*>(values));
     _capacity = capacity;
   }
 
-  std::unique_ptr<T[]> _values;
+  std::unique_ptr<T, Free> _values;
   std::size_t _size = 0;
   std::size_t _capacity = 0;
 };

@@ -20,7 +20,7 @@ class SkeletonLines final : public Renderer {
       const auto& pieces = tree.Bones().branchPieces;
       DrawLine(list, pieces[0].pos, pieces[0].pos - pieces[0].dir * kMinPointDistance, kRootColor);
       for (const BranchPiece& piece : std::ranges::subrange(pieces.begin() + 1, pieces.end())) {
-        DrawLine(list, piece.pos, pieces[piece.parent].pos, piece.drawColor);
+        DrawLine(list, piece.pos, pieces[piece.parent].pos, piece.DrawColor());
       }
     }
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace vlmr::RedTree {
 namespace {
@@ -14,18 +15,19 @@ void AddBranch(Skeleton& skeleton, Branch branch, const Curve& thickness) {
         branch.WidthAt(thickness, static_cast<float>(i) / static_cast<float>(last));
   }
   BranchPiece& base = skeleton.branchPieces[branch.branchPieces.front()];
-  base.childBranches.push_back(static_cast<int>(skeleton.branches.size()));
+  branch.earlierSibling =
+      std::exchange(base.lastBranch, static_cast<int>(skeleton.branches.size()));
   skeleton.branches.push_back(std::move(branch));
 }
 
 // Takes the tip and its ancestors, up to the first that is taken already, which it answers.
-int TraceChain(Skeleton& skeleton, int tip, Color color, std::vector<int>& chain) {
+int TraceChain(Skeleton& skeleton, int tip, float hue, std::vector<int>& chain) {
   chain.clear();
   int index = tip;
   while (index != BranchPiece::kNoParent && !skeleton.branchPieces[index].handled) {
     BranchPiece& piece = skeleton.branchPieces[index];
     piece.handled = true;
-    piece.drawColor = color;
+    piece.drawHue = hue;
     chain.push_back(index);
     index = piece.parent;
   }
@@ -45,6 +47,16 @@ int Skeleton::Height() const {
     heights[i] = heights[branchPieces[i].parent] + 1;
   }
   return *std::max_element(heights.begin(), heights.end());
+}
+
+std::vector<int> Skeleton::ChildBranches(int piece) const {
+  std::vector<int> children;
+  for (int b = branchPieces[piece].lastBranch; b != BranchPiece::kNoBranch;
+       b = branches[b].earlierSibling) {
+    children.push_back(b);
+  }
+  std::reverse(children.begin(), children.end());
+  return children;
 }
 
 void ReverseGenerateTrunk(std::vector<Vec2>& points, float groundY, const TreeSettings& settings,
@@ -80,7 +92,7 @@ Skeleton BuildTrunk(std::span<const Vec2> points, const TreeSettings& settings) 
   Skeleton trunk;
   for (const Vec2& point : points) {
     const int previous = static_cast<int>(trunk.branchPieces.size()) - 1;
-    trunk.branchPieces.push_back({.pos = {point, 0}, .parent = previous, .drawColor = kWhite});
+    trunk.branchPieces.push_back({.pos = {point, 0}, .parent = previous});
   }
   Branch branch{.branchPieces = std::vector<int>(points.size()),
                 .maxWidth = settings.TrunkGroundAndLineThicknessMinMax.y,
@@ -104,7 +116,7 @@ bool BranchCutter::CutUntil(const std::function<bool()>& outOfTime, Random& rand
     const std::size_t end = std::min(pieces.size(), _readied + kReadiedAtOnce);
     for (; _readied < end; ++_readied) {
       pieces[_readied].handled = false;
-      pieces[_readied].childBranches.clear();
+      pieces[_readied].lastBranch = BranchPiece::kNoBranch;
     }
     if (outOfTime()) return false;
   }
@@ -122,7 +134,7 @@ void BranchCutter::CutOneChain(Random& random) {
   const int tip = _tip--;
   if (pieces[tip].handled) return;
   const float hue = random.Float(0.4f, 0.6f);
-  const int joint = TraceChain(*_skeleton, tip, Color::FromHsv({hue, 1, 1}), _chain);
+  const int joint = TraceChain(*_skeleton, tip, hue, _chain);
   if (static_cast<int>(_chain.size()) < _settings->MinAmountOfBranchPieces) return;
 
   float maxWidth = _maxWidthRoot;
@@ -137,7 +149,7 @@ void BranchCutter::CutOneChain(Random& random) {
 
 bool BranchCutter::HasRoot() const {
   const auto& pieces = _skeleton->branchPieces;
-  return !pieces.empty() && !pieces.front().childBranches.empty();
+  return !pieces.empty() && pieces.front().lastBranch != BranchPiece::kNoBranch;
 }
 
 }  // namespace vlmr::RedTree

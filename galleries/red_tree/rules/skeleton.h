@@ -14,24 +14,29 @@
 
 namespace vlmr::RedTree {
 
+// A crown holds up to two million of them, so a piece keeps only what it needs from its growth to
+// its reveal: what a pass adds to it lies with the tree, and its branches with the skeleton.
 struct BranchPiece {
   static constexpr int kNoParent = -1;
+  static constexpr int kNoBranch = -1;
+
+  // For debugging: the colour of the chain that took it, black before.
+  Color DrawColor() const { return drawHue < 0 ? kBlack : Color::FromHsv({drawHue, 1, 1}); }
 
   Vec3 pos;
   int parent = kNoParent;  // Always an earlier piece.
   Vec3 dir;                // In which it grew.
-  Vec3 growDir = dir;      // With the pulls of the present pass added.
-  int growCount = 0;       // Leaves that pull on it in the present pass.
   float width = 0;
-  bool handled = false;            // Taken into a branch, or dropped with one.
-  std::vector<int> childBranches;  // Those that start here; a piece that has any is a joint.
-  Color drawColor = kBlack;        // For debugging.
+  bool handled = false;        // Taken into a branch, or dropped with one.
+  int lastBranch = kNoBranch;  // The newest that starts here; a piece that has one is a joint.
+  float drawHue = -1;
 };
 
 struct Branch {
   std::vector<int> branchPieces;  // From the joint or the root to the tip.
   float maxWidth = 0;
   float minWidth = 0;
+  int earlierSibling = BranchPiece::kNoBranch;  // Of those that start at the same joint.
 
   // The share runs from 0 at the base to 1 at the tip.
   float WidthAt(const Curve& thickness, float share) const {
@@ -47,6 +52,8 @@ struct Skeleton {
 
   // The segments on the longest way from the root to a tip.
   int Height() const;
+  // Those that start at the piece, the oldest first.
+  std::vector<int> ChildBranches(int piece) const;
 };
 
 // Continues the stroke from its first point down to the ground. One draw for each point added.

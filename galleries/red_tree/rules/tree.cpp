@@ -23,6 +23,7 @@ Tree::Tree(int nrOfLeaves, Vec3 startPoint, float startWidth, const Crown& crown
     : _settings(&settings), _startWidth(startWidth) {
   SpreadLeaves(nrOfLeaves, startPoint.z, crown, random);
   _skeleton.branchPieces.push_back({.pos = startPoint, .dir = {0, 1, 0}});
+  _pullOf.push_back(kNotPulled);
   Climb(random);
   const float reached = HVRandom::RangeMinMax(random, settings.MinLeafDistance);
   const float withinReach = HVRandom::RangeMinMax(random, settings.MaxLeafDistance);
@@ -50,8 +51,11 @@ void Tree::Climb(Random& random) {
     if (std::any_of(_leaves.begin(), _leaves.end(), isNearTip)) return;
     const float angle =
         HVRandom::RangeMinMax(random, _settings->SubTrunkGrowDirMinMaxAngle) * kDegToRad;
-    pieces.back().growDir = {std::cos(angle), std::sin(angle), 0};
-    GrowFrom(static_cast<int>(pieces.size()) - 1);
+    // A piece of the climb that leaves pull in the first pass sets off in its climbing direction.
+    const int tip = static_cast<int>(pieces.size()) - 1;
+    const Vec3 climb = Normalized(Vec3(std::cos(angle), std::sin(angle), 0));
+    PullsOn(tip).growDir = climb;
+    GrowFrom(tip, climb);
   }
 }
 
@@ -88,9 +92,18 @@ void Tree::LookAround(Leaf& leaf) const {
 
 void Tree::Pull(const Leaf& leaf) {
   if (leaf.reached || !leaf.nearest) return;
-  BranchPiece& piece = _skeleton.branchPieces[*leaf.nearest];
-  piece.growDir += Normalized(leaf.pos - piece.pos);
-  if (piece.growCount++ == 0) _pulled.push_back(*leaf.nearest);
+  Attraction& pull = PullsOn(*leaf.nearest);
+  pull.growDir += Normalized(leaf.pos - _skeleton.branchPieces[pull.piece].pos);
+  ++pull.count;
+}
+
+Tree::Attraction& Tree::PullsOn(int piece) {
+  int& place = _pullOf[piece];
+  if (place == kNotPulled) {
+    place = static_cast<int>(_pulls.size());
+    _pulls.push_back({piece, _skeleton.branchPieces[piece].dir});
+  }
+  return _pulls[place];
 }
 
 // Every pulled piece grows one more, in the order of the pieces, and then has its own direction
@@ -99,30 +112,25 @@ void Tree::EndPass() {
   _nextLeaf = 0;
   if (std::erase_if(_leaves, [](const Leaf& leaf) { return leaf.reached; }) == 0) ++_idlePasses;
 
-  auto& pieces = _skeleton.branchPieces;
-  if (!_rootPassed) {
-    _pulled.resize(pieces.size());
-    std::iota(_pulled.begin(), _pulled.end(), 0);
+  std::ranges::sort(_pulls, {}, &Attraction::piece);
+  for (const Attraction& pull : _pulls) {
+    if (pull.count > 0) GrowFrom(pull.piece, Normalized(pull.growDir));
+    _pullOf[pull.piece] = kNotPulled;
   }
-  std::ranges::sort(_pulled);
-  for (const int i : _pulled) {
-    if (pieces[i].growCount > 0) GrowFrom(i);
-    pieces[i].growDir = pieces[i].dir;
-    pieces[i].growCount = 0;
-  }
-  _pulled.clear();
+  _pulls.clear();
 
   // The root attracts in the first pass only, so the leaves start their search again without it.
   if (std::exchange(_rootPassed, true)) return;
   for (Leaf& leaf : _leaves) leaf = {.pos = leaf.pos, .piecesSeen = 1};
 }
 
-void Tree::GrowFrom(int index) {
-  BranchPiece& parent = _skeleton.branchPieces[index];
-  parent.growDir = Normalized(parent.growDir);
-  const Vec3 dir = parent.growDir + _settings->GrowOffset;
+// The direction is of length 1.
+void Tree::GrowFrom(int index, Vec3 growDir) {
+  const BranchPiece& parent = _skeleton.branchPieces[index];
+  const Vec3 dir = growDir + _settings->GrowOffset;
   const Vec3 pos = parent.pos + dir * _settings->BranchLength;
   _skeleton.branchPieces.push_back({.pos = pos, .parent = index, .dir = dir});
+  _pullOf.push_back(kNotPulled);
 }
 
 bool Tree::CutIntoBranches(Random& random) {

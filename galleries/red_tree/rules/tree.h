@@ -43,6 +43,14 @@ class Tree {
   int LeavesLeft() const { return static_cast<int>(_leaves.size()); }
 
  private:
+  // What the leaves of the present pass add to a piece.
+  struct Attraction {
+    int piece;
+    Vec3 growDir;  // Begins as the piece's own direction.
+    int count = 0;
+  };
+  static constexpr int kNotPulled = -1;
+
   struct Leaf {
     Vec3 pos;
     bool reached = false;
@@ -59,7 +67,8 @@ class Tree {
   void LookAround(Leaf& leaf) const;
   void Pull(const Leaf& leaf);
   void EndPass();
-  void GrowFrom(int index);
+  Attraction& PullsOn(int piece);
+  void GrowFrom(int index, Vec3 growDir);
 
   const TreeSettings* _settings;
   Skeleton _skeleton;
@@ -68,7 +77,8 @@ class Tree {
   // The pieces that leaves pull in the present pass, and so grow at its end. Only they, and in
   // the first pass the root's climb, have a direction to grow in other than their own, so a pass
   // costs what its leaves cost however many pieces the tree has.
-  std::vector<int> _pulled;
+  std::vector<Attraction> _pulls;
+  std::vector<int> _pullOf;  // For each piece, its place in _pulls, or kNotPulled.
   float _startWidth;
   float _reachedSquared = 0;
   float _withinReachSquared = 0;

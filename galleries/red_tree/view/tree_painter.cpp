@@ -48,7 +48,7 @@ void TreePainter::Reset() {
 
 void TreePainter::DrawBranchMeshesFromRoot(const Manner& manner, int root, float parentZ) {
   float z = parentZ;
-  for (const int index : manner.skeleton->branchPieces[root].childBranches) {
+  for (const int index : manner.skeleton->ChildBranches(root)) {
     z += _settings.PerBranchZOffset;
     StartRoutine(DrawBranchMeshAnimated(manner, &manner.skeleton->branches[index], z));
   }
@@ -65,7 +65,6 @@ Task<> TreePainter::DrawBranchMeshAnimated(Manner manner, const Branch* branch, 
   if (strip.Segments() < BranchStrip::kFirstSegments) co_return;
 
   ++_branchesToGenerate;
-  std::vector<CrossSection> sections;
   int nextJoint = 1;  // What starts at the base was started together with this branch.
   double due = Time().Now();
   for (int revealed = BranchStrip::kFirstSegments;;) {
@@ -73,8 +72,8 @@ Task<> TreePainter::DrawBranchMeshAnimated(Manner manner, const Branch* branch, 
     due += manner.deltaGrow;
     const bool whole = revealed == strip.Segments();
     if (whole || due > Time().Now()) {
-      strip.Reveal(revealed, *manner.thickness, sections);
-      renderer.SetSections(sections);
+      strip.Reveal(revealed, *manner.thickness, _sections);
+      renderer.SetSections(_sections);
       co_await WaitSeconds(static_cast<float>(due - Time().Now()));
     }
 

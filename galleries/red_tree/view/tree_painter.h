@@ -5,7 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/task.h"
-#include "galleries/red_tree/rules/skeleton.h"
+#include "galleries/red_tree/rules/branch_strip.h"
 #include "galleries/red_tree/view/tree_picture.h"
 
 namespace vlmr::RedTree {
@@ -43,6 +43,9 @@ class TreePainter final : public Component {
   TreeSettings _settings;
   MaterialPtr _treeMaterial;
   int _branchesToGenerate = 0;
+  // What every reveal lays out before its renderer takes it, kept apart from the thousands of
+  // reveals of a crown.
+  std::vector<CrossSection> _sections;
 };
 
 }  // namespace vlmr::RedTree

@@ -160,7 +160,7 @@ TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
 // Each count of the growth at the most that its range takes, under the fullest crown of the level
 // table with as many offspring as an auction may ask for: with the leaves reached as the file
 // reaches them, and as near as the settings take, far below a branch's step, so that branches step
-// past their leaves and each pass adds a piece for every leaf left. The pieces, about 100 bytes
+// past their leaves and each pass adds a piece for every leaf left. The pieces, about 50 bytes
 // each, are what the growth keeps.
 TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   auto settings = LoadData<TreeSettings>(TreeSettings::kFile);

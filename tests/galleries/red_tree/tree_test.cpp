@@ -144,8 +144,11 @@ using Cut = std::pair<std::vector<std::tuple<float, bool, Color, std::vector<int
                       std::vector<std::tuple<std::vector<int>, float, float>>>;
 Cut CutOf(const Skeleton& skeleton) {
   Cut cut;
-  for (const BranchPiece& piece : skeleton.branchPieces)
-    cut.first.emplace_back(piece.width, piece.handled, piece.drawColor, piece.childBranches);
+  for (std::size_t i = 0; i < skeleton.branchPieces.size(); ++i) {
+    const BranchPiece& piece = skeleton.branchPieces[i];
+    cut.first.emplace_back(piece.width, piece.handled, piece.DrawColor(),
+                           skeleton.ChildBranches(static_cast<int>(i)));
+  }
   for (const Branch& branch : skeleton.branches)
     cut.second.emplace_back(branch.branchPieces, branch.maxWidth, branch.minWidth);
   return cut;
@@ -263,8 +266,8 @@ TEST(Skeleton, DropsShortChainsAndWhatHangsFromThem) {
 
   Random random;
   ASSERT_TRUE(CreateBranchData(skeleton, 2.1f, {.SubTrunkAreaMultiplier2 = 0.5f}, random));
-  EXPECT_THAT(skeleton.branchPieces[0].childBranches, ElementsAre(0));
-  EXPECT_THAT(skeleton.branchPieces[fork].childBranches, ElementsAre(1));
+  EXPECT_THAT(skeleton.ChildBranches(0), ElementsAre(0));
+  EXPECT_THAT(skeleton.ChildBranches(fork), ElementsAre(1));
   EXPECT_EQ(skeleton.branches[1].branchPieces.size(), 11u);
   EXPECT_FLOAT_EQ(skeleton.branches[1].maxWidth, 0.55f);
 
