@@ -94,6 +94,12 @@ void AddWallText(GalleryMenuUI& menu) {
   menu.AddRoomFiller("RoomAfter", taken);
 }
 
+// What the run has read of the settings, the first time the gallery was visited: a slip in them is
+// told once a launch.
+struct SettingsOfTheRun {
+  std::optional<SuprematismSettings> settings;
+};
+
 }  // namespace
 
 void BuildScene(const SuprematismSettings& settings) {
@@ -115,5 +121,7 @@ void BuildScene(const SuprematismSettings& settings) {
 
 void vlmr::BuildSuprematismScene() {
   using ORMSK::SuprematismSettings;
-  ORMSK::BuildScene(LoadData<SuprematismSettings>(SuprematismSettings::kFile));
+  std::optional<SuprematismSettings>& read = Service<ORMSK::SettingsOfTheRun>().settings;
+  if (!read) read = LoadData<SuprematismSettings>(SuprematismSettings::kFile);
+  ORMSK::BuildScene(*read);
 }
