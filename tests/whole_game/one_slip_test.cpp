@@ -44,7 +44,9 @@ CheckedFile Checked(std::string file, std::function<void(MuseumDriver&)> build =
 }
 
 // The first levels of the table, and one beyond it, each with every shape it asks for.
+// The settings are read once a launch, so that each slip is read by a launch of its own.
 void BuildSuprematism(MuseumDriver& game) {
+  game.Relaunch();
   game.Enter(GalleryType::Suprematism);
   ORMSK::SuprematismManager& gallery = *ORMSK::SuprematismManager::Instance();
   for (const int level : {0, 7, 15}) {
