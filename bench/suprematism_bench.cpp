@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
+#include "galleries/suprematism/scene/memory_sub_game.h"
 #include "tests/galleries/suprematism/suprematism_player.h"
 #include "tests/support/museum_driver.h"
 
@@ -56,6 +59,37 @@ void SuprematismDoorway(benchmark::State& state) {
   MeasureDoorway(state, {GalleryType::Suprematism});
 }
 VLMR_DOORWAY_BENCHMARK(SuprematismDoorway);
+
+// The sub-game's largest level, all circles: at the most segments and shapes, and beyond each.
+// The arguments are the segments of a circle and the shapes of the level.
+void SuprematismSubGameCircles(benchmark::State& state) {
+  GameDriver game;
+  SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
+  settings.Trapezoids.clear();
+  settings.Crosses.clear();
+  settings.Polygons.clear();
+  settings.Circles.at(0).CircleSegments = static_cast<int>(state.range(0));
+  settings.Level.NrOfShapes = static_cast<int>(state.range(1));
+  settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+  const auto generator = CreateLevelGenerator(settings);
+  Random random(7);
+  double worst = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto start = std::chrono::steady_clock::now();
+    generator->Generate(random, settings.Level, nullptr);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    worst = std::max(worst, took.count());
+    state.PauseTiming();
+    game.RunFrames();
+    state.ResumeTiming();
+  }
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(SuprematismSubGameCircles)
+    ->Args({1024, 100})
+    ->Args({2048, 100})
+    ->Args({1024, 200})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vlmr::ORMSK

@@ -9,9 +9,13 @@
 namespace vlmr::Suprematism {
 
 struct MemoryOstrelinLevelSetupData : ORMSK::LevelSetupData {
-  Within<int, "-2147483648..100"> NrOfShapes = 0;  // Below 1 the level is empty.
-  Within<float, "1..20"> LevelWidth = 5;
-  Within<float, "1..20"> LevelHeight = 5;
+  // Below 1 the level is empty. Beyond the most, with circles of the most segments, generation
+  // takes longer than it may.
+  Within<int, "-2147483648..100"> NrOfShapes = 0;
+  // World units, any: the shapes of a painting that is small for its frames, or has no area, stand
+  // beyond it.
+  float LevelWidth = 5;
+  float LevelHeight = 5;
   VLMR_FIELDS(NrOfShapes, LevelWidth, LevelHeight)
 };
 

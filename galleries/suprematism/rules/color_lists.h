@@ -26,7 +26,7 @@ struct ColorList {
 
 struct WeightedColor {
   ListedColor ColorValue;
-  Within<int, "0..10000"> Weight = 0;  // Keeps the total far from overflowing.
+  Within<int, "0..2147483647"> Weight = 0;  // The list's total is judged whole.
   VLMR_FIELDS(ColorValue, Weight)
 };
 

@@ -24,15 +24,22 @@ struct ShapeGroupExternalData {
 
 struct GeneratorSettings {
   std::string Name;
-  // Its chance when one of several generators is picked; keeps the total far from overflowing.
-  Within<int, "0..10000"> WeightedUseCount = 1;
+  // Its chance when one of several generators is picked; the total is judged whole.
+  Within<int, "0..2147483647"> WeightedUseCount = 1;
 };
 
-// A frame's sides, which the painting's edges cut short. Below 0 a side runs out of the painting,
-// and its shapes with it. At twice the most width, where the first side meets the painting's edge
-// no longer fits a float, and the frame's corners are not numbers.
+// A frame's sides. The first ends on the painting's side edge and the second on its top edge when
+// they would cross it; the second may leave by a side edge, which the painting shows fitted to the
+// canvas. Below 0 a side runs out of the painting, and its shapes with it. At twice the most, where
+// a side meets the painting's edge no longer fits a float, and the frame's corners are not numbers.
 using FrameWidth = Within<Vec2, "0..10000000000000000000">;
-using FrameHeight = Within<Vec2, "0..20">;
+using FrameHeight = Within<Vec2, "0..10000000000000000000">;
+
+// A pair from which a size is drawn. Beyond these, from the least to the most can be more than a
+// float holds, and what is drawn from [-3e38, 3e38] is not a number.
+using DrawnSizes = Within<Vec2,
+                          "-170000000000000000000000000000000000000.."
+                          "170000000000000000000000000000000000000">;
 
 struct TrapezoidSettings : GeneratorSettings {
   FrameWidth MinMaxRectWidth;
@@ -44,10 +51,10 @@ struct TrapezoidSettings : GeneratorSettings {
   // neighbour from the pointer; below 0 the sides cross.
   Within<Vec2, "0..1"> TrapezoidFactor;
   // A shape's share of its part. Beyond 1 it can hide a neighbour from the pointer; below the
-  // least, a shape on the narrowest part is about a pixel across at 1280 x 720, and may not be
-  // drawn at all.
-  Within<Vec2, "0.01..1"> WidthFactor{0.9f, 0.99f};
-  Within<Vec2, "0.01..1"> HeightFactor{0.9f, 0.99f};
+  // least, a shape on the narrowest part is under a pixel across at 1280 x 720, and is sometimes
+  // not drawn at all.
+  Within<Vec2, "0.009..1"> WidthFactor{0.9f, 0.99f};
+  Within<Vec2, "0.0094..1"> HeightFactor{0.9f, 0.99f};
   Vec2 LocalRotationOffset{0, 10};  // Any turn is one of those from -180 to 180.
   bool DebugDrawPartitioning = false;
   VLMR_FIELDS(Name, WeightedUseCount, MinMaxRectWidth, MinMaxRectHeight, MinMaxGridTiles,
@@ -59,13 +66,13 @@ struct TrapezoidSettings : GeneratorSettings {
 struct PolygonSettings : GeneratorSettings {
   FrameWidth MinMaxRectWidth;
   FrameHeight MinMaxRectHeight;
-  Within<Vec2, "0..5"> CornerOffset;  // Inwards, each way.
-  int NrOfCornersToOffset = 0;        // Of the four; beyond 4, all, and below 0, none.
-  Vec2 LocalRotationOffset;           // Degrees; any turn is one of those from -180 to 180.
+  DrawnSizes CornerOffset;      // Inwards, each way; below 0, outwards.
+  int NrOfCornersToOffset = 0;  // Of the four; beyond 4, all, and below 0, none.
+  Vec2 LocalRotationOffset;     // Degrees; any turn is one of those from -180 to 180.
 };
 
 struct CrossSettings : PolygonSettings {
-  Within<float, "0..5"> CrossThickness = 0.1f;
+  float CrossThickness = 0.1f;  // Below 0, the bars are mirrored.
   VLMR_FIELDS(Name, WeightedUseCount, MinMaxRectWidth, MinMaxRectHeight, CornerOffset,
               NrOfCornersToOffset, LocalRotationOffset, CrossThickness)
 };
@@ -77,9 +84,10 @@ struct FourPointSettings : PolygonSettings {
 };
 
 struct CircleSettings : GeneratorSettings {
-  // Below 3 the circle has no area, and below 0 it is as at 0.
-  Within<int, "-2147483648..256"> CircleSegments = 0;
-  Within<Vec2, "0..10"> CircleRadiusMinMax;
+  // Below 3 the circle has no area, and below 0 it is as at 0. Beyond the most, the sub-game's most
+  // shapes as circles take longer than generation may.
+  Within<int, "-2147483648..1024"> CircleSegments = 0;
+  DrawnSizes CircleRadiusMinMax;  // Below 0, as the same radius above.
   VLMR_FIELDS(Name, WeightedUseCount, CircleSegments, CircleRadiusMinMax)
 };
 

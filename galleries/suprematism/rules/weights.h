@@ -12,8 +12,9 @@ namespace vlmr::Suprematism {
 // One draw: an index. Without any weight it logs an error and gives none.
 std::optional<int> PickByWeight(Random& random, std::span<const int> weights);
 
-// For a record's Validate: refuses weights by which nothing can be picked. Each weight's range,
-// from 0 to 10000, is that of its field, which keeps the total far from overflowing.
+// For a record's Validate: refuses weights by which nothing can be picked, and a total beyond an
+// int, which the draw of a pick is. Each weight is from 0 up: below 0, the rest that a pick walks
+// down can overflow.
 void RequireUsableWeights(std::span<const int> weights, std::string_view field);
 
 }  // namespace vlmr::Suprematism

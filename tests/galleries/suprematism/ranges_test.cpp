@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -47,9 +48,9 @@ TEST(SuprematismRanges, ARowAtEachBoundBuildsPlaysAndDraws) {
   const AtTheBound rows[] = {
       {"TrapezoidFactor", Pair(0, 0)},
       {"TrapezoidFactor", Pair(1, 1)},
-      {"WidthFactor", Pair(0.01, 0.01)},
+      {"WidthFactor", Pair(0.009, 0.009)},
       {"WidthFactor", Pair(1, 1)},
-      {"HeightFactor", Pair(0.01, 0.01)},
+      {"HeightFactor", Pair(0.0094, 0.0094)},
       {"HeightFactor", Pair(1, 1)},
       {"MinMaxGridTiles", Json(Json::Array{Json(std::int64_t{9}), Json(std::int64_t{100})})},
       {"LocalRotationOffset", Pair(-180, 180)},
@@ -57,6 +58,7 @@ TEST(SuprematismRanges, ARowAtEachBoundBuildsPlaysAndDraws) {
       {"ShapeRotationDuration", Json(-5.0)},
       {"ShapeRotationDuration", Json(100.0), 101},
       {"MinMaxRectWidth", Pair(1e19, 1e19)},
+      {"MinMaxRectHeight", Pair(1e19, 1e19)},
   };
   const Json shipped = Json::Parse(*ReadDataText(SuprematismSettings::kFile));
   for (const AtTheBound& row : rows) {
@@ -116,14 +118,30 @@ TEST(SuprematismRanges, TheSubGameBuildsItsPartsAtTheBounds) {
 struct SubGameRow {
   std::vector<slips::Step> path;  // In settings/suprematism_sub_game.json.
   Json value;
-  int shapes = 12;  // That each level holds.
+  int shapes = 12;              // That each level holds.
+  bool nearThePainting = true;  // Or only numbers: sizes of a frame that the painting cannot hold.
 };
 
 Json Whole(std::int64_t value) { return Json(value); }
 
-// Read from the file as the game reads it, each level of the sub-game at the least and the
-// largest painting has the shapes it asks for, and every corner of them is a number near the
-// painting: a frame's last corner may stand beyond it.
+// Where every corner of the generator's shapes stands in the world.
+std::vector<Vec3> CornersOf(const MemoryOstrelinBaseLevelGenerator& generator) {
+  std::vector<Vec3> corners;
+  for (const auto& shape : generator.Shapes()) {
+    for (const MeshRenderer* renderer : shape->GetAllInChildren<MeshRenderer>()) {
+      for (const Vec3& corner : renderer->GetMesh()->Vertices()) {
+        corners.push_back(renderer->Object().ToWorld(corner));
+      }
+    }
+  }
+  return corners;
+}
+
+bool IsANumber(Vec3 place) { return std::isfinite(place.x) && std::isfinite(place.y); }
+
+// Read from the file as the game reads it, each level of the sub-game, on a painting of any size,
+// has the shapes it asks for, and every corner of them is a number; on the paintings of 1 and 20,
+// near the painting: a frame's last corner may stand beyond it.
 TEST(SuprematismRanges, TheSubGameBuildsAndDrawsARowAtEachBound) {
   const auto each = [](const char* list, const char* field) {
     return std::vector<slips::Step>{list, std::size_t{0}, field};
@@ -137,6 +155,20 @@ TEST(SuprematismRanges, TheSubGameBuildsAndDrawsARowAtEachBound) {
       {each("Polygons", "NrOfCornersToOffset"), Whole(2147483647)},
       {each("Crosses", "NrOfCornersToOffset"), Whole(9)},
       {each("Circles", "CircleSegments"), Whole(-2147483647 - 1)},
+      {each("Circles", "CircleSegments"), Whole(1024)},
+      {each("Trapezoids", "MinMaxRectHeight"), Pair(1e19, 1e19), 12, false},
+      {each("Crosses", "MinMaxRectHeight"), Pair(1e19, 1e19), 12, false},
+      {each("Polygons", "MinMaxRectHeight"), Pair(1e19, 1e19), 12, false},
+      {each("Crosses", "CornerOffset"), Pair(-1.7e38, 1.7e38), 12, false},
+      {each("Polygons", "CornerOffset"), Pair(-1.7e38, 1.7e38), 12, false},
+      {each("Crosses", "CrossThickness"), Json(3.4e38), 12, false},
+      {each("Crosses", "CrossThickness"), Json(-3.4e38), 12, false},
+      {each("Circles", "CircleRadiusMinMax"), Pair(-1.7e38, 1.7e38), 12, false},
+      // Totals of the most that a pick can draw from.
+      {each("Trapezoids", "WeightedUseCount"), Whole(2147483647 - 2 - 3 - 1)},
+      {{std::string("NonUniformColorModes"), std::size_t{0}, std::string("WeightedShapeColors"),
+        std::string("WeightedColors"), std::size_t{0}, std::string("Weight")},
+       Whole(2147483647 - 3 - 2 - 2 - 1)},
       {{std::string("Level"), std::string("NrOfShapes")}, Whole(-2147483647 - 1), 0},
       {{std::string("MinTileSize")}, Json(3.4e38)},
   };
@@ -153,25 +185,58 @@ TEST(SuprematismRanges, TheSubGameBuildsAndDrawsARowAtEachBound) {
     const DataFileStandIn standIn(SubGameSettings::kFile, text.Dump());
     SubGameSettings settings = LoadData<SubGameSettings>(SubGameSettings::kFile);
     EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
-    for (const float size : {1.0f, 20.0f}) {
+    for (const float size : {-3.4e38f, -1.0f, 0.0f, 1.0f, 20.0f, 1e20f, 3.4e38f}) {
       settings.Level.LevelWidth = settings.Level.LevelHeight = size;
       const auto generator = CreateLevelGenerator(settings);
+      const bool judgedNear = row.nearThePainting && (size == 1 || size == 20);
       for (int seed = 0; seed < 20; ++seed) {
         Random random(seed);
         generator->Generate(random, settings.Level, nullptr);
         game.RunFrames();
         ASSERT_EQ(std::ssize(generator->Shapes()), row.shapes) << size << " " << seed;
-        for (const auto& shape : generator->Shapes()) {
-          for (const MeshRenderer* renderer : shape->GetAllInChildren<MeshRenderer>()) {
-            for (const Vec3& corner : renderer->GetMesh()->Vertices()) {
-              const Vec3 place = renderer->Object().ToWorld(corner);
-              ASSERT_TRUE(std::isfinite(place.x) && std::isfinite(place.y)) << size << " " << seed;
-              EXPECT_LE(std::max(std::abs(place.x), std::abs(place.y)), 1.5f * size + 1);
-            }
-          }
+        for (const Vec3& place : CornersOf(*generator)) {
+          ASSERT_TRUE(IsANumber(place)) << size << " " << seed;
+          if (judgedNear)
+            EXPECT_LE(std::max(std::abs(place.x), std::abs(place.y)), 1.5f * size + 1);
         }
       }
     }
+  }
+}
+
+// Just beyond a bound of the sizes, a shape of the sub-game has corners that are not numbers.
+TEST(SuprematismRanges, TheSubGameDrawsWhatIsNoNumberJustBeyondItsSizes) {
+  struct Beyond {
+    std::function<void(SubGameSettings&)> spoil;
+    float paintingSize = 1;
+  };
+  const auto frames = [](auto side) {
+    return [side](SubGameSettings& bad) {
+      for (auto& generator : bad.Trapezoids) side(generator);
+      for (auto& generator : bad.Crosses) side(generator);
+      for (auto& generator : bad.Polygons) side(generator);
+    };
+  };
+  const Beyond rows[] = {
+      {frames([](auto& frame) { frame.MinMaxRectWidth = Vec2(2e19f); }), 0},
+      {frames([](auto& frame) { frame.MinMaxRectHeight = Vec2(2e19f); })},
+      {[](auto& bad) { bad.Polygons.at(0).CornerOffset = Vec2(-3e38f, 3e38f); }},
+      {[](auto& bad) { bad.Circles.at(0).CircleRadiusMinMax = Vec2(-3e38f, 3e38f); }},
+  };
+  GameDriver game;
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
+    rows[i].spoil(settings);
+    settings.Level.LevelWidth = settings.Level.LevelHeight = rows[i].paintingSize;
+    const auto generator = CreateLevelGenerator(settings);
+    bool notANumber = false;
+    for (int seed = 0; seed < 20 && !notANumber; ++seed) {
+      Random random(seed);
+      generator->Generate(random, settings.Level, nullptr);
+      game.RunFrames();
+      notANumber = !std::ranges::all_of(CornersOf(*generator), IsANumber);
+    }
+    EXPECT_TRUE(notANumber) << "row " << i;
   }
 }
 

@@ -55,6 +55,12 @@ TEST(SuprematismSettings, RefusesListsFromWhichNothingCanBePicked) {
   ExpectRefusedText<Suprematism::WeightedColorList>(R"({"WeightedColors": []})");
   ExpectRefusedText<Suprematism::WeightedColorList>(
       R"({"WeightedColors": [{"ColorValue": "#FF0000", "Weight": 0}]})");
+  // Weights that each fit an int, of a total beyond one, from which a pick cannot draw.
+  ExpectRefusedText<Suprematism::WeightedColorList>(
+      R"({"WeightedColors": [{"ColorValue": "#FF0000", "Weight": 2147483647},)"
+      R"( {"ColorValue": "#00FF00", "Weight": 1}]})");
+  ExpectRefused<SubGameSettings>(
+      [](auto& bad) { bad.Trapezoids[0].WeightedUseCount = 2147483647; });
   ExpectRefusedText<Suprematism::ColorModeSettings>(
       R"({"UseWeights": true, "ShapeColors": {"Colors": ["#FF0000"]}})");
   ExpectRefused<SubGameSettings>([](auto& bad) {
