@@ -434,7 +434,7 @@ TEST(BadData, ASlipIsToldOnceAndNeverPassedOverInSilence) {
 }
 
 // A gallery's table is read once a launch: coming back to the gallery tells nothing again.
-TEST(BadData, ASlipInALevelTableIsToldOnceALaunch) {
+TEST(BadData, ASlipInALevelTableOrTheTreesGrowthIsToldOnceALaunch) {
   struct Case {
     DataChange change;
     GalleryType where;
@@ -453,6 +453,9 @@ TEST(BadData, ASlipInALevelTableIsToldOnceALaunch) {
        GalleryType::RedTree},
       {{"levels/DrawAssignments.json", R"({"Category": "Sky", "ThingToDraw": "Cloud"})",
         R"({"Category": "Skye", "ThingToDraw": "Cloud"})"},
+       GalleryType::RedTree},
+      // The growth is a setting rather than a table, and is read as the gallery is built.
+      {{"settings/red_tree_growth.json", R"("MinNrOfLeaves": 220,)", R"("MinNrOfLeaves": -5,)"},
        GalleryType::RedTree},
   };
   for (const auto& [change, where] : cases) {

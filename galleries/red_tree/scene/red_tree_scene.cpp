@@ -16,8 +16,20 @@ namespace {
 // The trunk's foot ends a little below the edge of the canvas, so that no gap can show.
 constexpr float kFootOverhang = 0.1f;
 
+// The growth as the run first read it, so that a slip in its file is told once a launch and not
+// at each visit.
+struct GrowthOfTheRun {
+  std::optional<TreeSettings> settings;
+};
+
+const TreeSettings& Growth() {
+  std::optional<TreeSettings>& read = Service<GrowthOfTheRun>().settings;
+  if (!read) read = LoadData<TreeSettings>(TreeSettings::kFile);
+  return *read;
+}
+
 TreeCreator& AddTreeCreator(SceneObject& paint, Camera& camera, Random& random) {
-  const auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  const TreeSettings& settings = Growth();
   const MaterialPtr bark = Material::Create();
   bark->texture = Texture::Load("red_tree/bark", Wrap::Repeat);
   auto& painter = paint.AddChild("Branches").Add<TreePainter>(settings, bark);
