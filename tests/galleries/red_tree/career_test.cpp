@@ -206,6 +206,17 @@ TEST(RedTreeContent, TakesAnyNumberWhereTheTreeGrowsAndRefusesWhatLeavesItsCrown
   EXPECT_EQ(any.MinAmountOfBranchPieces, std::numeric_limits<int>::min());
   EXPECT_THROW(growth(R"({"GrowIterationsBeforeStop": 1})"), JsonError);
   EXPECT_THROW(growth(R"({"MinAmountOfBranchPieces": 8})"), JsonError);
+
+  // Every time, which easel_test plays through at none, less and a long one.
+  EXPECT_FLOAT_EQ(FromJson<JudgingSettings>(Json::Parse(R"({"TimeBetweenJudgingTerms": 3.4e38})"))
+                      .TimeBetweenJudgingTerms,
+                  3.4e38f);
+  EXPECT_FLOAT_EQ(
+      FromJson<SnapshotSettings>(Json::Parse(R"({"SnapShotMoveToCornerDuration": -3.4e38})"))
+          .SnapShotMoveToCornerDuration,
+      -3.4e38f);
+  EXPECT_FLOAT_EQ(FromJson<SellPaintingConfig>(Json::Parse(R"({"payoutDelay": 61})")).payoutDelay,
+                  61);
 }
 
 // The entry keeps its place and its other fields; without the default category among the words, it

@@ -530,6 +530,55 @@ TEST_F(RedTreeTest, AStrokeIsJudgedAndKeptWithTheFlowAndTheJuryAtTheFarthestNumb
   settings.Flow = flow;
 }
 
+// Every time of the gallery, as the settings file has them: of the tree's background, the judging,
+// the snapshot's flight, the sale and its results.
+void SetEveryTime(RedTreeSettings& settings, float seconds) {
+  for (float* time :
+       {&settings.TreeBgAppearDuration, &settings.AnimationStepDuration,
+        &settings.Judging.JudgingTermFillTime, &settings.Judging.TimeBetweenJudgingTerms,
+        &settings.Snapshot.SnapShotFlashDelay, &settings.Snapshot.SnapShotFadeInDuration,
+        &settings.Snapshot.SnapShotShowInCenterDuration,
+        &settings.Snapshot.SnapShotMoveToCornerDuration, &settings.Selling.payoutDelay,
+        &settings.Selling.totalPayoutDuration, &settings.Selling.dollarBillDuration,
+        &settings.Selling.dollarBillStartMoveDelay}) {
+    *time = seconds;
+  }
+}
+
+class RedTreeTimed : public RedTreeTest, public testing::WithParamInterface<float> {};
+
+// No time or less is none, and a long time is waited out: an auction is painted, judged, kept,
+// sold and cashed in, and the next one offers its canvas.
+TEST_P(RedTreeTimed, AnAuctionPlaysThroughWhateverItsTimes) {
+  SetEveryTime(RedTreeSettings::Instance(), GetParam());
+  game.SetFrameTime(0.25f);  // For the long times; the short ones pass in a frame.
+  constexpr double kLong = 3600;
+  while (!Manager().GetCurrentAuctionData().IsReadyForAuction()) {
+    const int kept = Player::Kept();
+    player.Draw();
+    game.RunUntil([&] { return game.Offers("KeepButton"); }, kLong);
+    game.Tap("KeepButton");
+    if (game.IsPopupOpen()) game.AnswerPopup("SubmitButton");
+    game.RunFor(0.3);
+    game.RunUntil([&] { return !game.IsActive("Snapshot"); }, kLong);
+    game.RunFrames(2);
+    ASSERT_EQ(Player::Kept(), kept + 1);
+  }
+  game.RunUntil([&] { return game.IsActive("GalleryWall"); }, kLong);
+  for (int i = 0; i < Player::Kept(); ++i) {
+    game.RunFor(1);
+    game.Tap(Player::Tag(i));
+    game.RunUntil([&] { return Player::Tag(i).IsSold(); }, kLong);
+  }
+  game.TapWhenOffered("NextAuctionButton", kLong);
+  EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("DrawingArea"); }, kLong));
+  EXPECT_EQ(Manager().CurrentAuctionIndex(), 1);
+  EXPECT_GT(Manager().TotalMoney(), 0);
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, RedTreeTimed, testing::Values(-1000.0f, 0.0f, 61.0f));
+
 TEST_F(RedTreeTest, AScoreBarLightsTheMarksThatItPasses) {
   for (const auto& [score, marks] : {std::pair(6, 0), {7, 1}, {8, 1}, {9, 2}, {10, 3}}) {
     JudgingElement& bar = AddJudgingElement(game.Object("Hud"), JudgingCriteria::Flow);
