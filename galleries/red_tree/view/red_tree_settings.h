@@ -69,7 +69,9 @@ struct RedTreeSettings final : SingletonAsset<RedTreeSettings> {
   bool DebugDrawSpaceColonization = false;
 
   FlowSettings Flow;
-  Within<float, "0..10"> DrawingLineWidthMultiplier = 0.5f;  // Of the brush's width.
+  // Of the brush's width, 0.6. At the most, far wider than the canvas, the stroke paints all of it;
+  // wider, its round ends and joins leave holes. Below 0 they are drawn inside out.
+  Within<float, "0..200"> DrawingLineWidthMultiplier = 0.5f;
   float TreeBgAppearDuration = 1;
   Curve TreeBgAppearCurve = Curve::EaseInOut();
   PostProcessingProfile Profile;

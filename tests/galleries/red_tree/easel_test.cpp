@@ -12,6 +12,7 @@
 #include "galleries/red_tree/view/painting_canvas.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
 #include "tests/galleries/red_tree/red_tree_fixture.h"
+#include "tests/support/pixels.h"
 
 namespace vlmr::RedTree {
 namespace {
@@ -578,6 +579,46 @@ TEST_P(RedTreeTimed, AnAuctionPlaysThroughWhateverItsTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, RedTreeTimed, testing::Values(-1000.0f, 0.0f, 61.0f));
+
+// The pixels of the canvas that the stroke does not paint while it is drawn, with the brush's
+// width multiplied so, on a painting whose hue is not turned.
+int UnpaintedWhileDrawing(MuseumDriver& game, const std::vector<Vec2>& stroke, float multiplier) {
+  RedTreeSettings::Instance().DrawingLineWidthMultiplier = multiplier;
+  Player::Manager().ResetLevel();
+  game.RunFor(0.5);
+  Camera::Main()->post.hueShift = 0;
+  game.RunUntil([&] { return game.CanTap("DrawingArea"); }, 5);
+  game.Press(Player::OnScreen(stroke.front()));
+  for (const Vec2& point : stroke) game.MoveTo(Player::OnScreen(point));
+  game.RunFrames(2);
+  const Bitmap shot = game.Screenshot();
+  const Rect canvas = game.ScreenRect("DrawingArea");
+  int unpainted = 0;
+  for (int y = CeilToInt(canvas.y) + 2; y < FloorToInt(canvas.Max().y) - 2; ++y) {
+    for (int x = CeilToInt(canvas.x) + 2; x < FloorToInt(canvas.Max().x) - 2; ++x) {
+      unpainted += !testing::Matches(Shows(palette::kRed, 40))(shot.At(x, y));
+    }
+  }
+  game.Release();
+  game.RunFor(3);
+  return unpainted;
+}
+
+// A stroke as wide as the bound lets it, far wider than the canvas, paints all of it; wider, the
+// triangles of its round ends and joins leave holes in it, at 100 million wedges over the wall
+// around the canvas. Below 0 they are drawn inside out, and paint less than their size.
+TEST_F(RedTreeTest, TheWidestStrokePaintsTheWholeCanvasWithoutAHole) {
+  using Multiplier = decltype(RedTreeSettings::DrawingLineWidthMultiplier);
+  const std::vector<Vec2> strokes[] = {{{0, -5}, {1, -2}, {-1, 1}},
+                                       {{-8, 6}, {8, -6}},
+                                       {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}, {-6, -5}}};
+  for (const auto& stroke : strokes) {
+    EXPECT_EQ(UnpaintedWhileDrawing(game, stroke, Multiplier::kMost), 0) << stroke.size();
+  }
+  EXPECT_GT(UnpaintedWhileDrawing(game, strokes[0], 230), 0);
+  EXPECT_LT(UnpaintedWhileDrawing(game, strokes[0], 30),
+            UnpaintedWhileDrawing(game, strokes[0], -30));
+}
 
 TEST_F(RedTreeTest, AScoreBarLightsTheMarksThatItPasses) {
   for (const auto& [score, marks] : {std::pair(6, 0), {7, 1}, {8, 1}, {9, 2}, {10, 3}}) {
