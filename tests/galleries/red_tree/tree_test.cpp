@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <limits>
+#include <span>
 #include <tuple>
 
 #include "engine/storage/data_file.h"
@@ -198,11 +200,13 @@ const std::vector<Vec2> kOddPaths[] = {{{0, -5}, {0, 1}},       {{0, -6.9f}, {0.
                                        {{0, 2}, {0, 2.15f}},    {{-3, 0}, {3, 0}, {-3, 0}},
                                        {{8.9f, 6.7f}, {22, 8}}, {{-8, -6}, {-12, -22}}};
 
-TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
-  const TreeSettings settings = Shipped();
+// Grows each offspring of each stroke in every auction of the table to its end, and shows it to the
+// visit, which answers whether to go on.
+void GrowEveryOffspring(const TreeSettings& settings, std::span<const std::vector<Vec2>> paths,
+                        const std::function<bool(Tree&, Random&, int seed)>& visit) {
   int seed = 0;
   for (const auto& entry : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
-    for (const std::vector<Vec2>& path : kOddPaths) {
+    for (const std::vector<Vec2>& path : paths) {
       Random random(++seed);
       std::vector<Vec2> points = StrokeThrough(path);
       ReverseGenerateTrunk(points, -6.85f, settings, random);
@@ -211,14 +215,22 @@ TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
       for (int i = 0; i < entry.NrOfTrunkOffsprings; ++i) {
         Tree tree = planter.PlantNext(random);
         while (tree.IsGrowing()) tree.GrowOnePass();
-        ASSERT_TRUE(tree.CutIntoBranches(random)) << seed;
-        EXPECT_LT(tree.LeavesLeft(), settings.MinNrOfLeaves / 2) << seed;
-        for (const BranchPiece& piece : tree.Bones().branchPieces) {
-          ASSERT_LT(Length(piece.pos), 40) << seed;
-        }
+        if (!visit(tree, random, seed)) return;
       }
     }
   }
+}
+
+TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
+  const TreeSettings settings = Shipped();
+  GrowEveryOffspring(settings, kOddPaths, [&](Tree& tree, Random& random, int seed) {
+    EXPECT_TRUE(tree.CutIntoBranches(random)) << seed;
+    EXPECT_LT(tree.LeavesLeft(), settings.MinNrOfLeaves / 2) << seed;
+    for (const BranchPiece& piece : tree.Bones().branchPieces) {
+      EXPECT_LT(Length(piece.pos), 40) << seed;
+    }
+    return !testing::Test::HasFailure();
+  });
 }
 
 // The shortest first chain of an offspring, from its newest piece to its root, and how many
@@ -239,29 +251,18 @@ Chains FirstChains(const TreeSettings& settings, bool untilOneIsLeftOut = false)
     paths.push_back(path);
   }
   Chains chains;
-  int seed = 0;
-  for (const auto& entry : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
-    for (const std::vector<Vec2>& path : paths) {
-      Random random(++seed);
-      std::vector<Vec2> points = StrokeThrough(path);
-      ReverseGenerateTrunk(points, -6.85f, settings, random);
-      const Skeleton trunk = BuildTrunk(points, settings);
-      OffspringPlanter planter(trunk, entry.GetCrown(), settings);
-      for (int i = 0; i < entry.NrOfTrunkOffsprings; ++i, ++chains.offspring) {
-        Tree tree = planter.PlantNext(random);
-        while (tree.IsGrowing()) tree.GrowOnePass();
-        const auto& pieces = tree.Bones().branchPieces;
-        int chain = 0;
-        for (int p = static_cast<int>(pieces.size()) - 1; p != BranchPiece::kNoParent;
-             p = pieces[p].parent) {
-          ++chain;
-        }
-        chains.shortest = std::min(chains.shortest, chain);
-        chains.withoutBranch += !tree.CutIntoBranches(random);
-        if (untilOneIsLeftOut && chains.withoutBranch > 0) return chains;
-      }
+  GrowEveryOffspring(settings, paths, [&](Tree& tree, Random& random, int) {
+    const auto& pieces = tree.Bones().branchPieces;
+    int chain = 0;
+    for (int p = static_cast<int>(pieces.size()) - 1; p != BranchPiece::kNoParent;
+         p = pieces[p].parent) {
+      ++chain;
     }
-  }
+    ++chains.offspring;
+    chains.shortest = std::min(chains.shortest, chain);
+    chains.withoutBranch += !tree.CutIntoBranches(random);
+    return !untilOneIsLeftOut || chains.withoutBranch == 0;
+  });
   return chains;
 }
 
