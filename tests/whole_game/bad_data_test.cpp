@@ -340,7 +340,7 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
       GrowthBeyond("MaxNrOfLeaves", 260, "1 to 500"),
       GrowthBeyond("MinNrOfLeaves", 220, "1 to 500"),
       GrowthBeyond("SubTrunkSearchLeafMaxTryCount", 30, "0 to 500"),
-      GrowthBeyond("GrowIterationsBeforeStop", 220, "1 to 500"),
+      GrowthBeyond("GrowIterationsBeforeStop", 220, "2 to 500"),
       GrowthBeyond("MaxMillisecondsBeforeYield", 4, "1 to 10"),
       {{"settings/suprematism.json", R"("FrontColor")", R"("FrontColour")"},
        GalleryType::Suprematism,
@@ -437,13 +437,14 @@ TEST(BadData, ASlipIsToldOnceAndNeverPassedOverInSilence) {
   }
 }
 
-// A gallery's table is read once a launch: coming back to the gallery tells nothing again.
-TEST(BadData, ASlipInALevelTableIsToldOnceALaunch) {
+// A gallery's tables and settings are read once a launch: coming back to the gallery tells nothing
+// again.
+TEST(BadData, ASlipInWhatAGalleryReadsIsToldOnceALaunch) {
   struct Case {
     DataChange change;
     GalleryType where;
-    std::string toldBy =
-        change.file;  // The file whose place asks, where the slip may lie in either.
+    // The file whose place asks, where the slip may lie in either.
+    std::string toldBy = change.file;
   };
   const Case cases[] = {
       {{"levels/city_grid.json", R"("ProgressStart": 0.3,)", R"("ProgressStart": 1.5,)"},
@@ -466,6 +467,8 @@ TEST(BadData, ASlipInALevelTableIsToldOnceALaunch) {
       {{"levels/composition_interludes.json", R"("Scenery": "Zandrel",)",
         R"("Scenery": "Zandrell",)"},
        GalleryType::TheStyle},
+      {{"settings/red_tree_growth.json", R"("MinNrOfLeaves": 220,)", R"("MinNrOfLeaves": -5,)"},
+       GalleryType::RedTree},
   };
   for (const auto& [change, where, toldBy] : cases) {
     SCOPED_TRACE(change.file + ": " + change.to);

@@ -13,9 +13,17 @@ namespace vlmr::RedTree {
 
 inline constexpr int kMostPaintingsInAuction = 100;
 
-// The level file spells its vectors as objects. World units, within the canvas and its margin.
+// The level file spells its vectors as objects, in world units.
 struct LevelVector {
-  Within<float, "-20..20"> x = 0, y = 0, z = 0;
+  float x = 0, y = 0, z = 0;
+  VLMR_FIELDS(x, y, z)
+};
+
+// One that lies on the canvas, 18 by 13.5 about its middle; its depth may be any.
+struct CanvasVector {
+  Within<float, "-9..9"> x = 0;
+  Within<float, "-6.75..6.75"> y = 0;
+  float z = 0;
   VLMR_FIELDS(x, y, z)
 };
 
@@ -23,9 +31,11 @@ struct TreeAuctionDetails {
   static constexpr bool kKeepsItsPlace = true;  // An auction's index is kept in saves.
   // They grow one after another while the player waits to sign; the level file asks for 3 or 4.
   Within<int, "0..10"> NrOfTrunkOffsprings = 4;
-  Within<float, "0..1"> OffspringVisibleBranchesPercentage = 1;  // Without effect.
-  LevelVector LeafOrigin{0, 1.5f, 0};
-  LevelVector LeafRadius{8, 5.5f};
+  float OffspringVisibleBranchesPercentage = 1;  // Without effect.
+  // The crown's leaves lie in this ellipse, which stays on the canvas: from the middle, its radii
+  // reach the canvas's edges. The depth of the middle only turns the growth towards it.
+  CanvasVector LeafOrigin{0, 1.5f, 0};
+  CanvasVector LeafRadius{8, 5.5f};  // Its depth is without effect.
   Within<int, "1..100"> PaintingCount = 3;
   static_assert(decltype(PaintingCount)::kMost == kMostPaintingsInAuction,
                 "A saved auction is read with the same bound");

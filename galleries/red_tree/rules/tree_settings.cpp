@@ -3,6 +3,9 @@
 namespace vlmr::RedTree {
 
 void TreeSettings::Validate() const {
+  const float middle = (StartTrunkMinMaxAngle.x + StartTrunkMinMaxAngle.y) / 2;
+  Require(middle >= kLeastMiddleAngle && middle <= kMostMiddleAngle, "StartTrunkMinMaxAngle",
+          "angles whose middle is from 56.6 to 123.4");
   Require(TrunkGroundAndLineThicknessMinMax.y > 0, "TrunkGroundAndLineThicknessMinMax",
           "a maximum above 0");
 }

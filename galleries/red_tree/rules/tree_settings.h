@@ -14,14 +14,19 @@ inline constexpr float kMinPointDistance = 0.1f;
 struct TreeSettings {
   static constexpr auto kFile = "settings/red_tree_growth.json";
 
-  // The trunk. Its foot runs from the stroke's start to the ground, at these angles below level.
-  Within<Vec2, "1..179"> StartTrunkMinMaxAngle{80, 100};  // So that the foot descends.
+  // The trunk. Its foot runs from the stroke's start to the ground, at these angles below level,
+  // and so descends. On average it runs aside as the angle halfway between them leads: from the
+  // top of the canvas, at 56.6 or 123.4 degrees, it reaches the ground on the canvas, which is 9
+  // from the middle to its side; at 56.5 or 123.5, past it.
+  Within<Vec2, "1..179"> StartTrunkMinMaxAngle{80, 100};
+  static constexpr float kLeastMiddleAngle = 56.6f, kMostMiddleAngle = 123.4f;
   Within<Vec2, "0..5"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
   Curve TrunkThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});  // 0 is thickest.
 
   // The offspring: whole trees that stand on the trunk and make up the crown.
   // The stretch of the trunk on which they stand, as shares of its length.
-  Within<Vec2, "0..1"> MinMaxSubBranchTrunkIndex{0.5f, 1};
+  // Beyond the trunk's ends they stand on its end.
+  Vec2 MinMaxSubBranchTrunkIndex{0.5f, 1};
   Within<float, "0..10"> PerSubTrunkZOffset = 1;  // Each stands this much behind the one before.
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
   // stop. With the most of both, ten offspring of the fullest crown keep 80,000 pieces (8 MB) as
@@ -32,18 +37,22 @@ struct TreeSettings {
   Within<float, "0..10"> EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
   Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
-  Within<Vec2, "0..180"> SubTrunkGrowDirMinMaxAngle{60, 120};  // Degrees: the climb goes up.
-  Within<Vec2, "0.01..10"> MinLeafDistance{0.5f, 1};           // A leaf this near has been reached.
-  Within<Vec2, "0.1..100"> MaxLeafDistance{3, 5};              // A leaf further away does not pull.
+  Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};           // Degrees: the climb goes up.
+  Within<Vec2, "0.01..10"> MinLeafDistance{0.5f, 1};  // A leaf this near has been reached.
+  // A leaf further away does not pull; where none is this near, the root climbs. Below 0 it is as
+  // far as above.
+  Vec2 MaxLeafDistance{3, 5};
   Within<float, "0.01..5"> BranchLength = 1;
   Within<Vec3, "-0.5..0.5"> GrowOffset;  // Added to a unit direction, which it can never undo.
-  Within<int, "1..500"> GrowIterationsBeforeStop = 100;
+  // At 1 the growth stops after its first pass, before an offspring has a branch to show.
+  Within<int, "2..500"> GrowIterationsBeforeStop = 100;
   // A slice of growth ends after the leaf, or the end of a pass, that passes this, so that it
   // yields within a frame.
   Within<float, "1..10"> MaxMillisecondsBeforeYield = 10;
 
-  // Their branches.
-  Within<int, "0..100"> MinAmountOfBranchPieces = 10;
+  // Their branches. An offspring whose first chain, from its newest piece to its root, is shorter
+  // has no branch and is left out; with the file's growth that chain has at least 7 pieces.
+  Within<int, "-2147483648..7"> MinAmountOfBranchPieces = 7;
   Within<float, "0..1"> MinimumBranchThickness = 0.1f;
   // Of the trunk's width, for an offspring's first branch.
   Within<float, "0..2"> SubTrunkAreaMultiplier = 0.5f;

@@ -1,4 +1,5 @@
-// The gallery's timings, sounds and messages. Times are seconds, up to a minute for a movement.
+// The gallery's timings, sounds and messages. Times are seconds, and any: a movement or a pause of
+// no time or less is none, and a long one is waited out.
 #pragma once
 
 #include <string>
@@ -19,10 +20,10 @@ struct PostProcessingProfile {
 };
 
 struct SnapshotSettings {
-  Within<float, "0..60"> SnapShotFlashDelay = 0.2f;
-  Within<float, "0..60"> SnapShotFadeInDuration = 0.1f;
-  Within<float, "0..60"> SnapShotShowInCenterDuration = 0.6f;
-  Within<float, "0..60"> SnapShotMoveToCornerDuration = 0.6f;
+  float SnapShotFlashDelay = 0.2f;
+  float SnapShotFadeInDuration = 0.1f;
+  float SnapShotShowInCenterDuration = 0.6f;
+  float SnapShotMoveToCornerDuration = 0.6f;
   Within<float, "0..10"> SnapshotScale = 0.5f;  // Of the painting's photograph.
   Within<Vec3, "0..10"> SnapShotEndScale{0.04f};
   std::string SnapShotSFX;
@@ -31,8 +32,8 @@ struct SnapshotSettings {
 };
 
 struct JudgingSettings {
-  Within<float, "0..60"> JudgingTermFillTime = 1;
-  Within<float, "0..60"> TimeBetweenJudgingTerms = 1;
+  float JudgingTermFillTime = 1;
+  float TimeBetweenJudgingTerms = 1;
   // Out of 10, the least of composition and effort. Any number works: a score is only shown, and
   // above 10 the bar is full, its marks lit, and below 0 empty; no score stops a painting being
   // kept.
@@ -49,10 +50,10 @@ struct JudgingSettings {
 };
 
 struct SellPaintingConfig {
-  Within<float, "0..60"> payoutDelay = 1.5f;
-  Within<float, "0..60"> totalPayoutDuration = 1;
-  Within<float, "0..60"> dollarBillDuration = 0.3f;
-  Within<float, "0..60"> dollarBillStartMoveDelay = 0;
+  float payoutDelay = 1.5f;
+  float totalPayoutDuration = 1;
+  float dollarBillDuration = 0.3f;
+  float dollarBillStartMoveDelay = 0;
   Curve dollarBillCurve = Curve::EaseInOut();
   std::string sellSFX, coinSFX;
   VLMR_FIELDS(payoutDelay, totalPayoutDuration, dollarBillDuration, dollarBillStartMoveDelay,
@@ -68,15 +69,17 @@ struct RedTreeSettings final : SingletonAsset<RedTreeSettings> {
   bool DebugDrawSpaceColonization = false;
 
   FlowSettings Flow;
-  Within<float, "0..10"> DrawingLineWidthMultiplier = 0.5f;  // Of the brush's width.
-  Within<float, "0..60"> TreeBgAppearDuration = 1;
+  // Of the brush's width, 0.6. At the most, far wider than the canvas, the stroke paints all of it;
+  // wider, its round ends and joins leave holes. Below 0 they are drawn inside out.
+  Within<float, "0..200"> DrawingLineWidthMultiplier = 0.5f;
+  float TreeBgAppearDuration = 1;
   Curve TreeBgAppearCurve = Curve::EaseInOut();
   PostProcessingProfile Profile;
   JudgingSettings Judging;
   SnapshotSettings Snapshot;
   SellPaintingConfig Selling;
   // Between the lines of an auction's results.
-  Within<float, "0..60"> AnimationStepDuration = 0.1f;
+  float AnimationStepDuration = 0.1f;
   std::string Ambience, PaintSFX, GrowSFX, AnimationStepSFX, TweenOutSFX, TweenInSFX;
 
   VLMR_FIELDS(EnableJudgingPhase, DebugTreeCreation, DebugDrawSpaceColonization, Flow,

@@ -175,6 +175,50 @@ TEST(RedTreeContent, TakesAnyNumberForTheFlowAndTheLeastScore) {
   }
 }
 
+// Where the tree grows and is drawn at any number, the files take any (easel_test grows them); a
+// crown whose middle or reach lies off the canvas, a growth that stops before a branch shows, and a
+// cut that leaves an offspring out are refused (tree_test and easel_test play their bounds).
+TEST(RedTreeContent, TakesAnyNumberWhereTheTreeGrowsAndRefusesWhatLeavesItsCrownOut) {
+  const auto levelEntry = [](std::string_view json) {
+    return FromJson<TreeAuctionDetails>(Json::Parse(json));
+  };
+  const TreeAuctionDetails far = levelEntry(
+      R"({"OffspringVisibleBranchesPercentage": -3.4e38, "TrunkThicknessMinMax": {"x": 3.4e38},
+          "LeafOrigin": {"x": -9, "y": 6.75, "z": 3.4e38}, "LeafRadius": {"x": 9, "z": -3.4e38}})");
+  EXPECT_FLOAT_EQ(far.OffspringVisibleBranchesPercentage, -3.4e38f);
+  EXPECT_FLOAT_EQ(far.LeafOrigin.z, 3.4e38f);
+  EXPECT_FLOAT_EQ(far.LeafRadius.x, 9);
+  for (const auto* beyond : {R"({"LeafOrigin": {"x": 9.01}})", R"({"LeafOrigin": {"y": -6.76}})",
+                             R"({"LeafRadius": {"x": -9.01}})", R"({"LeafRadius": {"y": 6.76}})"}) {
+    EXPECT_THROW(levelEntry(beyond), JsonError) << beyond;
+  }
+
+  const auto growth = [](std::string_view json) {
+    return FromJson<TreeSettings>(Json::Parse(json));
+  };
+  const TreeSettings any = growth(
+      R"({"MaxLeafDistance": [-3.4e38, 3.4e38], "MinMaxSubBranchTrunkIndex": [3.4e38, -3.4e38],
+          "SubTrunkGrowDirMinMaxAngle": [-3.4e38, 3.4e38], "MinAmountOfBranchPieces": -2147483648,
+          "GrowIterationsBeforeStop": 2})");
+  EXPECT_EQ(Vec2(any.MaxLeafDistance), Vec2(-3.4e38f, 3.4e38f));
+  EXPECT_EQ(Vec2(any.MinMaxSubBranchTrunkIndex), Vec2(3.4e38f, -3.4e38f));
+  EXPECT_EQ(Vec2(any.SubTrunkGrowDirMinMaxAngle), Vec2(-3.4e38f, 3.4e38f));
+  EXPECT_EQ(any.MinAmountOfBranchPieces, std::numeric_limits<int>::min());
+  EXPECT_THROW(growth(R"({"GrowIterationsBeforeStop": 1})"), JsonError);
+  EXPECT_THROW(growth(R"({"MinAmountOfBranchPieces": 8})"), JsonError);
+
+  // Every time, which easel_test plays through at none, less and a long one.
+  EXPECT_FLOAT_EQ(FromJson<JudgingSettings>(Json::Parse(R"({"TimeBetweenJudgingTerms": 3.4e38})"))
+                      .TimeBetweenJudgingTerms,
+                  3.4e38f);
+  EXPECT_FLOAT_EQ(
+      FromJson<SnapshotSettings>(Json::Parse(R"({"SnapShotMoveToCornerDuration": -3.4e38})"))
+          .SnapShotMoveToCornerDuration,
+      -3.4e38f);
+  EXPECT_FLOAT_EQ(FromJson<SellPaintingConfig>(Json::Parse(R"({"payoutDelay": 61})")).payoutDelay,
+                  61);
+}
+
 // The entry keeps its place and its other fields; without the default category among the words, it
 // takes the first there. Without any word, nothing can be drawn.
 TEST(RedTreeContent, AnEntryWhoseCategoryHasNoWordsTakesOneThatHas) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <limits>
 #include <set>
@@ -8,8 +9,10 @@
 #include "galleries/red_tree/play/painting_extras.h"
 #include "galleries/red_tree/view/branch_renderer.h"
 #include "galleries/red_tree/view/judging_element.h"
+#include "galleries/red_tree/view/painting_canvas.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
 #include "tests/galleries/red_tree/red_tree_fixture.h"
+#include "tests/support/pixels.h"
 
 namespace vlmr::RedTree {
 namespace {
@@ -82,6 +85,7 @@ struct Grown {
   std::int64_t cuttingFrames = 0;  // From the end of the growth to the first mesh of an offspring.
   std::size_t branches = 0;        // Of all offspring.
   float reach = 0;                 // The furthest that its wood lies from the middle of the canvas.
+  Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
   std::vector<std::tuple<float, Vec3, Vec3, int>> wood;  // Each mesh's depth, bounds and segments.
   std::vector<std::string> errors;
 };
@@ -122,6 +126,8 @@ Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
     const Bounds bounds = branch->LocalBounds();
     result.wood.emplace_back(branch->Object().Position().z, bounds.min, bounds.max,
                              branch->Segments());
+    result.least = glm::min(result.least, Vec2(bounds.min));
+    result.most = glm::max(result.most, Vec2(bounds.max));
     for (const Vec3& corner : {bounds.min, bounds.max}) {
       const float reach = Length(Vec2(corner));
       if (!(reach <= result.reach)) result.reach = reach;  // Not a number, too.
@@ -196,6 +202,22 @@ void AddBounds(std::vector<std::pair<std::string, TreeSettings>>& rows, std::str
   }
 }
 
+// The file's growth with a field that takes any number at the ends of what a number holds.
+template <typename Number>
+void AddExtremes(std::vector<std::pair<std::string, TreeSettings>>& rows, std::string_view name,
+                 Number TreeSettings::*field) {
+  constexpr float kLowest = std::numeric_limits<float>::lowest();
+  constexpr float kMost = std::numeric_limits<float>::max();
+  std::vector<Number> ends{Number(kLowest), Number(kMost)};
+  if constexpr (std::is_same_v<Number, Vec2>) ends.emplace_back(kLowest, kMost);
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+    settings.*field = ends[i];
+    rows.emplace_back(fmt::format("{} at {}", name, std::array{"lowest", "most", "both"}[i]),
+                      settings);
+  }
+}
+
 // Each field on its own, with the crown of the level table's last auction: the tree grows, is
 // drawn, and its wood is finite. How far each bound takes the crown is told in the guide.
 TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
@@ -203,15 +225,18 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   using S = TreeSettings;
   AddBounds(rows, "StartTrunkMinMaxAngle", &S::StartTrunkMinMaxAngle);
   AddBounds(rows, "TrunkGroundAndLineThicknessMinMax", &S::TrunkGroundAndLineThicknessMinMax);
-  AddBounds(rows, "MinMaxSubBranchTrunkIndex", &S::MinMaxSubBranchTrunkIndex);
+  AddExtremes(rows, "MinMaxSubBranchTrunkIndex", &S::MinMaxSubBranchTrunkIndex);
   AddBounds(rows, "PerSubTrunkZOffset", &S::PerSubTrunkZOffset);
   AddBounds(rows, "MinNrOfLeaves", &S::MinNrOfLeaves);
   AddBounds(rows, "MaxNrOfLeaves", &S::MaxNrOfLeaves);
   AddBounds(rows, "EllipsRadiusOffset", &S::EllipsRadiusOffset);
   AddBounds(rows, "SubTrunkSearchLeafMaxTryCount", &S::SubTrunkSearchLeafMaxTryCount);
-  AddBounds(rows, "SubTrunkGrowDirMinMaxAngle", &S::SubTrunkGrowDirMinMaxAngle);
+  AddExtremes(rows, "SubTrunkGrowDirMinMaxAngle", &S::SubTrunkGrowDirMinMaxAngle);
   AddBounds(rows, "MinLeafDistance", &S::MinLeafDistance);
-  AddBounds(rows, "MaxLeafDistance", &S::MaxLeafDistance);
+  AddExtremes(rows, "MaxLeafDistance", &S::MaxLeafDistance);
+  // Where no leaf is within reach the root climbs, and the offspring is a twig.
+  rows.emplace_back("MaxLeafDistance at 0", LoadData<TreeSettings>(TreeSettings::kFile));
+  rows.back().second.MaxLeafDistance = Vec2(0);
   AddBounds(rows, "BranchLength", &S::BranchLength);
   AddBounds(rows, "GrowOffset", &S::GrowOffset);
   AddBounds(rows, "GrowIterationsBeforeStop", &S::GrowIterationsBeforeStop);
@@ -220,18 +245,8 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddBounds(rows, "MinimumBranchThickness", &S::MinimumBranchThickness);
   AddBounds(rows, "SubTrunkAreaMultiplier", &S::SubTrunkAreaMultiplier);
   AddBounds(rows, "SubTrunkAreaMultiplier2", &S::SubTrunkAreaMultiplier2);
-  // Fields that take any number, at the ends of what a number holds.
-  for (float S::*field : {&S::DeltaGrowTrunk, &S::DeltaGrowBranches}) {
-    for (const float end :
-         {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}) {
-      auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
-      settings.*field = end;
-      rows.emplace_back(
-          fmt::format("{} at {}",
-                      field == &S::DeltaGrowTrunk ? "DeltaGrowTrunk" : "DeltaGrowBranches", end),
-          settings);
-    }
-  }
+  AddExtremes(rows, "DeltaGrowTrunk", &S::DeltaGrowTrunk);
+  AddExtremes(rows, "DeltaGrowBranches", &S::DeltaGrowBranches);
   AddBounds(rows, "GrowTrunkSegmentStep", &S::GrowTrunkSegmentStep);
   AddBounds(rows, "GrowOffspringSegmentStep", &S::GrowOffspringSegmentStep);
   AddBounds(rows, "LongestTrunkReveal", &S::LongestTrunkReveal);
@@ -240,35 +255,64 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddBounds(rows, "Gnarl", &S::Gnarl);
   const TreeAuctionDetails last =
       LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
-  // Where the first chain of an offspring is too short, it has no branch and is left out, told.
-  const std::set<std::string> leftOut = {"GrowIterationsBeforeStop at 1",
-                                         "MinAmountOfBranchPieces at 100"};
   for (const auto& [name, settings] : rows) {
     SCOPED_TRACE(name);
     const Grown grown = Grow(settings, last, {{0, -5}, {1, -2}, {-1, 1}});
     EXPECT_FALSE(grown.places.empty());
     EXPECT_LT(grown.reach, 1e6f);
-    if (leftOut.contains(name)) {
-      EXPECT_THAT(grown.errors, testing::Each("No root for offspring????"));
-    } else {
-      EXPECT_THAT(grown.errors, testing::IsEmpty());
-    }
+    EXPECT_THAT(grown.errors, testing::IsEmpty());
   }
 
-  // And the crown of an auction at each corner of its ranges.
+  // And the crown of an auction at each corner of its ranges, its depths at the ends of a number.
   const auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
-  for (const float origin : {decltype(LevelVector::x)::kLeast, decltype(LevelVector::x)::kMost}) {
-    for (const float radius : {decltype(LevelVector::x)::kLeast, decltype(LevelVector::x)::kMost}) {
-      SCOPED_TRACE(fmt::format("LeafOrigin at {}, LeafRadius at {}", origin, radius));
-      TreeAuctionDetails auction = last;
-      auction.LeafOrigin = {origin, origin, origin};
-      auction.LeafRadius = {radius, radius};
-      const Grown grown = Grow(settings, auction, {{0, -5}, {1, -2}, {-1, 1}});
-      EXPECT_FALSE(grown.places.empty());
-      EXPECT_LT(grown.reach, 1e6f);
-      EXPECT_THAT(grown.errors, testing::IsEmpty());
+  using X = decltype(CanvasVector::x);
+  using Y = decltype(CanvasVector::y);
+  for (const float depth : {std::numeric_limits<float>::lowest(), 0.0f}) {
+    for (const Vec2& origin : {Vec2(X::kLeast, Y::kLeast), Vec2(X::kMost, Y::kMost)}) {
+      for (const Vec2& radius : {Vec2(X::kLeast, Y::kLeast), Vec2(X::kMost, Y::kMost)}) {
+        SCOPED_TRACE(fmt::format("LeafOrigin at {}, {}, {}, LeafRadius at {}, {}", origin.x,
+                                 origin.y, depth, radius.x, radius.y));
+        TreeAuctionDetails auction = last;
+        auction.LeafOrigin = {origin.x, origin.y, depth};
+        auction.LeafRadius = {radius.x, radius.y, -depth};
+        const Grown grown = Grow(settings, auction, {{0, -5}, {1, -2}, {-1, 1}});
+        EXPECT_FALSE(grown.places.empty());
+        EXPECT_LT(grown.reach, 1e6f);
+        EXPECT_THAT(grown.errors, testing::IsEmpty());
+      }
     }
   }
+}
+
+// Beyond the canvas's edge the middle of the crown leaves the canvas; at it, the crown grows into
+// the canvas from there. The canvas is 18 by 13.5 about the middle.
+TEST(TreeCreator, GrowsTheCrownOnTheCanvasWhereverItsEllipseLiesWithinTheRange) {
+  const auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  const TreeAuctionDetails last =
+      LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
+  using X = decltype(CanvasVector::x);
+  using Y = decltype(CanvasVector::y);
+  const Vec2 edge(X::kMost, Y::kMost);
+  EXPECT_EQ(edge, kCanvasSize / 2.0f);
+  for (const Vec2& corner : {edge, -edge, Vec2(edge.x, -edge.y)}) {
+    SCOPED_TRACE(fmt::format("LeafOrigin at {}, {}", corner.x, corner.y));
+    TreeAuctionDetails auction = last;
+    auction.LeafOrigin = {corner.x, corner.y, 0};
+    const Grown grown = Grow(settings, auction, {{0, -5}, {1, -2}, {-1, 1}});
+    EXPECT_THAT(grown.errors, testing::IsEmpty());
+    // The wood reaches the corner, and no further beyond it than the crown's radii.
+    EXPECT_TRUE(grown.least.x <= corner.x && corner.x <= grown.most.x);
+    EXPECT_TRUE(grown.least.y <= corner.y && corner.y <= grown.most.y);
+  }
+  // The widest ellipse about the middle spans the canvas, whose edges its wood reaches.
+  TreeAuctionDetails widest = last;
+  widest.LeafOrigin = {0, 0, 0};
+  widest.LeafRadius = {edge.x, edge.y, 0};
+  const Grown grown = Grow(settings, widest, {{0, -5}, {1, -2}, {-1, 1}});
+  EXPECT_THAT(grown.errors, testing::IsEmpty());
+  EXPECT_GT(grown.most.x, edge.x - 1);
+  EXPECT_LT(grown.least.x, -edge.x + 1);
+  EXPECT_LT(grown.most.x, edge.x + 2);
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
@@ -485,6 +529,95 @@ TEST_F(RedTreeTest, AStrokeIsJudgedAndKeptWithTheFlowAndTheJuryAtTheFarthestNumb
     Manager().ResetLevel();
   }
   settings.Flow = flow;
+}
+
+// Every time of the gallery, as the settings file has them: of the tree's background, the judging,
+// the snapshot's flight, the sale and its results.
+void SetEveryTime(RedTreeSettings& settings, float seconds) {
+  for (float* time :
+       {&settings.TreeBgAppearDuration, &settings.AnimationStepDuration,
+        &settings.Judging.JudgingTermFillTime, &settings.Judging.TimeBetweenJudgingTerms,
+        &settings.Snapshot.SnapShotFlashDelay, &settings.Snapshot.SnapShotFadeInDuration,
+        &settings.Snapshot.SnapShotShowInCenterDuration,
+        &settings.Snapshot.SnapShotMoveToCornerDuration, &settings.Selling.payoutDelay,
+        &settings.Selling.totalPayoutDuration, &settings.Selling.dollarBillDuration,
+        &settings.Selling.dollarBillStartMoveDelay}) {
+    *time = seconds;
+  }
+}
+
+class RedTreeTimed : public RedTreeTest, public testing::WithParamInterface<float> {};
+
+// No time or less is none, and a long time is waited out: an auction is painted, judged, kept,
+// sold and cashed in, and the next one offers its canvas.
+TEST_P(RedTreeTimed, AnAuctionPlaysThroughWhateverItsTimes) {
+  SetEveryTime(RedTreeSettings::Instance(), GetParam());
+  game.SetFrameTime(0.25f);  // For the long times; the short ones pass in a frame.
+  constexpr double kLong = 3600;
+  while (!Manager().GetCurrentAuctionData().IsReadyForAuction()) {
+    const int kept = Player::Kept();
+    player.Draw();
+    game.RunUntil([&] { return game.Offers("KeepButton"); }, kLong);
+    game.Tap("KeepButton");
+    if (game.IsPopupOpen()) game.AnswerPopup("SubmitButton");
+    game.RunFor(0.3);
+    game.RunUntil([&] { return !game.IsActive("Snapshot"); }, kLong);
+    game.RunFrames(2);
+    ASSERT_EQ(Player::Kept(), kept + 1);
+  }
+  game.RunUntil([&] { return game.IsActive("GalleryWall"); }, kLong);
+  for (int i = 0; i < Player::Kept(); ++i) {
+    game.RunFor(1);
+    game.Tap(Player::Tag(i));
+    game.RunUntil([&] { return Player::Tag(i).IsSold(); }, kLong);
+  }
+  game.TapWhenOffered("NextAuctionButton", kLong);
+  EXPECT_TRUE(game.RunUntil([&] { return game.CanTap("DrawingArea"); }, kLong));
+  EXPECT_EQ(Manager().CurrentAuctionIndex(), 1);
+  EXPECT_GT(Manager().TotalMoney(), 0);
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, RedTreeTimed, testing::Values(-1000.0f, 0.0f, 61.0f));
+
+// The pixels of the canvas that the stroke does not paint while it is drawn, with the brush's
+// width multiplied so, on a painting whose hue is not turned.
+int UnpaintedWhileDrawing(MuseumDriver& game, const std::vector<Vec2>& stroke, float multiplier) {
+  RedTreeSettings::Instance().DrawingLineWidthMultiplier = multiplier;
+  Player::Manager().ResetLevel();
+  game.RunFor(0.5);
+  Camera::Main()->post.hueShift = 0;
+  game.RunUntil([&] { return game.CanTap("DrawingArea"); }, 5);
+  game.Press(Player::OnScreen(stroke.front()));
+  for (const Vec2& point : stroke) game.MoveTo(Player::OnScreen(point));
+  game.RunFrames(2);
+  const Bitmap shot = game.Screenshot();
+  const Rect canvas = game.ScreenRect("DrawingArea");
+  int unpainted = 0;
+  for (int y = CeilToInt(canvas.y) + 2; y < FloorToInt(canvas.Max().y) - 2; ++y) {
+    for (int x = CeilToInt(canvas.x) + 2; x < FloorToInt(canvas.Max().x) - 2; ++x) {
+      unpainted += !testing::Matches(Shows(palette::kRed, 40))(shot.At(x, y));
+    }
+  }
+  game.Release();
+  game.RunFor(3);
+  return unpainted;
+}
+
+// A stroke as wide as the bound lets it, far wider than the canvas, paints all of it; wider, the
+// triangles of its round ends and joins leave holes in it, at 100 million wedges over the wall
+// around the canvas. Below 0 they are drawn inside out, and paint less than their size.
+TEST_F(RedTreeTest, TheWidestStrokePaintsTheWholeCanvasWithoutAHole) {
+  using Multiplier = decltype(RedTreeSettings::DrawingLineWidthMultiplier);
+  const std::vector<Vec2> strokes[] = {{{0, -5}, {1, -2}, {-1, 1}},
+                                       {{-8, 6}, {8, -6}},
+                                       {{-6, -6}, {6, -6}, {6, 6}, {-6, 6}, {-6, -5}}};
+  for (const auto& stroke : strokes) {
+    EXPECT_EQ(UnpaintedWhileDrawing(game, stroke, Multiplier::kMost), 0) << stroke.size();
+  }
+  EXPECT_GT(UnpaintedWhileDrawing(game, strokes[0], 230), 0);
+  EXPECT_LT(UnpaintedWhileDrawing(game, strokes[0], 30),
+            UnpaintedWhileDrawing(game, strokes[0], -30));
 }
 
 TEST_F(RedTreeTest, AScoreBarLightsTheMarksThatItPasses) {

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+#include <span>
 #include <tuple>
 
 #include "engine/storage/data_file.h"
@@ -75,7 +78,7 @@ std::pair<TreeSettings, Crown> AnyGrowth(Random& rows) {
   settings.EllipsRadiusOffset = any(settings.EllipsRadiusOffset);
   settings.MinLeafDistance = rows.Int(0, 2) == 0 ? Vec2(0.01f, rows.Float(0.01f, 0.1f))
                                                  : anyPair(settings.MinLeafDistance);
-  settings.MaxLeafDistance = anyPair(settings.MaxLeafDistance);
+  settings.MaxLeafDistance = Vec2(rows.Float(0.1f, 100), rows.Float(0.1f, 100));
   settings.BranchLength = any(settings.BranchLength);
   settings.GrowOffset = Vec3(anyPair(settings.GrowOffset), any(settings.GrowOffset));
   settings.GrowIterationsBeforeStop = rows.Int(1, 40);
@@ -195,11 +198,15 @@ TEST(Skeleton, IsCutIntoTheSameBranchesHoweverTheWorkIsSliced) {
   EXPECT_GT(whole.branches.size(), 100u);
 }
 
-TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
-  const TreeSettings settings = Shipped();
-  const std::vector<Vec2> paths[] = {{{0, -5}, {0, 1}},       {{0, -6.9f}, {0.15f, -6.9f}},
-                                     {{0, 2}, {0, 2.15f}},    {{-3, 0}, {3, 0}, {-3, 0}},
-                                     {{8.9f, 6.7f}, {22, 8}}, {{-8, -6}, {-12, -22}}};
+// Strokes up the middle, along the ground, within the crown, back and forth, and off the canvas.
+const std::vector<Vec2> kOddPaths[] = {{{0, -5}, {0, 1}},       {{0, -6.9f}, {0.15f, -6.9f}},
+                                       {{0, 2}, {0, 2.15f}},    {{-3, 0}, {3, 0}, {-3, 0}},
+                                       {{8.9f, 6.7f}, {22, 8}}, {{-8, -6}, {-12, -22}}};
+
+// Grows each offspring of each stroke in every auction of the table to its end, and shows it to the
+// visit, which answers whether to go on.
+void GrowEveryOffspring(const TreeSettings& settings, std::span<const std::vector<Vec2>> paths,
+                        const std::function<bool(Tree&, Random&, int seed)>& visit) {
   int seed = 0;
   for (const auto& entry : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
     for (const std::vector<Vec2>& path : paths) {
@@ -211,14 +218,74 @@ TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
       for (int i = 0; i < entry.NrOfTrunkOffsprings; ++i) {
         Tree tree = planter.PlantNext(random);
         while (tree.IsGrowing()) tree.GrowOnePass();
-        ASSERT_TRUE(tree.CutIntoBranches(random)) << seed;
-        EXPECT_LT(tree.LeavesLeft(), settings.MinNrOfLeaves / 2) << seed;
-        for (const BranchPiece& piece : tree.Bones().branchPieces) {
-          ASSERT_LT(Length(piece.pos), 40) << seed;
-        }
+        if (!visit(tree, random, seed)) return;
       }
     }
   }
+}
+
+TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
+  const TreeSettings settings = Shipped();
+  GrowEveryOffspring(settings, kOddPaths, [&](Tree& tree, Random& random, int seed) {
+    EXPECT_TRUE(tree.CutIntoBranches(random)) << seed;
+    EXPECT_LT(tree.LeavesLeft(), settings.MinNrOfLeaves / 2) << seed;
+    for (const BranchPiece& piece : tree.Bones().branchPieces) {
+      EXPECT_LT(Length(piece.pos), 40) << seed;
+    }
+    return !testing::Test::HasFailure();
+  });
+}
+
+// The shortest first chain of an offspring, from its newest piece to its root, and how many
+// offspring have no branch, over the strokes of the table and a few hundred across the canvas, in
+// every auction; or until the first offspring without a branch.
+struct Chains {
+  int shortest = std::numeric_limits<int>::max();
+  int withoutBranch = 0;
+  int offspring = 0;
+};
+
+Chains FirstChains(const TreeSettings& settings, bool untilOneIsLeftOut = false) {
+  std::vector<std::vector<Vec2>> paths(std::begin(kOddPaths), std::end(kOddPaths));
+  Random pick(99);
+  for (int i = 0; i < 300; ++i) {
+    std::vector<Vec2> path(pick.Int(2, 6));
+    for (Vec2& point : path) point = {pick.Float(-9, 9), pick.Float(-6.75f, 6.75f)};
+    paths.push_back(path);
+  }
+  Chains chains;
+  GrowEveryOffspring(settings, paths, [&](Tree& tree, Random& random, int) {
+    const auto& pieces = tree.Bones().branchPieces;
+    int chain = 0;
+    for (int p = static_cast<int>(pieces.size()) - 1; p != BranchPiece::kNoParent;
+         p = pieces[p].parent) {
+      ++chain;
+    }
+    ++chains.offspring;
+    chains.shortest = std::min(chains.shortest, chain);
+    chains.withoutBranch += !tree.CutIntoBranches(random);
+    return !untilOneIsLeftOut || chains.withoutBranch == 0;
+  });
+  return chains;
+}
+
+// Each bound of the cut, and one beyond it, with the file's growth.
+TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
+  TreeSettings settings = Shipped();
+  settings.MinAmountOfBranchPieces = decltype(settings.MinAmountOfBranchPieces)::kMost;
+  const Chains atTheMost = FirstChains(settings);
+  EXPECT_GT(atTheMost.offspring, 5000);
+  EXPECT_EQ(atTheMost.withoutBranch, 0);
+  // The shortest chain is the bound: one more, and its offspring is left out.
+  EXPECT_EQ(atTheMost.shortest, settings.MinAmountOfBranchPieces);
+  ++settings.MinAmountOfBranchPieces;
+  EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
+
+  settings = Shipped();
+  settings.GrowIterationsBeforeStop = decltype(settings.GrowIterationsBeforeStop)::kLeast;
+  EXPECT_EQ(FirstChains(settings).withoutBranch, 0);
+  --settings.GrowIterationsBeforeStop;
+  EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
 }
 
 TEST(Tree, StandsOnTheTrunkWhereverTheWindowOfPiecesBegins) {
@@ -248,6 +315,44 @@ TEST(Trunk, GetsAFootDownToTheGroundUnlessItStartsThere) {
   EXPECT_EQ(random, before);
 }
 
+// From the top of the canvas, 18 by 13.5, down to the ground 0.1 below it: where the middle of its
+// angles is at either bound the foot reaches the ground on the canvas on average, however far apart
+// the angles are; a tenth of a degree beyond, with one angle, and a degree beyond with any, past
+// its side. Each reaches the ground, and the file refuses what lies beyond.
+TEST(Trunk, AFootFromTheTopOfTheCanvasReachesTheGroundOnItWhereverItsAnglesLead) {
+  const auto averageAside = [](Vec2 angles) {
+    const TreeSettings settings{.StartTrunkMinMaxAngle = angles};
+    float sum = 0;
+    constexpr int kSeeds = 20000;
+    for (int seed = 0; seed < kSeeds; ++seed) {
+      Random random(seed);
+      std::vector<Vec2> points{{0, 6.75f}, {0, 6.85f}};
+      ReverseGenerateTrunk(points, -6.85f, settings, random);
+      EXPECT_LE(points.front().y, -6.85f);
+      sum += points.front().x;
+    }
+    return std::abs(sum / kSeeds);
+  };
+  const auto read = [](Vec2 angles) {
+    return FromJson<TreeSettings>(
+        Json::Parse(fmt::format(R"({{"StartTrunkMinMaxAngle": [{}, {}]}})", angles.x, angles.y)));
+  };
+  using Angle = decltype(TreeSettings::StartTrunkMinMaxAngle);
+  for (const float middle : {TreeSettings::kLeastMiddleAngle, TreeSettings::kMostMiddleAngle}) {
+    const float half = std::min(middle - Angle::kLeast, Angle::kMost - middle);
+    const float outwards = middle < 90 ? -1 : 1;
+    for (const float apart : {0.0f, half / 2, half}) {
+      SCOPED_TRACE(fmt::format("{} +- {}", middle, apart));
+      const Vec2 angles(middle - apart, middle + apart);
+      EXPECT_LT(averageAside(angles), 9);
+      EXPECT_GT(averageAside(angles + outwards), 9);
+      EXPECT_EQ(Vec2(read(angles).StartTrunkMinMaxAngle), angles);
+      EXPECT_THROW(read(angles + outwards * 0.1f), JsonError);
+    }
+    EXPECT_GT(averageAside(Vec2(middle + outwards * 0.1f)), 9);
+  }
+}
+
 TEST(Skeleton, DropsShortChainsAndWhatHangsFromThem) {
   Skeleton skeleton{.branchPieces = {{}}};
   const auto addChain = [&](int from, int count) {
@@ -265,7 +370,8 @@ TEST(Skeleton, DropsShortChainsAndWhatHangsFromThem) {
   addChain(fork, 5);  // The newest, and so the first branch: 11 pieces from the root.
 
   Random random;
-  ASSERT_TRUE(CreateBranchData(skeleton, 2.1f, {.SubTrunkAreaMultiplier2 = 0.5f}, random));
+  const TreeSettings settings{.MinAmountOfBranchPieces = 10, .SubTrunkAreaMultiplier2 = 0.5f};
+  ASSERT_TRUE(CreateBranchData(skeleton, 2.1f, settings, random));
   EXPECT_THAT(skeleton.ChildBranches(0), ElementsAre(0));
   EXPECT_THAT(skeleton.ChildBranches(fork), ElementsAre(1));
   EXPECT_EQ(skeleton.branches[1].branchPieces.size(), 11u);
