@@ -22,13 +22,17 @@ TileState BWGridTile::GetRandomCarWihoutBlue(Random& random) {
 TileState BWGridTile::GetRandomWeightedTileState(Random& random,
                                                  std::span<const WeightedState> list) {
   std::vector<int> weights;
-  int total = 0;
-  for (const WeightedState& entry : list) {
-    weights.push_back(entry.weight);
-    total += entry.weight;
-  }
-  const int picked = HVRandom::RandomWeightedSelect(random, total, weights);
+  for (const WeightedState& entry : list) weights.push_back(entry.weight);
+  // A list whose total does not fit an int is refused as it is read.
+  const int picked =
+      HVRandom::RandomWeightedSelect(random, static_cast<int>(TotalWeight(list)), weights);
   return picked < 0 ? None : list[picked].state;
+}
+
+std::int64_t BWGridTile::TotalWeight(std::span<const WeightedState> list) {
+  std::int64_t total = 0;
+  for (const WeightedState& entry : list) total += entry.weight;
+  return total;
 }
 
 void BWGridTile::Clear() {

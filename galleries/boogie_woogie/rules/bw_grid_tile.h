@@ -1,6 +1,7 @@
 // One cell of the painting, and the random picks of a cell's colour.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "core/grid/ai_flood.h"
@@ -15,7 +16,9 @@ inline constexpr int kNoCell = -1;
 
 struct WeightedState {
   TileState state = TileState::None;
-  Within<int, "0..10000"> weight = 1;  // Keeps the total far from overflowing.
+  // Below 0 a pick can pass every entry and find none. What bounds it above is the total of its
+  // list (BlockColors), which is an int.
+  Within<int, "0..2147483647"> weight = 1;
   VLMR_FIELDS(state, weight)
 };
 
@@ -33,6 +36,8 @@ struct BWGridTile : IAITile {
   static TileState GetRandomCarWithWeigts(Random& random, int yellow, int blue, int red, int white);
   static TileState GetRandomCarWihoutBlue(Random& random);
   static TileState GetRandomWeightedTileState(Random& random, std::span<const WeightedState> list);
+  // In 64 bits, so that it cannot overflow.
+  static std::int64_t TotalWeight(std::span<const WeightedState> list);
 
   // Leaves the index and the path finder's numbers.
   void Clear();

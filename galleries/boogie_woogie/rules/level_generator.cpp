@@ -1,5 +1,7 @@
 #include "galleries/boogie_woogie/rules/level_generator.h"
 
+#include <limits>
+
 #include "core/helpers/list_extensions.h"
 #include "galleries/boogie_woogie/rules/generator_stages.h"
 
@@ -33,7 +35,18 @@ std::vector<int> CandidateEntrances(const BWPaintingModel& model) {
   return candidates;
 }
 
+void RequireUsableTotal(std::span<const WeightedState> list, std::string_view field) {
+  const std::int64_t total = BWGridTile::TotalWeight(list);
+  Require(total >= 1 && total <= std::numeric_limits<int>::max(), field,
+          "weights whose total is from 1 to 2147483647");
+}
+
 }  // namespace
+
+void BlockColors::Validate() const {
+  RequireUsableTotal(outerSquareTileStates, "outerSquareTileStates");
+  RequireUsableTotal(innerSquareTileStates, "innerSquareTileStates");
+}
 
 BWPaintingModel LevelGenerator::Generate(const BwDetails& details, int seed, int levelIndex) {
   BWPaintingModel model;

@@ -8,12 +8,20 @@
 
 namespace vlmr::ZeduzeDuraru {
 
-// The chances of each colour of decoration.
+// The chances of each colour of decoration. A list that is refused keeps what the file ships.
 struct BlockColors {
   static constexpr auto kFile = "settings/boogie_woogie/block_colors.json";
 
-  std::vector<WeightedState> outerSquareTileStates, innerSquareTileStates, snakeTailStates;
+  std::vector<WeightedState> outerSquareTileStates{
+      {TileState::BuildingRed, 3}, {TileState::BuildingBlue, 3}, {TileState::BuildingWhite, 2}};
+  std::vector<WeightedState> innerSquareTileStates{{TileState::BuildingYellow, 3},
+                                                   {TileState::BuildingWhite, 2}};
+  std::vector<WeightedState> snakeTailStates{
+      {TileState::BuildingRed}, {TileState::BuildingBlue}, {TileState::BuildingWhite}};
   VLMR_FIELDS(outerSquareTileStates, innerSquareTileStates, snakeTailStates)
+  // A square's colour is picked by one draw over the total of its list, an int: from 1, since a
+  // total of 0 picks nothing, with an error for each square.
+  void Validate() const;
 };
 
 class LevelGenerator {

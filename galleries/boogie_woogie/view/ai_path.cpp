@@ -1,5 +1,7 @@
 #include "galleries/boogie_woogie/view/ai_path.h"
 
+#include <algorithm>
+
 #include "engine/animation/tweens.h"
 #include "galleries/boogie_woogie/view/board_art.h"
 #include "galleries/boogie_woogie/view/bw_settings.h"
@@ -94,7 +96,8 @@ Task<> AiPath::StartMovingIn() {
     for (int behind = 1; HasTail() && behind <= _headIndex; ++behind) {
       StepTailTile(_visualData[Count() - 1 - behind], _headIndex - behind, seconds);
     }
-    const float wait = BWVisualSettings::Instance().waitAtCrossingDuration;
+    // A wait of no time or less is none; it never shortens the step.
+    const float wait = std::max(BWVisualSettings::Instance().waitAtCrossingDuration, 0.0f);
     co_await WaitSeconds(seconds + static_cast<float>(stays) * wait);
     // By index: an arrival adds the animation that it starts.
     for (std::size_t i = 0; i < _stepTweens.size(); ++i) Tween(_stepTweens[i]).Complete();

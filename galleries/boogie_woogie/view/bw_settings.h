@@ -9,13 +9,14 @@
 
 namespace vlmr::ZeduzeDuraru {
 
-// Times are seconds, up to a minute. A smaller depth is further in front; the camera stands 10 in
+// Times are seconds, and any number plays: a fade or a wait of no time or less is none, and a long
+// one fails nothing but patience. A smaller depth is further in front; the camera stands 10 in
 // front of the painting, which is 5 across.
 struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
   static constexpr auto kFile = "settings/boogie_woogie/visual.json";
 
-  Within<float, "0..60"> FadeOutDurOnWrongPath = 0.9f;
-  Within<float, "0..60"> FadeOutDurOnPuzzleSolved = 0.7f;
+  float FadeOutDurOnWrongPath = 0.9f;
+  float FadeOutDurOnPuzzleSolved = 0.7f;
   Within<float, "-5..5"> CrossingZPos = -0.3f;
   Within<float, "-5..5"> StoryTextZPos = -0.05f;
   Within<float, "-5..5"> EntranceBtnZPos = -0.5f;
@@ -25,12 +26,14 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
   // the widest arrows of the largest painting reach the counters on a 4:3 screen.
   Within<float, "0.2125..0.5"> frameThickness = 0.45f;
 
-  // Seconds a step of the cube, and what a press on its running entrance multiplies them by. Any
-  // number plays: a step of no time or less is taken at once, and a cube whose step has grown
-  // beyond any time is left by a restart.
+  // Seconds a step of the cube: a step of no time or less is taken at once.
   float playerMoveOneTileDurationDefault = 0.06f;
-  float playerMoveOneTileMultiplyOnPressAgain = 0.5f;  // A second press hurries.
-  Within<float, "0..60"> waitAtCrossingDuration = 1;
+  // What each further press on a running cube's entrance multiplies its step by; below 1 it
+  // hurries, and at 0 or below the cube goes at once. Beyond 1 either way, every second press
+  // slows the cube, and an impatient player's presses soon stand it still, which only a restart
+  // undoes.
+  Within<float, "-1..1"> playerMoveOneTileMultiplyOnPressAgain = 0.5f;
+  float waitAtCrossingDuration = 1;
   Curve carCurve;  // Of a cube's step.
 
   VLMR_FIELDS(FadeOutDurOnWrongPath, FadeOutDurOnPuzzleSolved, CrossingZPos, StoryTextZPos,
@@ -81,7 +84,7 @@ struct BWDebugSettings : SingletonAsset<BWDebugSettings> {
   bool ShowEntrances = false, ShowCellCoords = false, ShowGridIndices = false;
   bool ShowRectIndices = false, ShowSolution = false, ShowLevelIndex = false;
   GridType showGridStates = GridType::None;
-  Within<float, "0..60"> delayGameAutoComplete = 0.2f;
+  float delayGameAutoComplete = 0.2f;  // Seconds; any number.
   bool disablePaintingText = false;
 
   VLMR_FIELDS(SkipPreLevelCommands, SkipPostLevelCommands, SkipLevelGeneration, ShowEntrances,

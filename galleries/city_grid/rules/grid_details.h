@@ -84,9 +84,12 @@ struct NYCGridDetails {
   // The shares of the other ones that are figurative lanes.
   Share FigurativeRedColumnPercentage = 0.3f, FigurativeRedRowPercentage = 0.3f;
   Share FigurativeBlueColumnPercentage = 0.3f, FigurativeBlueRowPercentage = 0.3f;
-  Share FigurativeBlackColumnPercentage = 0.3f, FigurativeBlackRowPercentage = 0.3f;
-  // The shares of the red and blue lanes that are overgrown.
-  Share FigurativeBlackOvergrownColumnPercentage = 0, FigurativeBlackOvergrownRowPercentage = 0;
+  // Any number: black lanes, which have no cars, are laid from what red and blue leave, none below
+  // 0 and all from 1.
+  float FigurativeBlackColumnPercentage = 0.3f, FigurativeBlackRowPercentage = 0.3f;
+  // The shares of the red and blue lanes that are overgrown: any number, none below 0 and all
+  // from 1.
+  float FigurativeBlackOvergrownColumnPercentage = 0, FigurativeBlackOvergrownRowPercentage = 0;
   // The chance of a bridge where a street meets a lane: none below 0, and all from 1.
   float FigurativeOverlapPercentage = 0.5f;
   bool IsRaining = false;

@@ -1,18 +1,22 @@
 #include "galleries/city_grid/rules/level_data.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace vlmr::DarIrovUved {
 namespace {
 
-// The differences of two indices are taken in 64 bits: both may be any whole number.
+// The differences of two indices are taken in 64 bits: both may be any whole number. Two values
+// so far apart that their difference is no float are met in double, and the value lies between
+// them.
 float ValueAt(int levelIndex, Vec2i indices, Vec2 values) {
   if (values.x == values.y) return values.x;
   const auto apart = [](int from, int to) {
     return static_cast<float>(std::int64_t{to} - std::int64_t{from});
   };
-  return values.x +
-         (values.y - values.x) * apart(indices.x, levelIndex) / apart(indices.x, indices.y);
+  const float share = apart(indices.x, levelIndex), whole = apart(indices.x, indices.y);
+  if (std::isfinite(values.y - values.x)) return values.x + (values.y - values.x) * share / whole;
+  return static_cast<float>(values.x + (double{values.y} - values.x) * share / whole);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ struct Distortion {
 // and below, is any whole number: one beyond the table's last, or below the first, names no level.
 struct DistortionInterval {
   Vec2i DistortionStartEndIndex;
-  Within<Vec2, "-1..1"> DistortionStartEndValue;     // From -1, pinched, to 1, bulging.
+  // From -1, pinched, to 1, bulging: any number, since it is drawn as the nearer of the two.
+  Vec2 DistortionStartEndValue;
   Within<Vec2, "0.1..10"> ScaleStartEndValue{1, 1};  // A zoom: above 1 it zooms in.
   VLMR_FIELDS(DistortionStartEndIndex, DistortionStartEndValue, ScaleStartEndValue)
   void Validate() const;

@@ -49,7 +49,9 @@ FigurativeLanes ChooseLanes(NYCLevelGrid& grid, Random& random, bool isColumn,
     while (std::ssize(chosen) < count && !candidates.empty()) {
       chosen.push_back(ListExtensions::GetRandomValueAndRemove(random, candidates));
       SetupFigurativeLane(grid, isColumn, chosen.back(), laneType);
-      if (laneType != FigurativeLaneBlack && overgrown-- > 0) {
+      // Counted down only while some are left, so that a count of fewer than none stays put.
+      if (laneType != FigurativeLaneBlack && overgrown > 0) {
+        --overgrown;
         SetupFigurativeLane(grid, isColumn, chosen.back(), FigurativeLaneBlackOvergrown);
       }
     }

@@ -1,5 +1,7 @@
 #include "galleries/city_grid/view/poem_overlay.h"
 
+#include <algorithm>
+
 #include "core/helpers/hv_transform_extensions.h"
 #include "engine/animation/tweens.h"
 #include "engine/base/log.h"
@@ -83,10 +85,11 @@ Tween NYCPoemOverlay::AddLine(int line, int newestLine) {
   });
   localized.SetTerm(LevelTable().TermOf(line));
   if (line < newestLine - 1) return {};
-  const float wait = line == newestLine ? float{setup.PoemTextFadeInDelayPerWord} : 0;
+  // Each of no time or less is none, and does not shorten the other.
+  const float wait = line == newestLine ? std::max(setup.PoemTextFadeInDelayPerWord, 0.0f) : 0;
   return TweenAlpha(text, 1, setup.PoemTextFadeInDuration)
       .From(0)
-      .SetDelay(setup.PoemFadeInDuration + wait);
+      .SetDelay(std::max(setup.PoemFadeInDuration, 0.0f) + wait);
 }
 
 void NYCPoemOverlay::AddEmptyLine() {

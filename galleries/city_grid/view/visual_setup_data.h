@@ -41,7 +41,8 @@ enum : int {
 };
 }  // namespace draw_order
 
-// Times are seconds, up to a minute, and depths world units, within 5 of the level; the camera
+// Times are seconds, and any number plays: a fade, a move or a wait of no time or less is none, and
+// a long one fails nothing but patience. Depths are world units, within 5 of the level; the camera
 // stands 10 in front.
 struct NYCVisualSetupData final : SingletonAsset<NYCVisualSetupData> {
   static constexpr auto kFile = "settings/city_grid.json";
@@ -51,21 +52,20 @@ struct NYCVisualSetupData final : SingletonAsset<NYCVisualSetupData> {
   Within<float, "-5..5"> FigurativeTileZPos = -1;  // Of bridges.
   Within<float, "-5..5"> PickupCounterDigitZPos = -0.1f;
   Within<float, "-5..5"> WallZ = 0;
-  Within<float, "0..60"> LevelTransitionDuration = 1;
+  float LevelTransitionDuration = 1;
   Ease LevelTransitionCameraZoomEase = Ease::InSine;
-  Within<float, "0..60"> CamZoomOutDurationAfterLevelTransition = 0.1f;
-  Within<float, "0..60"> DelayBetweenMoveAndZoomCam = 0;
+  float CamZoomOutDurationAfterLevelTransition = 0.1f;
+  float DelayBetweenMoveAndZoomCam = 0;
   Ease LevelTransitionCameraMoveEase = Ease::Linear;
-  Within<float, "0..60"> CameraBgColorTransitionDuration = 3;
+  float CameraBgColorTransitionDuration = 3;
   Ease CameraBgColorTransitionEase = Ease::InOutSine;
-  Within<float, "0..60"> PoemFadeInDuration = 0.5f;
-  Within<float, "0..60"> PoemTextFadeInDuration = 0.2f;
-  // Any number: no time or less is none, and a key goes on once the newest line is in. The poem
-  // can be left meanwhile, for the next level.
+  float PoemFadeInDuration = 0.5f;
+  float PoemTextFadeInDuration = 0.2f;
+  // A key goes on once the newest line is in. The poem can be left meanwhile, for the next level.
   float PoemTextFadeInDelayPerWord = 0.2f;
-  Within<float, "0..60"> PoemScrollToBottomDuration = 0.5f;
-  Within<float, "0..60"> UnlockExitLaneTileDuration = 0.3f;
-  Within<float, "0..60"> GridCellColorFadeInDuration = 0.2f;
+  float PoemScrollToBottomDuration = 0.5f;
+  float UnlockExitLaneTileDuration = 0.3f;
+  float GridCellColorFadeInDuration = 0.2f;
   VLMR_FIELDS(LetterZPos, WordZPos, FigurativeTileZPos, PickupCounterDigitZPos, WallZ,
               LevelTransitionDuration, LevelTransitionCameraZoomEase,
               CamZoomOutDurationAfterLevelTransition, DelayBetweenMoveAndZoomCam,

@@ -2,6 +2,7 @@
 #include <climits>
 #include <regex>
 
+#include "core/helpers/list_extensions.h"
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_probe.h"
 #include "engine/localisation/localization.h"
@@ -11,6 +12,7 @@
 #include "shell/save/global_game_settings.h"
 #include "shell/save/save_load_keys.h"
 #include "tests/galleries/boogie_woogie/gallery_fixture.h"
+#include "tests/support/pixels.h"
 
 namespace vlmr::ZeduzeDuraru {
 namespace {
@@ -381,9 +383,10 @@ TEST_P(BoogieWoogieFramed, APaintingAtItsLimitsFitsEveryWindowAndIsSolvedByTappi
 INSTANTIATE_TEST_SUITE_P(Bands, BoogieWoogieFramed, testing::Values(0.2125f, 0.45f, 0.5f));
 
 // The times of play as the given texts have them: every pause of the build-up, the step of the
-// cube and what a second press multiplies it by, and the steps of the pieces that leave a filled
-// target (levels 5, 11 and 31).
-struct TimesOf : testing::WithParamInterface<std::array<const char*, 5>> {
+// cube and what a second press multiplies it by, the steps of the pieces that leave a filled
+// target (levels 5, 11 and 31), the wait of a cube at a crossing and the fades of a cube that
+// misses and of the cubes of a solved board.
+struct TimesOf : testing::WithParamInterface<std::array<const char*, 7>> {
   // Each number of the keys that match.
   static std::string Set(std::string text, const char* keys, const char* value) {
     return std::regex_replace(text, std::regex(fmt::format(R"(("{}"): [\d.]+)", keys)),
@@ -394,18 +397,26 @@ struct TimesOf : testing::WithParamInterface<std::array<const char*, 5>> {
       CreateLevelTimingSettings::kFile,
       Set(Set(Data(CreateLevelTimingSettings::kFile), R"(ms\w+)", GetParam()[0]),
           "sBetweenPathTweenSegments", GetParam()[1])};
-  const DataFileStandIn visual{
-      BWVisualSettings::kFile,
-      Set(Set(Data(BWVisualSettings::kFile), "playerMoveOneTileDurationDefault", GetParam()[2]),
-          "playerMoveOneTileMultiplyOnPressAgain", GetParam()[3])};
+  // The file leaves the fades at their defaults: they are added.
+  static std::string Visual() {
+    const std::string fades = fmt::format(
+        R"({{"FadeOutDurOnWrongPath": {0}, "FadeOutDurOnPuzzleSolved": {0},)", GetParam()[6]);
+    std::string text = Set(
+        Set(Set(Data(BWVisualSettings::kFile), "playerMoveOneTileDurationDefault", GetParam()[2]),
+            "playerMoveOneTileMultiplyOnPressAgain", GetParam()[3]),
+        "waitAtCrossingDuration", GetParam()[5]);
+    return text.replace(text.find('{'), 1, fades);
+  }
+  const DataFileStandIn visual{BWVisualSettings::kFile, Visual()};
   const DataFileStandIn levels{BWLevelData::kFile,
                                Set(Data(BWLevelData::kFile), "SecondsPerTile", GetParam()[4])};
 };
 class BoogieWoogieTimed : public TimesOf, public BoogieWoogieGallery {};
 
 // No time or less is none, and a long time is waited out: each level is built, solved by tapping,
-// drawn on the screen and left once its pieces have gone. Two seconds a pause and a cell of a
-// piece's way in, 12 a step of the cube and 30 a cell of a piece's way out are waited out.
+// drawn on the screen and left once its pieces have gone, and a cube that misses fades and leaves
+// the board to be solved. Two seconds a pause and a cell of a piece's way in, 12 a step of the
+// cube, 4 a wait at a crossing and 30 a cell of a piece's way out or a fade are waited out.
 TEST_P(BoogieWoogieTimed, ALevelPlaysWhateverItsTimes) {
   EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
   const auto& buildUp = CreateLevelTimingSettings::Instance();
@@ -414,6 +425,9 @@ TEST_P(BoogieWoogieTimed, ALevelPlaysWhateverItsTimes) {
   ASSERT_EQ(buildUp.sBetweenPathTweenSegments, std::stof(GetParam()[1]));
   ASSERT_EQ(visual.playerMoveOneTileDurationDefault, std::stof(GetParam()[2]));
   ASSERT_EQ(visual.playerMoveOneTileMultiplyOnPressAgain, std::stof(GetParam()[3]));
+  ASSERT_EQ(visual.waitAtCrossingDuration, std::stof(GetParam()[5]));
+  ASSERT_EQ(visual.FadeOutDurOnWrongPath, std::stof(GetParam()[6]));
+  ASSERT_EQ(visual.FadeOutDurOnPuzzleSolved, std::stof(GetParam()[6]));
   ASSERT_NE(
       ReadDataText(BWLevelData::kFile)->find(fmt::format(R"("SecondsPerTile": {})", GetParam()[4])),
       std::string::npos);
@@ -423,6 +437,17 @@ TEST_P(BoogieWoogieTimed, ALevelPlaysWhateverItsTimes) {
         [&] { return Manager().State() == LevelState::Playing || game.IsActive("TapToContinue"); },
         3600);
     player.AwaitLevel();
+    if (level == 5) {  // A cube of no target fades, and the level is opened again.
+      int miss = 0;
+      while (ListExtensions::Contains(Model().TargetsEntrances, miss)) ++miss;
+      game.TapWhenOffered("Entrance" + std::to_string(miss), 1200);
+      game.RunUntil([] { return !Board().IsCubeRunning(); }, 1200);
+      ASSERT_EQ(Board().nrOfTargetsFilled, 0);
+      game.RunFor(1);
+      Manager().GoToLevel(level);
+      game.RunUntil([&] { return Manager().State() == LevelState::Playing; }, 3600);
+      player.AwaitLevel();
+    }
     // The next cube waits until the last has arrived and the pieces of a filled target have left.
     for (const int entrance : std::vector(Model().TargetsEntrances)) {
       const Trackable listener;
@@ -447,39 +472,100 @@ TEST_P(BoogieWoogieTimed, ALevelPlaysWhateverItsTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, BoogieWoogieTimed,
-                         testing::Values(std::array{"-1000", "-1", "-1", "-2", "-1"},
-                                         std::array{"0", "0", "0", "0", "0"},
-                                         std::array{"2000", "2", "12", "0.5", "30"}));
+                         testing::Values(std::array{"-1000", "-1", "-1", "-1", "-1", "-1", "-1"},
+                                         std::array{"0", "0", "0", "0", "0", "0", "0"},
+                                         std::array{"2000", "2", "12", "0.5", "30", "4", "30"}));
 
-// Presses on a running cube that multiply its step beyond any time: the cube stands, and a restart
-// plays on.
-struct StepWithoutEnd {
+// What a further press on a running cube multiplies its step by, at each end of its range.
+struct PressedAgain : testing::WithParamInterface<const char*> {
   const DataFileStandIn visual{
       BWVisualSettings::kFile,
       std::regex_replace(ReadDataText(BWVisualSettings::kFile).value_or(""),
                          std::regex(R"(("playerMoveOneTileMultiplyOnPressAgain"): [\d.]+)"),
-                         "$1: 1e30")};
+                         fmt::format("$1: {}", GetParam()))};
 };
-class BoogieWoogieSlowedForEver : private StepWithoutEnd, public BoogieWoogieGallery {};
-
-TEST_F(BoogieWoogieSlowedForEver, ACubeSlowedBeyondAnyTimeIsLeftByARestart) {
-  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
-  ASSERT_EQ(BWVisualSettings::Instance().playerMoveOneTileMultiplyOnPressAgain, 1e30f);
-  Open(1);
-  const Trackable listener;
-  bool ended = false;
-  Board().OnPlayedReachedPathEnd.Connect(listener, [&ended] { ended = true; });
-  const int entrance = Model().TargetsEntrances.front();
-  for (int press = 0; press < 3; ++press) {
-    player.TapEntrance(entrance);
-    game.RunFrames(2);
+class BoogieWoogiePressedAgain : public PressedAgain, public BoogieWoogieGallery {
+ protected:
+  // Sends the first cube of the solution and presses its entrance again, as often as an impatient
+  // player would, while it runs. Whether it then arrives within a minute.
+  bool ArrivesThoughPressed() {
+    const Trackable listener;
+    bool ended = false;
+    Board().OnPlayedReachedPathEnd.Connect(listener, [&ended] { ended = true; });
+    const std::string entrance = "Entrance" + std::to_string(Model().TargetsEntrances.front());
+    game.Tap(entrance);
+    for (int press = 0; press < 40 && Board().IsCubeRunning(); ++press) game.Tap(entrance);
+    for (int second = 0; second < 60 && !ended; ++second) game.RunFor(1);
+    return ended;
   }
-  game.RunFor(60);
-  EXPECT_FALSE(ended);
+};
+
+// At either end the presses never stand the cube still, and the level is solved by tapping. Just
+// beyond, they have made its step longer than a minute before it arrives, and only a restart plays
+// on.
+TEST_P(BoogieWoogiePressedAgain, ImpatientPressesStandNoCubeStill) {
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+  BWVisualSettings& settings = BWVisualSettings::Instance();
+  ASSERT_EQ(settings.playerMoveOneTileMultiplyOnPressAgain, std::stof(GetParam()));
+  Open(1);
+  EXPECT_TRUE(ArrivesThoughPressed());
+  game.Tap("RestartButton");  // A press may have sent another cube as the first arrived.
+  player.AwaitLevel();
+  player.Solve();
+  EXPECT_TRUE(Board().CheckIfPuzzleSolved());
+
+  settings.playerMoveOneTileMultiplyOnPressAgain = std::stof(GetParam()) * 1.5f;
+  Open(1);
+  EXPECT_FALSE(ArrivesThoughPressed());
+  EXPECT_GT(std::abs(static_cast<float>(Board().playerMoveOneTileDuration)), 60);
   game.Tap("RestartButton");
   player.AwaitLevel();
   player.Solve();
   EXPECT_TRUE(Board().CheckIfPuzzleSolved());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, BoogieWoogiePressedAgain, testing::Values("1", "-1"));
+
+// Each list of square colours with the most weight that its total holds, nearly all of it on one
+// colour.
+struct HeaviestColours {
+  const DataFileStandIn colors{BlockColors::kFile, R"({
+      "outerSquareTileStates": [{"state": "BuildingRed", "weight": 2147483646},
+                                {"state": "BuildingBlue", "weight": 1}],
+      "innerSquareTileStates": [{"state": "BuildingWhite", "weight": 0},
+                                {"state": "BuildingYellow", "weight": 2147483647}],
+      "snakeTailStates": [{"state": "BuildingRed"}]})"};
+};
+class BoogieWoogieHeaviest : private HeaviestColours, public BoogieWoogieGallery {};
+
+// The level is built with its squares red outside and yellow inside, drawn so, and solved by
+// tapping.
+TEST_F(BoogieWoogieHeaviest, SquaresOfTheHeaviestColoursAreBuiltDrawnAndPlayed) {
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+  BwDetails level = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(5);
+  level.nrOfSquaresMinMax = {6, 6};
+  Open(level);
+  ASSERT_FALSE(Model().Squares.empty());
+  const BWColorPalette& palette = *Model().Details().ColorPalette;
+  // Blue has one chance in 2147483647, and white none.
+  for (int x = 0; x < Model().GetWidth(); ++x) {
+    for (int y = 0; y < Model().GetHeight(); ++y) {
+      EXPECT_FALSE(IsState(Model().GetStaticState({x, y}),
+                           TileState::BuildingBlue | TileState::BuildingWhite));
+    }
+  }
+  const Bitmap picture = game.Screenshot();
+  const Rect cells = game.ScreenRect("Painting/Cells");
+  for (const RectInt& square : Model().Squares) {
+    EXPECT_TRUE(IsState(Model().GetStaticState(square.Min()), TileState::BuildingRed));
+    const Vec2 share = (Vec2(square.Min()) + 0.5f) / Vec2(Model().GetWidth(), Model().GetHeight());
+    const Vec2 point = cells.Min() + share * cells.Size();
+    EXPECT_THAT(picture.At(static_cast<int>(point.x), static_cast<int>(point.y)),
+                Shows(palette.ColorOf(TileState::BuildingRed)));
+  }
+  player.Solve();
+  EXPECT_TRUE(Board().CheckIfPuzzleSolved());
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
 }
 
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {

@@ -18,6 +18,58 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// The file with its lists of square colours in place of the shipped ones.
+std::string BlockColorsWith(const char* outer, const char* inner) {
+  return fmt::format(R"({{"outerSquareTileStates": {}, "innerSquareTileStates": {},
+                          "snakeTailStates": [{{"state": "BuildingRed"}}]}})",
+                     outer, inner);
+}
+
+// A square's colour is one draw over the total of its list, an int. A list whose total is beyond
+// it, or 0, is told once and keeps what the file ships; the other list keeps its own. Below 0 a
+// weight is told as any number outside its range.
+TEST(BoogieWoogieBlockColors, AListOfWeightsIsJudgedByItsTotal) {
+  constexpr auto kMost = R"([{"state": "BuildingRed", "weight": 2147483646},
+                             {"state": "BuildingBlue", "weight": 1}])";
+  constexpr auto kOne = R"([{"state": "BuildingWhite", "weight": 1}])";
+  const struct {
+    const char* outer;
+    const char* error;  // Empty for none.
+  } cases[] = {
+      {kMost, ""},
+      {R"([{"state": "BuildingRed", "weight": 2147483647}, {"state": "BuildingBlue", "weight": 1}])",
+       "outerSquareTileStates: expected weights whose total is from 1 to 2147483647"},
+      {R"([{"state": "BuildingRed", "weight": 2147483647}, {"state": "BuildingBlue",
+           "weight": 2147483647}, {"state": "BuildingWhite", "weight": 2}])",
+       "outerSquareTileStates: expected weights whose total is from 1 to 2147483647"},
+      {R"([{"state": "BuildingRed", "weight": 0}])",
+       "outerSquareTileStates: expected weights whose total is from 1 to 2147483647"},
+      {"[]", "outerSquareTileStates: expected weights whose total is from 1 to 2147483647"},
+      {R"([{"state": "BuildingRed", "weight": -1}, {"state": "BuildingBlue", "weight": 2}])",
+       "outerSquareTileStates[0].weight: expected a number from 0 to 2147483647, found -1"},
+  };
+  for (const auto& [outer, error] : cases) {
+    SCOPED_TRACE(outer);
+    LogCapture log;
+    const DataFileStandIn file{BlockColors::kFile, BlockColorsWith(outer, kOne)};
+    const BlockColors colors = LoadData<BlockColors>(BlockColors::kFile);
+    if (*error) {
+      ASSERT_THAT(log.Errors(), ElementsAre(HasSubstr(error)));
+    } else {
+      EXPECT_THAT(log.Errors(), IsEmpty());
+    }
+    std::int64_t total = 0;
+    for (const WeightedState& entry : colors.outerSquareTileStates) total += entry.weight;
+    EXPECT_TRUE(total >= 1 && total <= INT_MAX) << total;
+    ASSERT_EQ(colors.innerSquareTileStates.size(), 1u);
+    EXPECT_EQ(colors.innerSquareTileStates[0].state, BuildingWhite);
+    if (std::string_view(error).find("total") != std::string_view::npos) {
+      EXPECT_EQ(ToJson(colors.outerSquareTileStates).Dump(),
+                ToJson(BlockColors{}.outerSquareTileStates).Dump());
+    }
+  }
+}
+
 class LevelGeneratorTest : public testing::Test {
  protected:
   BWPaintingModel Generate(int level, int gameSeed) {

@@ -442,6 +442,48 @@ TEST_P(CityPoemDelayed, ThePoemsNewestLineComesInAfterItsDelayOrIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, CityPoemDelayed, testing::Values(-5.0f, 0.0f, 1e30f));
 
+// Every time of the gallery's settings but the poem's delay, as the parameter has it.
+struct TimesOf : testing::WithParamInterface<const char*> {
+  const DataFileStandIn setup{
+      NYCVisualSetupData::kFile,
+      std::regex_replace(ReadDataText(NYCVisualSetupData::kFile).value_or(""),
+                         std::regex(R"(("\w*(Duration|Delay\w*Cam)\w*"): [\d.]+)"),
+                         fmt::format("$1: {}", GetParam()))};
+};
+class CityTimed : public TimesOf, public City {};
+
+// A time of no time or less is none, and a long one is waited out: three levels are played by
+// swipes, from one to the next by the camera's move and after the poem, and each is photographed.
+// Five seconds a move, a fade and a cell of the exit are waited out.
+TEST_P(CityTimed, ThreeLevelsArePlayedWhateverTheTimes) {
+  EXPECT_THAT(game.Log().Errors(), IsEmpty());
+  const NYCVisualSetupData& setup = VisualSetup();
+  const float seconds = std::stof(GetParam());
+  for (const float time :
+       {setup.LevelTransitionDuration, setup.CamZoomOutDurationAfterLevelTransition,
+        setup.DelayBetweenMoveAndZoomCam, setup.CameraBgColorTransitionDuration,
+        setup.PoemFadeInDuration, setup.PoemTextFadeInDuration, setup.PoemScrollToBottomDuration,
+        setup.UnlockExitLaneTileDuration, setup.GridCellColorFadeInDuration}) {
+    ASSERT_EQ(time, seconds);
+  }
+  Open(6);
+  for (int level = 6; level < 9; ++level) {
+    ASSERT_EQ(bot.Level(), level);
+    bot.CollectLetters();
+    bot.DriveToExit();
+    if (ShouldShowPoemAtEndOfLevel(level)) {
+      game.RunUntil([&] { return game.Offers("Poem/ContinueButton"); }, 60);
+      EXPECT_EQ(TextsIn("Poem/Lines").size(), 6u);
+    }
+    bot.WalkOn(level);
+    EXPECT_TRUE(PictureOf(level)) << level;
+  }
+  EXPECT_EQ(bot.Level(), 9);
+  EXPECT_THAT(game.Log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, CityTimed, testing::Values("-1", "0", "5"));
+
 TEST_F(City, InPortraitALevelWithoutLettersIsPhotographedAtItsExit) {
   game.Resize({720, 1280});
   Open(3);

@@ -187,6 +187,33 @@ TEST_F(CityLevels, EveryStateThatOccursHasAColour) {
   EXPECT_EQ(TileColors().ColorOf(Water | Goal), NYCTileStateToColorMap::kMissing);
 }
 
+// The shares of black and of overgrown lanes at the ends of a float lay what -1 and 1 lay: none,
+// and every lane that red and blue leave, and each level of the table can be finished.
+TEST_F(CityLevels, BlackAndOvergrownSharesOfAnyNumberLayNoneOrAll) {
+  const auto withShares = [&](float share) {
+    NYCityLevelData given = table;
+    for (NYCGridDetails& level : given.levels) {
+      level.FigurativeBlackColumnPercentage = level.FigurativeBlackRowPercentage = share;
+      level.FigurativeBlackOvergrownColumnPercentage = share;
+      level.FigurativeBlackOvergrownRowPercentage = share;
+    }
+    return given;
+  };
+  for (const auto& [extreme, unit] : {std::pair{-3.4028235e38f, -1.0f}, {3.4028235e38f, 1.0f}}) {
+    const NYCityLevelData far = withShares(extreme), near = withShares(unit);
+    for (int index = 0; index < table.Count(); ++index) {
+      for (int n = 0; n < 2; ++n) {
+        const Level level = Generate(far, index, SeedNumber(n), kWide, LineOf(index));
+        ASSERT_EQ(Sketch(level), Sketch(Generate(near, index, SeedNumber(n), kWide, LineOf(index))))
+            << extreme << " level " << index;
+        if (extreme < 0) EXPECT_TRUE(level.grid->figurativeColumns.black.empty()) << index;
+        ASSERT_TRUE(CanBeFinished(level)) << "level " << index << " seed " << n;
+        game.Log().Clear();
+      }
+    }
+  }
+}
+
 // Levels of up to the most rows, as many as the city's heaviest moment holds, are read from the
 // file and built as the generator builds the rows that it is given, and can be finished.
 TEST_F(CityLevels, TheTableWithTheMostRowsIsReadAndEachLevelCanBeFinished) {
@@ -351,6 +378,10 @@ TEST(CityTable, RefusesWhatCannotBePlayed) {
         std::string(R"("CarScenarios": [{"CarSpeed": -3.4028234663852886e38}])"),
         std::string(R"("CarScenarios": [{"MaxCarsPerLane": -1}])"),
         std::string(R"("FigurativeOverlapPercentage": -3.4028234663852886e38)"),
+        std::string(R"("FigurativeBlackColumnPercentage": -3.4028234663852886e38,
+                       "FigurativeBlackRowPercentage": 3.4028234663852886e38,
+                       "FigurativeBlackOvergrownColumnPercentage": -3.4028234663852886e38,
+                       "FigurativeBlackOvergrownRowPercentage": 3.4028234663852886e38)"),
         // A scenario may ask for many cars where it has few lanes: 63 on two red rows.
         std::string(R"("Rows": 9, "CarScenarios": [{"MaxCarsPerLane": 30}])"),
         std::string(R"("LaneBuildingScenarios": [{"ProgressStart": 1, "ProgressEnd": 0}])"),
@@ -390,6 +421,16 @@ TEST(CityTable, TheLastDistortionIntervalWins) {
   // An interval may reach from the least level index to the most.
   table.Distortions = {{{INT_MIN, INT_MAX}, {0, 1}, {1, 1}}};
   EXPECT_FLOAT_EQ(table.DistortionOf(0).intensity, 0.5f);
+  // Values as far apart as floats go, whose difference is no float, are met between them.
+  table = FromJson<NYCityLevelData>(Json::Parse(R"({"levels": [{}], "Distortions": [
+      {"DistortionStartEndIndex": [0, 4],
+       "DistortionStartEndValue": [-3.4028234663852886e38, 3.4028234663852886e38]}]})"));
+  EXPECT_EQ(table.DistortionOf(0).intensity, -3.4028235e38f);
+  EXPECT_EQ(table.DistortionOf(2).intensity, 0);
+  EXPECT_EQ(table.DistortionOf(4).intensity, 3.4028235e38f);
+  for (int level = 0; level <= 4; ++level) {
+    EXPECT_TRUE(std::isfinite(table.DistortionOf(level).intensity)) << level;
+  }
 }
 
 TEST(CityStrip, LevelsLieSideBySideInSlotsAsWideAsTheScreen) {
