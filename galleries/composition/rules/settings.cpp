@@ -11,6 +11,20 @@ void CompRGBDebugSettings::Validate() {
   SkipPreLevelCommands = SkipPostLevelCommands = false;
 }
 
+void CompRGBVisualSetupData::Validate() {
+  const bool inOrder = LinePosZ >= kFrameZ + kLeastDepthGap && FillerPlaneZPos >= LinePosZ &&
+                       PlaneZPos >= FillerPlaneZPos + kLeastDepthGap && PlaneZPos <= kCanvasZ;
+  if (inOrder) return;
+  const CompRGBVisualSetupData defaults;
+  PlaneZPos = defaults.PlaneZPos;
+  FillerPlaneZPos = defaults.FillerPlaneZPos;
+  Require(false, "LinePosZ",
+          fmt::format("depths from the frame at {} to the canvas at {}, lines nearest, then the "
+                      "fill and the planes, each {} or more behind the one before (all three "
+                      "depths keep their defaults)",
+                      kFrameZ, kCanvasZ, kLeastDepthGap));
+}
+
 int CompRGBVisualSettings::GetColorIndexForColor(const ColorVariable& color) const {
   const int index = GetColorIndexForName(color.Name());
   return index >= 0 && &GameColors[index].Variable() == &color ? index : -1;
