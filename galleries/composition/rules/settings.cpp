@@ -1,5 +1,7 @@
 #include "galleries/composition/rules/settings.h"
 
+#include <cmath>
+
 #include "core/helpers/list_extensions.h"
 
 namespace vlmr::CompositionRedBlueYellow {
@@ -19,10 +21,10 @@ void CompRGBVisualSetupData::Validate() {
   PlaneZPos = defaults.PlaneZPos;
   FillerPlaneZPos = defaults.FillerPlaneZPos;
   Require(false, "LinePosZ",
-          fmt::format("depths from the frame at {} to the canvas at {}, lines nearest, then the "
-                      "fill and the planes, each {} or more behind the one before (all three "
-                      "depths keep their defaults)",
-                      kFrameZ, kCanvasZ, kLeastDepthGap));
+          fmt::format("depths from the frame at {} to the canvas at {}: the lines, then the fill "
+                      "and the planes, each 1/{} or more behind the one before (the three keep "
+                      "their defaults)",
+                      kFrameZ, kCanvasZ, std::lround(1 / kLeastDepthGap)));
 }
 
 int CompRGBVisualSettings::GetColorIndexForColor(const ColorVariable& color) const {

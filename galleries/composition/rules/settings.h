@@ -55,7 +55,9 @@ struct CompRGBVisualSettings : SingletonAsset<CompRGBVisualSettings> {
   // as it ends, whatever it reached.
   float StartRadius = 5;
   float EndRadius = 0;
-  Within<float, "-5..5"> WallInfoZPos = -0.1f;  // The camera stands 10 in front.
+  // Of the wall's texts. The wall is drawn in the order it is built, so that any depth shows
+  // them alike.
+  float WallInfoZPos = -0.1f;
   VLMR_FIELDS(PlaneMaterial, FillerMaterial, GameColors, FillerDuration, FillerAnimationCurve,
               StartRadius, EndRadius, WallInfoZPos)
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/storage/data_file.h"
+#include "galleries/shared/wall_info.h"
 #include "shell/save/global_game_settings.h"
 #include "tests/galleries/composition/composition_player.h"
 #include "tests/support/data_change.h"
@@ -151,6 +152,42 @@ TEST(CompositionPaintingDepth, BeyondTheOrderAPartIsHidden) {
     EXPECT_THAT(game.Log().TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("LinePosZ: expected depths from")));
   }
+}
+
+// Dark pixels within the wall's texts, which the wall is drawn around.
+int InkOfTheWallTexts(const MuseumDriver& game) {
+  const Bitmap picture = game.Screenshot();
+  int ink = 0;
+  for (const WallInfo* label :
+       game.Find<GalleryMenuUI>().GetPaintingContainer().GetAllInChildren<WallInfo>()) {
+    const Rect area = game.ScreenRect(label->Object());
+    for (int y = std::max(0, int(area.y)); y < std::min(picture.Size().y, int(area.Max().y)); ++y) {
+      for (int x = std::max(0, int(area.x)); x < std::min(picture.Size().x, int(area.Max().x)); ++x)
+        ink += IsInk(picture.At(x, y));
+    }
+  }
+  return ink;
+}
+
+// The wall is drawn in the order it is built: its texts show alike at any depth.
+TEST(CompositionPaintingDepth, TheWallsTextsShowAtAnyDepth) {
+  std::vector<int> inks;
+  for (const char* depth : {"-0.1", "-1e30", "1e30"}) {
+    SCOPED_TRACE(depth);
+    const DataFileStandIn standIn =
+        DataChange{"settings/composition_visuals.json", R"("WallInfoZPos": -0.1)",
+                   std::string(R"("WallInfoZPos": )") + depth}
+            .StandIn();
+    MuseumDriver game({.frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::TheStyle);
+    game.OpenWall();
+    game.RunFor(3);
+    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+    inks.push_back(InkOfTheWallTexts(game));
+  }
+  EXPECT_GT(inks[0], 1000);
+  EXPECT_THAT(inks, testing::Each(inks[0]));
 }
 
 }  // namespace
