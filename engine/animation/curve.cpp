@@ -1,16 +1,26 @@
 #include "engine/animation/curve.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vlmr {
 namespace {
 
 // The cubic through both keys that has their slopes.
-float Hermite(const Keyframe& from, const Keyframe& to, float t) {
-  const float span = to.Time - from.Time;
-  const float bend = from.Slope * (1 - t) - to.Slope * t;
-  return LerpUnclamped(float{from.Value}, float{to.Value}, t * t * (3 - 2 * t)) +
+template <typename Real>
+Real Hermite(const Keyframe& from, const Keyframe& to, Real t) {
+  const Real span = Real{to.Time} - Real{from.Time};
+  const Real bend = Real{from.Slope} * (1 - t) - Real{to.Slope} * t;
+  return LerpUnclamped(Real{from.Value}, Real{to.Value}, t * t * (3 - 2 * t)) +
          t * (1 - t) * span * bend;
+}
+
+template <typename Real>
+Real Between(CurveShape shape, const Keyframe& from, const Keyframe& to, float time) {
+  const Real t = (Real{time} - Real{from.Time}) / (Real{to.Time} - Real{from.Time});
+  return shape == CurveShape::Linear ? LerpUnclamped(Real{from.Value}, Real{to.Value}, t)
+                                     : Hermite(from, to, t);
 }
 
 }  // namespace
@@ -37,9 +47,12 @@ float Curve::Evaluate(float time) const {
   if (next == Keys.begin()) return next->Value;
   const Keyframe& from = *(next - 1);
   if (next == Keys.end() || Shape == CurveShape::Steps) return from.Value;
-  const float t = (time - from.Time) / (next->Time - from.Time);
-  return Shape == CurveShape::Linear ? Lerp(float{from.Value}, float{next->Value}, t)
-                                     : Hermite(from, *next, t);
+  const float value = Between<float>(Shape, from, *next, time);
+  if (std::isfinite(value)) return value;
+  // Keys far apart, or values and slopes near the largest a float holds, overflow on the way:
+  // in double they do not, and the value is then the nearest that a float holds.
+  constexpr double kMost = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(Between<double>(Shape, from, *next, time), -kMost, kMost));
 }
 
 }  // namespace vlmr

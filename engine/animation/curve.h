@@ -10,13 +10,13 @@
 
 namespace vlmr {
 
-// In a data file a curve is an ease or runs over a share of something, from 0 to 1: its ranges
-// leave room for an overshoot, and for a curve over seconds.
+// Any finite number: a curve's value is finite wherever it is read, the nearest that a float holds
+// where its keys would give more. Before the first key's time, or after the last's, it stays.
 struct Keyframe {
-  Within<float, "0..600"> Time = 0;
-  Within<float, "-10..10"> Value = 0;
+  float Time = 0;
+  float Value = 0;
   // Of a smooth curve, per unit of time. At 0 it comes to rest on this key.
-  Within<float, "-100..100"> Slope = 0;
+  float Slope = 0;
   VLMR_FIELDS(Time, Value, Slope)
 };
 // A key whose time cannot be read has no place among the others: it is left out whole, where a

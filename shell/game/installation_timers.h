@@ -8,11 +8,15 @@
 
 namespace vlmr {
 
-// Long enough for a visitor to do something, and no longer than a visit lasts.
+// However long, the kiosk plays: a time that never comes leaves it to the visitor.
 struct InstallationTimes {
-  Within<float, "10..7200"> PlayTimeBeforeDemoEnds = 600;
-  Within<float, "5..3600"> AreYouStillThere_AppearTime = 90;
-  Within<float, "1..600"> AreYouStillThere_ShowTimeBeforeReset = 20;
+  // At 0 or less, the invitation is shown at once, and again at each restart.
+  float PlayTimeBeforeDemoEnds = 600;
+  // An answered question closes in 0.2 s, and then a visitor can touch the game before it returns.
+  Within<float, "0.5..340282346638528859811704183484516925440"> AreYouStillThere_AppearTime = 90;
+  // The question opens in 0.25 s, and then a visitor can answer it before the restart.
+  Within<float, "0.5..340282346638528859811704183484516925440">
+      AreYouStillThere_ShowTimeBeforeReset = 20;
   VLMR_FIELDS(PlayTimeBeforeDemoEnds, AreYouStillThere_AppearTime,
               AreYouStillThere_ShowTimeBeforeReset)
 };

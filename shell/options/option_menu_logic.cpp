@@ -1,6 +1,7 @@
 #include "shell/options/option_menu_logic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <locale>
 #include <sstream>
 
@@ -50,7 +51,8 @@ bool ReadSeconds(std::string_view text, Seconds& seconds) {
   std::istringstream reader{std::string(text)};
   reader.imbue(SystemLocale());
   float number = 0;
-  const bool valid = (reader >> number) && (reader >> std::ws).eof() && Seconds::Holds(number);
+  bool valid = (reader >> number) && (reader >> std::ws).eof() && std::isfinite(number);
+  if constexpr (WithinRange<Seconds>) valid = valid && Seconds::Holds(number);
   if (valid) seconds = number;
   return valid;
 }

@@ -1,5 +1,7 @@
 #include "galleries/composition/rules/settings.h"
 
+#include <cmath>
+
 #include "core/helpers/list_extensions.h"
 
 namespace vlmr::CompositionRedBlueYellow {
@@ -9,6 +11,20 @@ void CompRGBDebugSettings::Validate() {
   StartRoom = 0;
   ShowSolution = ShowIndices = ShowGridStates = ShowOnlyPotentialActions = false;
   SkipPreLevelCommands = SkipPostLevelCommands = false;
+}
+
+void CompRGBVisualSetupData::Validate() {
+  const bool inOrder = LinePosZ >= kFrameZ + kLeastDepthGap && FillerPlaneZPos >= LinePosZ &&
+                       PlaneZPos >= FillerPlaneZPos + kLeastDepthGap && PlaneZPos <= kCanvasZ;
+  if (inOrder) return;
+  const CompRGBVisualSetupData defaults;
+  PlaneZPos = defaults.PlaneZPos;
+  FillerPlaneZPos = defaults.FillerPlaneZPos;
+  Require(false, "LinePosZ",
+          fmt::format("depths from the frame at {} to the canvas at {}: the lines, then the fill "
+                      "and the planes, each 1/{} or more behind the one before (the three keep "
+                      "their defaults)",
+                      kFrameZ, kCanvasZ, std::lround(1 / kLeastDepthGap)));
 }
 
 int CompRGBVisualSettings::GetColorIndexForColor(const ColorVariable& color) const {

@@ -55,7 +55,9 @@ struct CompRGBVisualSettings : SingletonAsset<CompRGBVisualSettings> {
   // as it ends, whatever it reached.
   float StartRadius = 5;
   float EndRadius = 0;
-  Within<float, "-5..5"> WallInfoZPos = -0.1f;  // The camera stands 10 in front.
+  // Of the wall's texts. The wall is drawn in the order it is built, so that any depth shows
+  // them alike.
+  float WallInfoZPos = -0.1f;
   VLMR_FIELDS(PlaneMaterial, FillerMaterial, GameColors, FillerDuration, FillerAnimationCurve,
               StartRadius, EndRadius, WallInfoZPos)
 
@@ -75,12 +77,25 @@ struct CompRGBVisualSetupData : SingletonAsset<CompRGBVisualSetupData> {
   // or below, is drawn at once.
   float LineAppearSpeed = 8;
   Ease LineAppearEase = Ease::Linear;
-  // Depths, in world units; the camera stands 10 in front.
-  Within<float, "-5..5"> PlaneZPos = 0;
-  Within<float, "-5..5"> LinePosZ = 0;
-  Within<float, "-5..5"> FillerPlaneZPos = 0;
+  // Depths in world units, within a painting, whose canvas lies at 0; nearer is lower. From the
+  // camera: the frame's strips, then the lines, the fill and the planes, and then the canvas
+  // (Validate). Each is drawn in front of what lies behind it by at least kLeastDepthGap; a line
+  // may share the fill's depth and the planes the canvas's, since those are made first.
+  float PlaneZPos = -0.02f;
+  float LinePosZ = -0.06f;
+  float FillerPlaneZPos = -0.04f;
   VLMR_FIELDS(LineThicknessWorldSpace, LineAppearSpeed, LineAppearEase, PlaneZPos, LinePosZ,
               FillerPlaneZPos)
+
+  // A painting's frame, whose strips around a lozenge hide the ends of its lines.
+  static constexpr float kFrameZ = -0.14f;
+  static constexpr float kCanvasZ = 0;
+  // The screen takes depths nearer than 1/16384 as one, and draws them in the order they were
+  // made: the planes, redrawn, would then cover the lines. This is twice that.
+  static constexpr float kLeastDepthGap = 1.0f / 8192;
+
+  // Out of that order, the three depths keep their defaults.
+  void Validate();
 };
 
 struct ColorSOSet : RuntimeSet<Handle<ColorVariable>> {

@@ -1,6 +1,7 @@
 #include "galleries/composition/view/painting_background.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "galleries/composition/rules/settings.h"
 #include "shell/look/room.h"
 
 namespace vlmr::CompositionRedBlueYellow {
@@ -8,7 +9,6 @@ namespace {
 
 constexpr float kLozengeSide = kCanvasSide / kSquareRootOfTwo;
 constexpr float kStripWidth = 0.09f;
-constexpr float kStripZ = -0.14f;
 
 SceneObject& AddBareCanvas(SceneObject& parent, std::string name, float side, float border) {
   SceneObject& canvas = parent.AddChild(std::move(name));
@@ -23,7 +23,7 @@ SceneObject& AddBareCanvas(SceneObject& parent, std::string name, float side, fl
 void AddStrips(SceneObject& lozenge) {
   for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
     const Vec2 middle = Rotated({0, (kLozengeSide + kStripWidth) / 2}, angle);
-    SceneObject& strip = lozenge.AddChild("Strip", Vec3(middle, kStripZ));
+    SceneObject& strip = lozenge.AddChild("Strip", Vec3(middle, CompRGBVisualSetupData::kFrameZ));
     strip.SetLocalEuler({0, 0, angle});
     strip.Add<SpriteRenderer>(Vec2(kLozengeSide + 2 * kStripWidth, kStripWidth), palette::kFloor);
   }

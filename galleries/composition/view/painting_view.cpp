@@ -86,7 +86,8 @@ void CompRGBPaintingView::InitView(const CompRGBPuzzleSetupData& setupData, bool
   const Vec3 scale{Model().IsMirrored() && isPlayerView ? -1 : 1, 1, 1};
   Object().SetLocalScale(turned ? scale * kSquareRootOfTwo : scale);
   Object().SetLocalEuler({0, 0, turned ? 45 : 0});
-  _background->Object().SetLocalScale(setupData.BackgroundScale);
+  // Of any size, the frame keeps its depth in front of the lines.
+  _background->Object().SetLocalScale({Vec2(setupData.BackgroundScale), 1});
   _background->Object().SetLocalEuler({0, 0, turned && isPlayerView ? -90 : 0});
   _background->StraightenShadow();
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 #include "engine/animation/ease.h"
 
 namespace vlmr {
@@ -48,6 +52,39 @@ TEST(CurveTest, IsReadFromARecordAndRefusedOutOfOrder) {
       R"({"Shape": "Linear", "Keys": [{"Time": 0, "Value": 2}, {"Time": 2, "Value": 4}]})"));
   EXPECT_EQ(curve.Evaluate(0.5f), 2.5f);
   EXPECT_THROW(FromJson<Curve>(Json::Parse(R"({"Keys": [{"Time": 1}, {"Time": 0}]})")), JsonError);
+}
+
+// Any finite number, from the least to the largest a float holds, of either sign.
+float AnyFinite(std::mt19937& random) {
+  const float magnitude = std::ldexp(std::uniform_real_distribution<float>(0.5f, 1)(random),
+                                     std::uniform_int_distribution(-149, 128)(random));
+  const float finite = std::min(magnitude, std::numeric_limits<float>::max());
+  return std::bernoulli_distribution()(random) ? finite : -finite;
+}
+
+// Keys of any finite numbers give a finite value at any time, and the keys' own values at their
+// times.
+TEST(CurveTest, AnyFiniteKeysGiveAFiniteValueEverywhere) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 20000; ++round) {
+    std::vector<Keyframe> keys(std::uniform_int_distribution(1, 4)(random));
+    for (Keyframe& key : keys) key = {AnyFinite(random), AnyFinite(random), AnyFinite(random)};
+    std::ranges::sort(keys, {}, &Keyframe::Time);
+    const CurveShape shape = EnumNamesOf(CurveShape{}).values[round % 3];
+    const Curve curve{shape, keys};
+    for (int probe = 0; probe < 4; ++probe) {
+      const float time = probe < 2 ? AnyFinite(random)
+                                   : std::uniform_real_distribution<float>(
+                                         keys.front().Time, keys.back().Time)(random);
+      ASSERT_TRUE(std::isfinite(curve.Evaluate(time)))
+          << EnumName(shape) << " of " << keys.size() << " keys at " << time;
+    }
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+      if (keys[i].Time < keys[i + 1].Time && (i == 0 || keys[i - 1].Time < keys[i].Time)) {
+        ASSERT_EQ(curve.Evaluate(keys[i].Time), keys[i].Value) << EnumName(shape);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -218,6 +218,11 @@ TEST(CompositionPaintingSize, NumbersThatNothingPlayedHangsOnTakeAnyValue) {
       {"settings/composition_lines.json", R"("LineAppearSpeed": 10)", R"("LineAppearSpeed": -3)"},
       {"settings/composition_lines.json", R"("LineAppearSpeed": 10)", R"("LineAppearSpeed": 1e30)"},
       {"settings/composition_visuals.json", R"("FillerDuration": 0.42)", R"("FillerDuration": -1)"},
+      // Keys of any finite numbers: the fill overshoots as far as they say, and ends on the last.
+      {"settings/composition_visuals.json", R"({"Time": 0, "Value": 0, "Slope": 1.6})",
+       R"({"Time": -700, "Value": -1e30, "Slope": 3e38})"},
+      {"settings/composition_visuals.json", R"({"Time": 1, "Value": 1, "Slope": 0.3})",
+       R"({"Time": 1e30, "Value": 1, "Slope": -3e38})"},
       {"settings/composition_visuals.json", R"("StartRadius": 5)", R"("StartRadius": -100)"},
       {"settings/composition_visuals.json", R"("EndRadius": 0)", R"("EndRadius": 1e9)"},
       {"settings/composition_debug.json", R"("StartRoom": 0)", R"("StartRoom": -5)"},
