@@ -53,7 +53,8 @@ struct TreeSettings {
   // Their branches. An offspring whose first chain, from its newest piece to its root, is shorter
   // has no branch and is left out; with the file's growth that chain has at least 7 pieces.
   Within<int, "-2147483648..7"> MinAmountOfBranchPieces = 7;
-  Within<float, "0..1"> MinimumBranchThickness = 0.1f;
+  // At a tip. Wider, the tips of the table's widest crowns reach past the sides of the canvas.
+  Within<float, "0..1.8"> MinimumBranchThickness = 0.1f;
   // Of the trunk's width, for an offspring's first branch.
   Within<float, "0..2"> SubTrunkAreaMultiplier = 0.5f;
   Within<float, "0..2"> SubTrunkAreaMultiplier2 = 1;  // Of the joint's width, for a side branch.
@@ -68,8 +69,12 @@ struct TreeSettings {
   // Seconds. What would take longer, such as a scribble, is revealed faster.
   Within<float, "0..600"> LongestTrunkReveal = 60;
   Within<float, "0..600"> LongestCrownReveal = 60;
-  Within<float, "0..0.1"> PerBranchZOffset = 0.05f;
-  Within<float, "0..2"> Gnarl = 0;  // How far the limbs of the crown are bent out of their course.
+  // Each branch stands behind the one before on its joint, and the steps add up along the limbs.
+  // Below 0 a crown would come before its trunk; far beyond 50 its back passes the far plane.
+  Within<float, "0..50"> PerBranchZOffset = 0.05f;
+  // How far the limbs of the crown are bent out of their course: below -0.7 or above 1.1, the
+  // table's widest crowns are bent past the sides of the canvas.
+  Within<float, "-0.7..1.1"> Gnarl = 0;
   Curve ColorFalloffCurve = Curve::Constant(1);  // Brightness, from the front tree to the back one.
 
   // The debug panel's trunk, whose foot is a curve.

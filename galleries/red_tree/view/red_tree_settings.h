@@ -24,8 +24,10 @@ struct SnapshotSettings {
   float SnapShotFadeInDuration = 0.1f;
   float SnapShotShowInCenterDuration = 0.6f;
   float SnapShotMoveToCornerDuration = 0.6f;
-  Within<float, "0..10"> SnapshotScale = 0.5f;  // Of the painting's photograph.
-  Within<Vec3, "0..10"> SnapShotEndScale{0.04f};
+  // Of the painting's photograph, in the middle and then at the wall. Any: it lets every touch
+  // through and is gone once it arrives.
+  float SnapshotScale = 0.5f;
+  Vec3 SnapShotEndScale{0.04f};
   std::string SnapShotSFX;
   VLMR_FIELDS(SnapShotFlashDelay, SnapShotFadeInDuration, SnapShotShowInCenterDuration,
               SnapShotMoveToCornerDuration, SnapshotScale, SnapShotEndScale, SnapShotSFX)

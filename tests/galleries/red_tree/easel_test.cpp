@@ -315,6 +315,66 @@ TEST(TreeCreator, GrowsTheCrownOnTheCanvasWhereverItsEllipseLiesWithinTheRange) 
   EXPECT_LT(grown.most.x, edge.x + 2);
 }
 
+// The file's growth with one field so, under each crown of the level table.
+template <typename Number>
+std::vector<Grown> GrowEachCrown(Number TreeSettings::*field, typename Number::Value value,
+                                 int offspring = 0) {
+  std::vector<Grown> crowns;
+  for (TreeAuctionDetails auction : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
+    auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+    settings.*field = value;
+    if (offspring > 0) {
+      settings.PerSubTrunkZOffset = decltype(settings.PerSubTrunkZOffset)::kMost;
+      auction.NrOfTrunkOffsprings = offspring;
+    }
+    crowns.push_back(Grow(settings, auction, {{0, -5}, {1, -2}, {-1, 1}}));
+    EXPECT_THAT(crowns.back().errors, testing::IsEmpty());
+  }
+  return crowns;
+}
+
+// The widest tips and the strongest bends that the ranges take keep the wood of every crown of the
+// table between the sides of the canvas; a little beyond, the wood passes a side.
+TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrongestBends) {
+  const auto farthest = [](const std::vector<Grown>& crowns) {
+    float reach = 0;
+    for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
+    return reach;
+  };
+  const float side = kCanvasSize.x / 2;
+  using Thickness = decltype(TreeSettings::MinimumBranchThickness);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, Thickness::kMost)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, 1.9f)), side);
+  using Gnarl = decltype(TreeSettings::Gnarl);
+  for (const float bound : {Gnarl::kLeast, Gnarl::kMost}) {
+    SCOPED_TRACE(bound);
+    EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::Gnarl, bound)), side);
+    EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::Gnarl, bound + std::copysign(0.1f, bound))),
+              side);
+  }
+}
+
+// The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
+// before as the range takes, the branches of every crown, a step behind the one before on their
+// joint, stay within their view at the bound; beyond it the back of the crowns passes its far plane
+// and is not drawn.
+TEST(TreeCreator, TheDeepestBranchesStayBeforeTheFarPlaneAtTheBoundOfTheirSteps) {
+  constexpr float kCameraDistance = 10;
+  const float seen = Lens{}.farClip - kCameraDistance;
+  const auto deepest = [](const std::vector<Grown>& crowns) {
+    float depth = 0;
+    for (const Grown& grown : crowns) {
+      for (const auto& wood : grown.wood) depth = std::max(depth, std::get<0>(wood));
+    }
+    return depth;
+  };
+  using Step = decltype(TreeSettings::PerBranchZOffset);
+  constexpr int kMostOffspring = decltype(TreeAuctionDetails::NrOfTrunkOffsprings)::kMost;
+  EXPECT_LT(deepest(GrowEachCrown(&TreeSettings::PerBranchZOffset, Step::kMost, kMostOffspring)),
+            seen);
+  EXPECT_GT(deepest(GrowEachCrown(&TreeSettings::PerBranchZOffset, 120.0f, kMostOffspring)), seen);
+}
+
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
   const RedTreeSettings& settings = RedTreeSettings::Instance();
   EXPECT_EQ(PlayingCount(settings.Ambience), 1);
@@ -579,6 +639,30 @@ TEST_P(RedTreeTimed, AnAuctionPlaysThroughWhateverItsTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, RedTreeTimed, testing::Values(-1000.0f, 0.0f, 61.0f));
+
+// The photograph of a kept painting lets every touch through and is gone once it reaches the wall,
+// at whatever scale it is shown: the next painting is offered.
+TEST_F(RedTreeTest, AKeptPaintingFliesToTheWallAtAnyScale) {
+  SnapshotSettings& snapshot = RedTreeSettings::Instance().Snapshot;
+  constexpr float kHuge = 1e30f;
+  for (const auto& [middle, end] :
+       {std::pair(0.0f, Vec3(0)), {-kHuge, Vec3(kHuge)}, {kHuge, Vec3(-kHuge, 0, kHuge)}}) {
+    SCOPED_TRACE(middle);
+    snapshot.SnapshotScale = middle;
+    snapshot.SnapShotEndScale = end;
+    const int kept = Player::Kept();
+    player.Draw();
+    game.TapWhenOffered("KeepButton", 60);
+    if (game.IsPopupOpen()) game.AnswerPopup("SubmitButton");
+    game.RunFor(0.3);
+    EXPECT_TRUE(game.RunUntil([&] { return !game.IsActive("Snapshot"); }, 10));
+    game.RunFrames(2);
+    ASSERT_EQ(Player::Kept(), kept + 1);
+  }
+  // The auction's last painting is kept, and its sale begins.
+  EXPECT_TRUE(game.RunUntil([&] { return game.IsActive("GalleryWall"); }, 10));
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+}
 
 // The pixels of the canvas that the stroke does not paint while it is drawn, with the brush's
 // width multiplied so, on a painting whose hue is not turned.
