@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 
+#include <cmath>
+
 #include <pcg_random.hpp>
 
 namespace vlmr {
@@ -31,7 +33,10 @@ int Random::Int(int min, int max) {
 
 float Random::Float(float min, float max) {
   const float t = static_cast<float>(Next() >> 8) / 16777215.0f;
-  return min + (max - min) * t;
+  const float value = min + (max - min) * t;
+  if (std::isfinite(value) || !std::isfinite(min) || !std::isfinite(max)) return value;
+  // Ends further apart than a float holds: the same draw, taken in double, lies between them.
+  return static_cast<float>(min + (static_cast<double>(max) - min) * t);
 }
 
 Vec2 Random::InsideUnitCircle() {

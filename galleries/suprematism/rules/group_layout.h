@@ -35,8 +35,8 @@ struct GeneratorSettings {
 using FrameWidth = Within<Vec2, "0..10000000000000000000">;
 using FrameHeight = Within<Vec2, "0..10000000000000000000">;
 
-// A pair from which a size is drawn. Beyond these, from the least to the most can be more than a
-// float holds, and what is drawn from [-3e38, 3e38] is not a number.
+// A pair from which a size is drawn. Beyond these, a shape pushed or drawn by it on a painting of a
+// size as extreme is not a number: from [-3e38, 3e38] on one of -3.4e38.
 using DrawnSizes = Within<Vec2,
                           "-170000000000000000000000000000000000000.."
                           "170000000000000000000000000000000000000">;

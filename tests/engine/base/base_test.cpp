@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/base/append_buffer.h"
@@ -80,6 +82,25 @@ TEST(Random, KeepsTheSequenceThatSavesRelyOn) {
   Random random(-7);
   for (const int expected : {61, 94, 98, 29, 88}) EXPECT_EQ(random.Int(0, 100), expected);
   EXPECT_FLOAT_EQ(random.Float(-1, 1), 0.9044064f);
+}
+
+// Between any two finite ends, however far apart, a draw lies between them; where the ends are as
+// near as a float's range allows, it is the draw that it always was.
+TEST(Random, AFloatLiesBetweenAnyTwoFiniteEnds) {
+  constexpr float kMost = std::numeric_limits<float>::max();
+  Random random(3);
+  for (int i = 0; i < 10000; ++i) {
+    const float a = random.Float(-kMost, kMost) * (i % 2 == 0 ? 1.0f : 1e-30f);
+    const float b = random.Float(-kMost, kMost);
+    const auto [least, most] = std::minmax(a, b);
+    Random drawn(i);
+    Random copy = drawn;
+    const float value = drawn.Float(least, most);
+    ASSERT_TRUE(value >= least && value <= most) << least << " " << most << " " << value;
+    const float t = static_cast<float>(copy.Next() >> 8) / 16777215.0f;
+    const float asBefore = least + (most - least) * t;
+    if (std::isfinite(asBefore)) EXPECT_EQ(value, asBefore);
+  }
 }
 
 TEST(Random, EachDrawUsesItsFixedNumberOfOutputs) {

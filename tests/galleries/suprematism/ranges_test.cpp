@@ -54,6 +54,7 @@ TEST(SuprematismRanges, ARowAtEachBoundBuildsPlaysAndDraws) {
       {"HeightFactor", Pair(1, 1)},
       {"MinMaxGridTiles", Json(Json::Array{Json(std::int64_t{9}), Json(std::int64_t{100})})},
       {"LocalRotationOffset", Pair(-180, 180)},
+      {"LocalRotationOffset", Pair(-3e38, 3e38)},
       {"ShapeRotationDuration", Json(0.0)},
       {"ShapeRotationDuration", Json(-5.0)},
       {"ShapeRotationDuration", Json(100.0), 101},
@@ -220,8 +221,8 @@ TEST(SuprematismRanges, TheSubGameDrawsWhatIsNoNumberJustBeyondItsSizes) {
   const Beyond rows[] = {
       {frames([](auto& frame) { frame.MinMaxRectWidth = Vec2(2e19f); }), 0},
       {frames([](auto& frame) { frame.MinMaxRectHeight = Vec2(2e19f); })},
-      {[](auto& bad) { bad.Polygons.at(0).CornerOffset = Vec2(-3e38f, 3e38f); }},
-      {[](auto& bad) { bad.Circles.at(0).CircleRadiusMinMax = Vec2(-3e38f, 3e38f); }},
+      {[](auto& bad) { bad.Polygons.at(0).CornerOffset = Vec2(-3e38f, 3e38f); }, -3.4e38f},
+      {[](auto& bad) { bad.Circles.at(0).CircleRadiusMinMax = Vec2(-3e38f, 3e38f); }, -3.4e38f},
   };
   GameDriver game;
   for (std::size_t i = 0; i < std::size(rows); ++i) {
