@@ -12,8 +12,8 @@ using enum TileState;
 
 namespace {
 
-constexpr float kDepth = -0.9f;
-constexpr float kDepthOnTurn = -0.88f;
+constexpr float kDepth = BWVisualSettings::kCubeDepth;
+constexpr float kDepthOnTurn = BWVisualSettings::kCubeDepthOnTurn;
 constexpr TileState kTurnsAndBounces = kTurns | BounceBlock;
 
 }  // namespace

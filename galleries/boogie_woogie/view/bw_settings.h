@@ -17,7 +17,11 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
 
   float FadeOutDurOnWrongPath = 0.9f;
   float FadeOutDurOnPuzzleSolved = 0.7f;
-  Within<float, "-5..5"> CrossingZPos = -0.3f;
+  // The cubes' tiles, and the cube itself, stand at these depths, in front of the cells at 0.
+  static constexpr float kCubeDepth = -0.9f, kCubeDepthOnTurn = -0.88f;
+  // From the cube's depth on a turn to the cells': further in front a crossing covers the cube
+  // that passes over it, and further back it is drawn under the cells.
+  float CrossingZPos = -0.3f;
   Within<float, "-5..5"> StoryTextZPos = -0.05f;
   Within<float, "-5..5"> EntranceBtnZPos = -0.5f;
   Within<float, "-5..5"> HintZPos = -2;
@@ -39,6 +43,10 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
   VLMR_FIELDS(FadeOutDurOnWrongPath, FadeOutDurOnPuzzleSolved, CrossingZPos, StoryTextZPos,
               EntranceBtnZPos, HintZPos, frameThickness, playerMoveOneTileDurationDefault,
               playerMoveOneTileMultiplyOnPressAgain, waitAtCrossingDuration, carCurve)
+  void Validate() const {
+    Require(CrossingZPos >= kCubeDepthOnTurn && CrossingZPos <= 0, "CrossingZPos",
+            "a depth from the cube's, -0.88, to the cells', 0");
+  }
 };
 
 // The pauses of a level's build-up, in real time. Any number plays: a pause of no time or less is

@@ -76,6 +76,10 @@ bool NYCityLevelData::IsLastCentralParkLevel(int levelIndex) const {
 void NYCityLevelData::Validate() const {
   Require(!levels.empty(), "levels", "at least one level");
   Require(RowsMinMax.x != RowsMinMax.y, "RowsMinMax", "two different numbers");
+  for (const NYCGridDetails& level : levels) {
+    Require(std::abs(WallThicknessForNrOfRows(level.Rows)) < 0.5f, "WallThicknessMinMax",
+            "a wall less than half a cell thick on every level's rows");
+  }
 }
 
 }  // namespace vlmr::DarIrovUved

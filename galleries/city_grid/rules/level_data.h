@@ -57,9 +57,11 @@ struct NYCityLevelData : MiniGameLevelData {
   Color TextColorBlackBackground = palette::kCanvas;
   Color TextColorDefault = palette::kInk;
   std::vector<DistortionInterval> Distortions;
-  // Two points of the straight line that gives the thickness, in cells, for a number of rows.
-  Within<Vec2, "0..1"> WallThicknessMinMax;
-  Within<Vec2, "0..1000"> RowsMinMax{9, 29};  // As shipped: two different numbers.
+  // Two points of the straight line that gives the thickness, in cells, for a number of rows: any
+  // numbers, as long as every level's thickness is less than half a cell either way. A dead-end
+  // letter and the stopped block are drawn that far from their cell's centre, away from its wall.
+  Vec2 WallThicknessMinMax;
+  Vec2 RowsMinMax{9, 29};  // As shipped: two different numbers.
   VLMR_FIELDS(levels, WordsPerLevel, DefaultBackgroundColor, BlackBackgroundStartIndex,
               BlackBackgroundColor, CentralParkLevelLevelIndexStart, CentralParkLevelLevelIndexEnd,
               CentralParkBackgroundColor, TextColorBlackBackground, TextColorDefault, Distortions,

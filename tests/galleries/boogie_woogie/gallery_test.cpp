@@ -568,6 +568,67 @@ TEST_F(BoogieWoogieHeaviest, SquaresOfTheHeaviestColoursAreBuiltDrawnAndPlayed) 
   EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
 }
 
+// The crossings at the depth that the parameter gives.
+struct CrossingsAt : testing::WithParamInterface<const char*> {
+  static std::string Visual() {
+    std::string text = ReadDataText(BWVisualSettings::kFile).value_or("");
+    return text.replace(text.find('{'), 1, fmt::format(R"({{"CrossingZPos": {},)", GetParam()));
+  }
+  const DataFileStandIn visual{BWVisualSettings::kFile, Visual()};
+};
+class BoogieWoogieCrossingsAt : public CrossingsAt, public BoogieWoogieGallery {
+ protected:
+  // Whether the screen at the object's place changes when its pictures are not drawn.
+  bool Shows(SceneObject& object) {
+    const Vec2 point = game.ScreenPoint(object);
+    const auto at = [&] {
+      return game.Screenshot().At(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    const Pixel drawn = at();
+    const auto renderers = object.GetAllInChildren<SpriteRenderer>();
+    for (SpriteRenderer* renderer : renderers) renderer->SetEnabled(false);
+    const Pixel hidden = at();
+    for (SpriteRenderer* renderer : renderers) renderer->SetEnabled(true);
+    return drawn != hidden;
+  }
+};
+
+// At the cube's depth on a turn and at the cells', each crossing is seen on the board, and each
+// cube is seen over the crossings that it passes as the level is solved. In front of the cube or
+// behind the cells, the crossings keep their depth, with one report.
+TEST_P(BoogieWoogieCrossingsAt, TheCrossingsAreSeenUnderTheCube) {
+  const float depth = std::stof(GetParam());
+  const bool refused = depth < -0.88f || depth > 0;
+  Open(11);
+  EXPECT_EQ(game.Log().TakeErrors().size(), refused ? 1u : 0u);
+  EXPECT_EQ(BWVisualSettings::Instance().CrossingZPos, refused ? -0.3f : depth);
+  const auto crossings = game.Object("Crossings").Children();
+  ASSERT_FALSE(crossings.empty());
+  for (SceneObject* crossing : crossings) EXPECT_TRUE(Shows(*crossing));
+  int passed = 0;
+  for (const int entrance : std::vector(Model().TargetsEntrances)) {
+    player.TapEntrance(entrance);
+    game.RunUntil(
+        [&] {
+          SceneObject* head = TheWorld().FindByName("Head");
+          for (SceneObject* crossing : crossings) {
+            if (!head || Distance(Vec2(head->Position()), Vec2(crossing->Position())) > 0.01f)
+              continue;
+            EXPECT_TRUE(Shows(*head));
+            ++passed;
+          }
+          return !Board().IsCubeRunning();
+        },
+        60);
+  }
+  EXPECT_GT(passed, 0);
+  EXPECT_TRUE(Board().CheckIfPuzzleSolved());
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, BoogieWoogieCrossingsAt,
+                         testing::Values("-0.88", "0", "-0.8801", "0.0001"));
+
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
   Random random(3);
   for (const int level : {0, 5, 11, 14, 19, 26, 28, 31}) {

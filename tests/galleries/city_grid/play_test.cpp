@@ -365,6 +365,42 @@ TEST_F(CityOfTheFewestRows, ALevelOfThreeRowsIsPlayedBySwipes) {
   EXPECT_THAT(game.Log().TakeErrors(), testing::Each(HasSubstr("spawn positions")));
 }
 
+// Every level's walls as thick as the parameter, in cells.
+struct WallsOf : testing::WithParamInterface<const char*> {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile,
+      TableWith(R"("WallThicknessMinMax": \[[^\]]*\])",
+                fmt::format(R"("WallThicknessMinMax": [{0}, {0}])", GetParam()).c_str())};
+};
+class CityWalled : public WallsOf, public City {};
+
+// A letter at a dead end, and the block stopped there, are drawn the wall's thickness from their
+// cell's centre, away from its wall. Under half a cell either way each stays on its own cell and
+// the level is played by swipes; from half a cell the block is drawn on the cell before, so such a
+// table costs its thickness, with one report.
+TEST_P(CityWalled, TheBlockAndTheLettersAreDrawnOnTheirOwnCells) {
+  const float thickness = std::stof(GetParam());
+  const bool refused = std::abs(thickness) >= 0.5f;
+  EXPECT_EQ(game.Log().TakeErrors().size(), refused ? 1u : 0u);
+  EXPECT_EQ(LevelTable().WallThicknessForNrOfRows(17), refused ? 0 : thickness);
+  Open(6);
+  const auto cellOf = [&](Vec3 place) {
+    const Vec2 cells = (Vec2(place) - bot.Grid().GetWorldPos({})) / bot.Grid().CellSize();
+    return Vec2i(RoundToInt(cells.x), RoundToInt(cells.y));
+  };
+  for (int swipes = 0; bot.View().GetRemainingPickups() > 0; ++swipes) {
+    ASSERT_LT(swipes, 60);
+    bot.Slide(bot.WayTo(bot.LetterCells()));
+    ASSERT_EQ(cellOf(bot.Block().Object().Position()), bot.Block().CurrentCell()) << swipes;
+  }
+  bot.DriveToExit();
+  bot.WalkOn(6);
+  EXPECT_EQ(bot.Level(), 7);
+  EXPECT_THAT(game.Log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Thicknesses, CityWalled, testing::Values("-0.49", "0.49", "0.5", "0.6"));
+
 // Every car at the least speed that a float holds.
 struct TheStandingCars {
   const DataFileStandIn standIn{
