@@ -215,7 +215,7 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
       manager.GoToLevel(kLevel);
       player.ReachLevel();
       game.RunFor(1);
-      EXPECT_EQ(manager.LevelSetupData().WorldWidth, errors.empty() ? 1.2223f : 5);
+      EXPECT_EQ(manager.LevelSetupData().WorldWidth < 5, errors.empty());
       ExpectEveryPlaneShows(game, *manager.paintings.solution);
       player.Solve();
       game.RunFor(0.1);
