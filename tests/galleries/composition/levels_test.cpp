@@ -116,12 +116,13 @@ TEST_F(CompositionRules, MalformedRowsAreRefused) {
   const auto read = [](const char* row) { FromJson<CompRGBPuzzleSetupData>(Json::Parse(row)); };
   for (const char* row : {R"({"Cols": 5, "Rows": 5, "IsDiamond": true, "Moves": ["AroundRed"]})",
                           R"({"Cols": 5, "Rows": 5, "NrOfMoves": 30, "NrOfPreMoves": 30})",
-                          R"({"Cols": 5, "Rows": 5, "WorldWidth": 0.31, "WorldHeight": 5.5})",
+                          R"({"Cols": 3, "Rows": 5, "WorldWidth": 0.31, "WorldHeight": 5.5})",
                           R"({"Cols": 5, "Rows": 5, "LineOffsetCellSizeMultplier": -3.4e38})"}) {
     EXPECT_NO_THROW(read(row)) << row;
   }
   for (const char* row :
        {R"({"Cols": 6, "Rows": 6, "IsDiamond": true})",
+        R"({"Cols": 11, "Rows": 11, "WorldWidth": 0.5})",
         R"({"Cols": 5, "Rows": 7, "IsCounterComposition": true})",
         R"({"Cols": 5, "Rows": 5, "Moves": ["Green"]})", R"({"Rows": 5})",
         R"({"Cols": 12, "Rows": 5})", R"({"Cols": 5, "Rows": 5, "NrOfMoves": 31})",

@@ -64,8 +64,12 @@ TEST(CompositionPaintingSize, APaintingOfAnySizeInItsRangeHangsInViewAndPlaysByT
        kWide},
       {R"({"WorldWidth": 5.2, "WorldHeight": 5.5, )" + chosen + "}", kWide},
       {R"({"WorldWidth": 5.2, "WorldHeight": 5.5, )" + chosen + "}", kTall},
-      {R"({"WorldWidth": 0.31, "WorldHeight": 0.31, )" + chosen + "}", kWide},
-      {R"({"WorldWidth": 0.31, "WorldHeight": 0.31, )" + chosen + "}", kTall},
+      // The least for 11 points and the file's lines, which their cells leave a tenth of.
+      {R"({"WorldWidth": 1.2223, "WorldHeight": 1.2223, )" + chosen + "}", kWide},
+      {R"({"WorldWidth": 1.2223, "WorldHeight": 1.2223, )" + chosen + "}", kTall},
+      {R"({"Cols": 3, "Rows": 3, "WorldWidth": 0.31, "WorldHeight": 0.31,
+           "NrOfMoves": 1, "Moves": ["Down"]})",
+       kWide},
   };
   for (const auto& [row, window] : cases) {
     SCOPED_TRACE(fmt::format("{} in {}x{}", row, window.x, window.y));
@@ -173,6 +177,45 @@ TEST(CompositionPaintingSize, TheThickestLinesOnTheFinestPaintingHideNoPlane) {
       manager.GoToLevel(level);
       player.ReachLevel();
       game.RunFor(1);
+      ExpectEveryPlaneShows(game, *manager.paintings.solution);
+      player.Solve();
+      game.RunFor(0.1);
+      EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+    }
+  }
+}
+
+// A row whose cells are narrower than the file's lines, with a tenth of a cell to show, is refused
+// with one report at its place, and its size keeps its default; a row at that bound is built
+// as written, shows every plane and is played by touch.
+TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
+  const auto finest = [](std::string_view size) {
+    return fmt::format(
+        R"({{"Cols": 11, "Rows": 11, {}, "NrOfMoves": 8, "Moves": ["Right", "Down", "Red", "Blue"]}})",
+        size);
+  };
+  // The file's lines are 0.11 thick: a cell of 11 points shows from 0.11 / 0.9 of 10 cells.
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {finest(R"("WorldWidth": 0.5)"),
+       {"levels/composition.json: Levels[2].WorldWidth: expected at least 1.2222222 for 11 points, "
+        "so that a cell shows beside lines of 0.11 (LineThicknessWorldSpace in "
+        "settings/composition_lines.json), found 0.5; kept its default"}},
+      {finest(R"("WorldWidth": 1.2223, "WorldHeight": 1.2223)"), {}},
+  };
+  for (const Vec2i& window : {kWide, kTall}) {
+    for (const auto& [row, errors] : cases) {
+      SCOPED_TRACE(fmt::format("{} in {}x{}", row, window.x, window.y));
+      const DataFileStandIn rows = DataChange{"levels/composition.json", kRow, row}.StandIn();
+      MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
+      game.Use(PointerDevice::Touch);
+      game.Enter(GalleryType::TheStyle);
+      EXPECT_EQ(game.Log().TakeErrors(), errors);
+      CompositionPlayer player(game);
+      ZandrelManager& manager = CompositionPlayer::Manager();
+      manager.GoToLevel(kLevel);
+      player.ReachLevel();
+      game.RunFor(1);
+      EXPECT_EQ(manager.LevelSetupData().WorldWidth < 5, errors.empty());
       ExpectEveryPlaneShows(game, *manager.paintings.solution);
       player.Solve();
       game.RunFor(0.1);
