@@ -23,6 +23,9 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
   // that passes over it, and further back it is drawn under the cells.
   float CrossingZPos = -0.3f;
   Within<float, "-5..5"> StoryTextZPos = -0.05f;
+  // The arrows are drawn over the frame, and the hints over the board, at any depth, but a painting
+  // stands from 4.8 before to 985 behind it, and further than 5 from it they may lie beyond the
+  // camera's near or far plane: not seen, and an arrow not pressed.
   Within<float, "-5..5"> EntranceBtnZPos = -0.5f;
   Within<float, "-5..5"> HintZPos = -2;
   // World units: the band around the painting in which the entrances stand. An arrow lies within

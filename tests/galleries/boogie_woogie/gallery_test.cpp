@@ -568,15 +568,13 @@ TEST_F(BoogieWoogieHeaviest, SquaresOfTheHeaviestColoursAreBuiltDrawnAndPlayed) 
   EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
 }
 
-// The crossings at the depth that the parameter gives.
-struct CrossingsAt : testing::WithParamInterface<const char*> {
-  static std::string Visual() {
-    std::string text = ReadDataText(BWVisualSettings::kFile).value_or("");
-    return text.replace(text.find('{'), 1, fmt::format(R"({{"CrossingZPos": {},)", GetParam()));
-  }
-  const DataFileStandIn visual{BWVisualSettings::kFile, Visual()};
-};
-class BoogieWoogieCrossingsAt : public CrossingsAt, public BoogieWoogieGallery {
+// The visual settings with the fields given first.
+std::string VisualWith(const std::string& fields) {
+  std::string text = ReadDataText(BWVisualSettings::kFile).value_or("");
+  return text.replace(text.find('{'), 1, "{" + fields + ",");
+}
+
+class BoogieWoogieSeen : public BoogieWoogieGallery {
  protected:
   // Whether the screen at the object's place changes when its pictures are not drawn.
   bool Shows(SceneObject& object) {
@@ -585,13 +583,20 @@ class BoogieWoogieCrossingsAt : public CrossingsAt, public BoogieWoogieGallery {
       return game.Screenshot().At(static_cast<int>(point.x), static_cast<int>(point.y));
     };
     const Pixel drawn = at();
-    const auto renderers = object.GetAllInChildren<SpriteRenderer>();
-    for (SpriteRenderer* renderer : renderers) renderer->SetEnabled(false);
+    const auto renderers = object.GetAllInChildren<Renderer>();
+    for (Renderer* renderer : renderers) renderer->SetEnabled(false);
     const Pixel hidden = at();
-    for (SpriteRenderer* renderer : renderers) renderer->SetEnabled(true);
+    for (Renderer* renderer : renderers) renderer->SetEnabled(true);
     return drawn != hidden;
   }
 };
+
+// The crossings at the depth that the parameter gives.
+struct CrossingsAt : testing::WithParamInterface<const char*> {
+  const DataFileStandIn visual{BWVisualSettings::kFile,
+                               VisualWith(fmt::format(R"("CrossingZPos": {})", GetParam()))};
+};
+class BoogieWoogieCrossingsAt : public CrossingsAt, public BoogieWoogieSeen {};
 
 // At the cube's depth on a turn and at the cells', each crossing is seen on the board, and each
 // cube is seen over the crossings that it passes as the level is solved. In front of the cube or
@@ -628,6 +633,51 @@ TEST_P(BoogieWoogieCrossingsAt, TheCrossingsAreSeenUnderTheCube) {
 
 INSTANTIATE_TEST_SUITE_P(Depths, BoogieWoogieCrossingsAt,
                          testing::Values("-0.88", "0", "-0.8801", "0.0001"));
+
+// The entrances and the hints at a depth, on a painting at a depth.
+struct MarkersAt : testing::WithParamInterface<std::pair<float, const char*>> {
+  const DataFileStandIn visual{
+      BWVisualSettings::kFile,
+      VisualWith(fmt::format(R"("EntranceBtnZPos": {0}, "HintZPos": {0})", GetParam().second))};
+};
+class BoogieWoogieMarkersAt : public MarkersAt, public BoogieWoogieSeen {};
+
+// The arrows and the hints are drawn over the painting at any depth, as they come later in the
+// drawing order, so only the camera's near and far planes bound them, together with the painting's
+// own depth. On a painting at the nearest or farthest depth a level takes, each arrow is seen and
+// pressed as the level is solved, and a hint is seen, up to 5 before or behind it. Beyond that,
+// the markers keep their depths, with a report for each.
+TEST_P(BoogieWoogieMarkersAt, TheArrowsAndHintsAreSeenAndPressed) {
+  const auto [paintingDepth, text] = GetParam();
+  const float depth = std::stof(text);
+  const bool refused = std::abs(depth) > 5;
+  BwDetails level = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(0);
+  level.Position = {0, 0, paintingDepth};
+  Open(level);
+  EXPECT_EQ(game.Log().TakeErrors().size(), refused ? 2u : 0u);
+  const auto& settings = BWVisualSettings::Instance();
+  EXPECT_EQ(settings.EntranceBtnZPos, refused ? -0.5f : depth);
+  EXPECT_EQ(settings.HintZPos, refused ? -2 : depth);
+  for (const int entrance : Model().TargetsEntrances) {
+    EXPECT_TRUE(Shows(game.Object("Entrance" + std::to_string(entrance))));
+  }
+  Manager().ShowNextHint();
+  game.RunFor(1);
+  const auto hints = Board().Object().GetAllInChildren<CompRGBHintView>();
+  ASSERT_EQ(hints.size(), 1u);
+  EXPECT_TRUE(Shows(hints.front()->Object()));
+  for (const int entrance : std::vector(Model().TargetsEntrances)) {
+    player.TapEntrance(entrance);
+    game.RunUntil([&] { return !Board().IsCubeRunning(); }, 60);
+  }
+  EXPECT_TRUE(Board().CheckIfPuzzleSolved());
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, BoogieWoogieMarkersAt,
+                         testing::Values(std::pair(-4.8f, "-5"), std::pair(985.0f, "5"),
+                                         std::pair(-4.8f, "-5.01"), std::pair(985.0f, "5.01"),
+                                         std::pair(0.0f, "-1e30"), std::pair(0.0f, "1e30")));
 
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
   Random random(3);
