@@ -108,7 +108,7 @@ VLMR_FRAME_BENCHMARK(RedTreeGrowthAtTheMost)->Arg(0)->Arg(1)->Iterations(1);
 
 // The development build's tree panel: its Trunk button builds and draws the trunk again with a
 // curved foot, which starts this far above the canvas's foot, at a point for every 0.1 of its
-// length. The value is set in the record as read, past the check of its file; beyond 4,000 either
+// length. The value is set in the record as read, past the check of its file; beyond 3,000 either
 // way, the frame is over its budget. Also the points of the trunk.
 void RedTreeDebugFoot(benchmark::State& state) {
   const auto offset = static_cast<float>(state.range(0));
@@ -132,7 +132,7 @@ void RedTreeDebugFoot(benchmark::State& state) {
   meter.Report(state);
   state.counters["points"] = static_cast<double>(creator.Trunk().branchPieces.size());
 }
-VLMR_FRAME_BENCHMARK(RedTreeDebugFoot)->Arg(-20)->Arg(-4000)->Arg(4000)->Arg(-20000)->Iterations(1);
+VLMR_FRAME_BENCHMARK(RedTreeDebugFoot)->Arg(-20)->Arg(-3000)->Arg(3000)->Arg(-20000)->Iterations(1);
 
 // The photograph, its flight and its file.
 void RedTreeKeep(benchmark::State& state) {

@@ -79,10 +79,10 @@ struct TreeSettings {
 
   // The debug panel's trunk, whose foot is a curve: its rise, its turn into the stroke, and how far
   // above the canvas's foot it starts. The foot has a point for every 0.1 of its length, so beyond
-  // 4,000 of the last the frame that builds and draws it is over its budget.
+  // 3,000 of the last the frame that builds and draws it is over its budget.
   float PaintingTreeTrunkHeight = 3;
   float TrunkBezierStartTangentMultiplier = 1;
-  Within<float, "-4000..4000"> TrunkEndpointYOffset = -0.3f;
+  Within<float, "-3000..3000"> TrunkEndpointYOffset = -0.3f;
 
   VLMR_FIELDS(StartTrunkMinMaxAngle, TrunkGroundAndLineThicknessMinMax, TrunkThicknessCurve,
               MinMaxSubBranchTrunkIndex, PerSubTrunkZOffset, MinNrOfLeaves, MaxNrOfLeaves,

@@ -793,7 +793,7 @@ TEST_F(RedTreeDevelopment, ThePanelGrowsATreeStepByStepAndKeysStartAgain) {
 }
 
 // The Trunk button at the bound of the foot's start, with its rise and its turn as large as a
-// number goes: the foot has its 40,000 points, and every one of them and every mesh drawn is a
+// number goes: the foot has its 30,000 points, and every one of them and every mesh drawn is a
 // number.
 class RedTreeDevelopmentFarFoot : public RedTreeTest {
  protected:
@@ -814,8 +814,8 @@ TEST_F(RedTreeDevelopmentFarFoot, TheTrunkButtonDrawsAFootOfFiniteNumbers) {
   game.Tap("TreeDebugPanel/Trunk");
   game.RunFor(3);
   const auto& pieces = Manager().easel->treeCreator->Trunk().branchPieces;
-  EXPECT_GT(pieces.size(), 40000u);
-  EXPECT_LT(pieces.size(), 40200u);
+  EXPECT_GT(pieces.size(), 30000u);
+  EXPECT_LT(pieces.size(), 30200u);
   for (const BranchPiece& piece : pieces) {
     ASSERT_TRUE(std::isfinite(piece.pos.x) && std::isfinite(piece.pos.y));
   }

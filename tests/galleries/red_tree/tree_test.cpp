@@ -317,12 +317,12 @@ TEST(Trunk, GetsAFootDownToTheGroundUnlessItStartsThere) {
 
 // The development build's curved foot, from the canvas's foot, 18 by 13.5, to a stroke along its
 // top: a point for every 0.1 between them, each a number, whatever its rise and its turn. Its start
-// is bounded at 4,000 either way, where it has 40,000 points; beyond, its frame is over budget.
+// is bounded at 3,000 either way, where it has 30,000 points; beyond, its frame is over budget.
 TEST(Trunk, TheCurvedFootHasAPointForEveryTenthAndEachIsANumber) {
   const TreeSettings read = FromJson<TreeSettings>(Json::Parse(
-      R"({"TrunkEndpointYOffset": -4000, "PaintingTreeTrunkHeight": 1e30,
+      R"({"TrunkEndpointYOffset": -3000, "PaintingTreeTrunkHeight": 1e30,
           "TrunkBezierStartTangentMultiplier": -1e30})"));
-  EXPECT_EQ(read.TrunkEndpointYOffset, -4000);
+  EXPECT_EQ(read.TrunkEndpointYOffset, -3000);
   EXPECT_EQ(read.PaintingTreeTrunkHeight, 1e30f);
   EXPECT_EQ(read.TrunkBezierStartTangentMultiplier, -1e30f);
 
@@ -340,7 +340,7 @@ TEST(Trunk, TheCurvedFootHasAPointForEveryTenthAndEachIsANumber) {
         GenerateBezierFoot(points, {-9, -6.75f}, {9, -6.75f}, settings, random);
         const float length = Distance(points.front(), Vec2(0, 6.75f));
         EXPECT_EQ(points.size(), static_cast<std::size_t>(std::ceil(length / 0.1f)) + 2);
-        EXPECT_LE(points.size(), 40200u);
+        EXPECT_LE(points.size(), 30200u);
         EXPECT_TRUE(std::ranges::all_of(points, [](Vec2 p) {
           return std::isfinite(p.x) && std::isfinite(p.y);
         })) << height;
