@@ -106,6 +106,34 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(RedTreeGrowthAtTheMost)->Arg(0)->Arg(1)->Iterations(1);
 
+// The development build's tree panel: its Trunk button builds and draws the trunk again with a
+// curved foot, which starts this far above the canvas's foot, at a point for every 0.1 of its
+// length. The value is set in the record as read, past the check of its file; beyond 3,000 either
+// way, the frame is over its budget. Also the points of the trunk.
+void RedTreeDebugFoot(benchmark::State& state) {
+  const auto offset = static_cast<float>(state.range(0));
+  MuseumDriver game({.development = true, .beforeStart = [offset] {
+                       RedTreeSettings& settings = RedTreeSettings::Instance();
+                       settings.DebugTreeCreation = true;
+                       settings.EnableJudgingPhase = false;
+                       const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile))
+                           .TrunkEndpointYOffset = offset;
+                     }});
+  EnterLastAuction(game);
+  Player(game).Draw();
+  Service<Graphics>().SetRasterising(true);
+  game.RunFrames();
+  const TreeCreator& creator = *Player::Manager().easel->treeCreator;
+  FrameMeter meter;
+  for ([[maybe_unused]] auto iteration : state) {
+    game.Tap("TreeDebugPanel/Trunk");
+    game.RunFor(3);
+  }
+  meter.Report(state);
+  state.counters["points"] = static_cast<double>(creator.Trunk().branchPieces.size());
+}
+VLMR_FRAME_BENCHMARK(RedTreeDebugFoot)->Arg(-20)->Arg(-3000)->Arg(3000)->Arg(-20000)->Iterations(1);
+
 // The photograph, its flight and its file.
 void RedTreeKeep(benchmark::State& state) {
   MuseumDriver game;

@@ -77,10 +77,12 @@ struct TreeSettings {
   Within<float, "-0.7..1.1"> Gnarl = 0;
   Curve ColorFalloffCurve = Curve::Constant(1);  // Brightness, from the front tree to the back one.
 
-  // The debug panel's trunk, whose foot is a curve.
-  Within<float, "-20..20"> PaintingTreeTrunkHeight = 3;
-  Within<float, "-20..20"> TrunkBezierStartTangentMultiplier = 1;
-  Within<float, "-20..20"> TrunkEndpointYOffset = -0.3f;
+  // The debug panel's trunk, whose foot is a curve: its rise, its turn into the stroke, and how far
+  // above the canvas's foot it starts. The foot has a point for every 0.1 of its length, so beyond
+  // 3,000 of the last the frame that builds and draws it is over its budget.
+  float PaintingTreeTrunkHeight = 3;
+  float TrunkBezierStartTangentMultiplier = 1;
+  Within<float, "-3000..3000"> TrunkEndpointYOffset = -0.3f;
 
   VLMR_FIELDS(StartTrunkMinMaxAngle, TrunkGroundAndLineThicknessMinMax, TrunkThicknessCurve,
               MinMaxSubBranchTrunkIndex, PerSubTrunkZOffset, MinNrOfLeaves, MaxNrOfLeaves,

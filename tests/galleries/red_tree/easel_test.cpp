@@ -766,6 +766,7 @@ class RedTreeDevelopment : public RedTreeTest {
  protected:
   RedTreeDevelopment() : RedTreeTest({.development = true, .beforeStart = SwitchAidsOn}) {}
 
+ public:
   static void SwitchAidsOn() {
     RedTreeSettings& settings = RedTreeSettings::Instance();
     settings.DebugTreeCreation = settings.DebugDrawSpaceColonization = true;
@@ -789,6 +790,41 @@ TEST_F(RedTreeDevelopment, ThePanelGrowsATreeStepByStepAndKeysStartAgain) {
   game.RunFrames(2);
   EXPECT_TRUE(Branches().empty());
   EXPECT_GT(Manager().GameSeed(), 59);
+}
+
+// The Trunk button at the bound of the foot's start, with its rise and its turn as large as a
+// number goes: the foot has its 30,000 points, and every one of them and every mesh drawn is a
+// number.
+class RedTreeDevelopmentFarFoot : public RedTreeTest {
+ protected:
+  RedTreeDevelopmentFarFoot()
+      : RedTreeTest({.development = true, .beforeStart = [] {
+                       RedTreeDevelopment::SwitchAidsOn();
+                       auto& growth = const_cast<TreeSettings&>(
+                           ReadOnceARun<TreeSettings>(TreeSettings::kFile));
+                       growth.TrunkEndpointYOffset = decltype(growth.TrunkEndpointYOffset)::kLeast;
+                       growth.PaintingTreeTrunkHeight = std::numeric_limits<float>::max();
+                       growth.TrunkBezierStartTangentMultiplier =
+                           -std::numeric_limits<float>::max();
+                     }}) {}
+};
+
+TEST_F(RedTreeDevelopmentFarFoot, TheTrunkButtonDrawsAFootOfFiniteNumbers) {
+  player.Draw();
+  game.Tap("TreeDebugPanel/Trunk");
+  game.RunFor(3);
+  const auto& pieces = Manager().easel->treeCreator->Trunk().branchPieces;
+  EXPECT_GT(pieces.size(), 30000u);
+  EXPECT_LT(pieces.size(), 30200u);
+  for (const BranchPiece& piece : pieces) {
+    ASSERT_TRUE(std::isfinite(piece.pos.x) && std::isfinite(piece.pos.y));
+  }
+  ASSERT_EQ(Branches().size(), 1u);
+  const Bounds drawn = Branches()[0]->LocalBounds();
+  for (const float corner :
+       {drawn.min.x, drawn.min.y, drawn.min.z, drawn.max.x, drawn.max.y, drawn.max.z}) {
+    EXPECT_TRUE(std::isfinite(corner)) << corner;
+  }
 }
 
 }  // namespace

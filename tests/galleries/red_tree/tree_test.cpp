@@ -315,6 +315,42 @@ TEST(Trunk, GetsAFootDownToTheGroundUnlessItStartsThere) {
   EXPECT_EQ(random, before);
 }
 
+// The development build's curved foot, from the canvas's foot, 18 by 13.5, to a stroke along its
+// top: a point for every 0.1 between them, each a number, whatever its rise and its turn. Its start
+// is bounded at 3,000 either way, where it has 30,000 points; beyond, its frame is over budget.
+TEST(Trunk, TheCurvedFootHasAPointForEveryTenthAndEachIsANumber) {
+  const TreeSettings read = FromJson<TreeSettings>(Json::Parse(
+      R"({"TrunkEndpointYOffset": -3000, "PaintingTreeTrunkHeight": 1e30,
+          "TrunkBezierStartTangentMultiplier": -1e30})"));
+  EXPECT_EQ(read.TrunkEndpointYOffset, -3000);
+  EXPECT_EQ(read.PaintingTreeTrunkHeight, 1e30f);
+  EXPECT_EQ(read.TrunkBezierStartTangentMultiplier, -1e30f);
+
+  constexpr float kMost = std::numeric_limits<float>::max();
+  using Offset = decltype(TreeSettings::TrunkEndpointYOffset);
+  for (const float offset : {-0.3f, Offset::kLeast, Offset::kMost}) {
+    for (const float other : {0.0f, 3.0f, -20.0f, 1e6f, -1e18f, 1e30f, kMost, -kMost}) {
+      SCOPED_TRACE(fmt::format("{} {}", offset, other));
+      for (const bool height : {true, false}) {
+        TreeSettings settings{.TrunkEndpointYOffset = offset};
+        (height ? settings.PaintingTreeTrunkHeight : settings.TrunkBezierStartTangentMultiplier) =
+            other;
+        Random random;
+        std::vector<Vec2> points{{0, 6.75f}, {0.1f, 6.8f}};
+        GenerateBezierFoot(points, {-9, -6.75f}, {9, -6.75f}, settings, random);
+        const float length = Distance(points.front(), Vec2(0, 6.75f));
+        EXPECT_EQ(points.size(), static_cast<std::size_t>(std::ceil(length / 0.1f)) + 2);
+        EXPECT_LE(points.size(), 30200u);
+        EXPECT_TRUE(std::ranges::all_of(points, [](Vec2 p) {
+          return std::isfinite(p.x) && std::isfinite(p.y);
+        })) << height;
+        const Skeleton trunk = BuildTrunk(points, settings);
+        EXPECT_EQ(trunk.branchPieces.size(), points.size());
+      }
+    }
+  }
+}
+
 // From the top of the canvas, 18 by 13.5, down to the ground 0.1 below it: where the middle of its
 // angles is at either bound the foot reaches the ground on the canvas on average, however far apart
 // the angles are; a tenth of a degree beyond, with one angle, and a degree beyond with any, past
