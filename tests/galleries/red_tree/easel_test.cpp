@@ -333,8 +333,8 @@ std::vector<Grown> GrowEachCrown(Number TreeSettings::*field, typename Number::V
   return crowns;
 }
 
-// The widest tips and the strongest bends that the ranges take keep the wood of every crown of the
-// table between the sides of the canvas; a little beyond, the wood passes a side.
+// The widest tips and crowns and the strongest bends that the ranges take keep the wood of every
+// crown of the table between the sides of the canvas; a little beyond, the wood passes a side.
 TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrongestBends) {
   const auto farthest = [](const std::vector<Grown>& crowns) {
     float reach = 0;
@@ -345,6 +345,11 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
   using Thickness = decltype(TreeSettings::MinimumBranchThickness);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, Thickness::kMost)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, 1.9f)), side);
+  using Widening = decltype(TreeSettings::EllipsRadiusOffset);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kMost)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, 1.5f)), side);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, -16.4f)), side);
   using Gnarl = decltype(TreeSettings::Gnarl);
   for (const float bound : {Gnarl::kLeast, Gnarl::kMost}) {
     SCOPED_TRACE(bound);
