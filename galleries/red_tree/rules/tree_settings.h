@@ -57,9 +57,11 @@ struct TreeSettings {
   Within<int, "-2147483648..7"> MinAmountOfBranchPieces = 7;
   // At a tip. Wider, the tips of the table's widest crowns reach past the sides of the canvas.
   Within<float, "0..1.8"> MinimumBranchThickness = 0.1f;
-  // Of the trunk's width, for an offspring's first branch.
-  Within<float, "0..2"> SubTrunkAreaMultiplier = 0.5f;
-  Within<float, "0..2"> SubTrunkAreaMultiplier2 = 1;  // Of the joint's width, for a side branch.
+  // Of the trunk's width, for an offspring's first branch, and of the joint's width, for a side
+  // branch, which multiplies along the limbs. Beyond these the wood of the table's crowns passes
+  // the sides of the canvas; below 0 a branch is as wide as above.
+  Within<float, "-11..11"> SubTrunkAreaMultiplier = 0.5f;
+  Within<float, "-2.2..2.2"> SubTrunkAreaMultiplier2 = 1;
   Curve BranchThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});
 
   // The reveal: so many segments every so many seconds. Any number: at 0 or below the wood is

@@ -350,6 +350,20 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, 1.5f)), side);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, -16.4f)), side);
+  using Width = decltype(TreeSettings::SubTrunkAreaMultiplier);
+  using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier2);
+  for (const float bound : {Width::kLeast, Width::kMost}) {
+    SCOPED_TRACE(bound);
+    EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, bound)), side);
+    EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, bound * 12 / 11)),
+              side);
+  }
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kMost)),
+            side);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kLeast)),
+            side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, 2.24f)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, -2.3f)), side);
   using Gnarl = decltype(TreeSettings::Gnarl);
   for (const float bound : {Gnarl::kLeast, Gnarl::kMost}) {
     SCOPED_TRACE(bound);
