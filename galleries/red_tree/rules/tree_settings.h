@@ -27,7 +27,10 @@ struct TreeSettings {
   // The stretch of the trunk on which they stand, as shares of its length.
   // Beyond the trunk's ends they stand on its end.
   Vec2 MinMaxSubBranchTrunkIndex{0.5f, 1};
-  Within<float, "0..10"> PerSubTrunkZOffset = 1;  // Each stands this much behind the one before.
+  // Each stands this much behind the one before. Below 0 the crown comes before its trunk; beyond
+  // 65, with the most offspring and the deepest steps of their branches, its back passes the far
+  // plane.
+  Within<float, "0..65"> PerSubTrunkZOffset = 1;
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
   // stop. With the most of both, ten offspring of the fullest crown keep 80,000 pieces (8 MB) as
   // the file reaches its leaves, and 2.1 million (200 MB) at the least MinLeafDistance, which

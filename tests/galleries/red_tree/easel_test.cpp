@@ -322,11 +322,12 @@ std::vector<Grown> GrowEachCrown(Number TreeSettings::*field, typename Number::V
   std::vector<Grown> crowns;
   for (TreeAuctionDetails auction : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
     auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
-    settings.*field = value;
     if (offspring > 0) {
       settings.PerSubTrunkZOffset = decltype(settings.PerSubTrunkZOffset)::kMost;
+      settings.PerBranchZOffset = decltype(settings.PerBranchZOffset)::kMost;
       auction.NrOfTrunkOffsprings = offspring;
     }
+    settings.*field = value;
     crowns.push_back(Grow(settings, auction, {{0, -5}, {1, -2}, {-1, 1}}));
     EXPECT_THAT(crowns.back().errors, testing::IsEmpty());
   }
@@ -374,9 +375,9 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
 }
 
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
-// before as the range takes, the branches of every crown, a step behind the one before on their
-// joint, stay within their view at the bound; beyond it the back of the crowns passes its far plane
-// and is not drawn.
+// before as the range takes, the branches of every crown, each as far behind the one before on
+// their joint as its range takes, stay within their view at the bounds; beyond either the back of
+// the crowns passes its far plane and is not drawn.
 TEST(TreeCreator, TheDeepestBranchesStayBeforeTheFarPlaneAtTheBoundOfTheirSteps) {
   constexpr float kCameraDistance = 10;
   const float seen = Lens{}.farClip - kCameraDistance;
@@ -392,6 +393,11 @@ TEST(TreeCreator, TheDeepestBranchesStayBeforeTheFarPlaneAtTheBoundOfTheirSteps)
   EXPECT_LT(deepest(GrowEachCrown(&TreeSettings::PerBranchZOffset, Step::kMost, kMostOffspring)),
             seen);
   EXPECT_GT(deepest(GrowEachCrown(&TreeSettings::PerBranchZOffset, 120.0f, kMostOffspring)), seen);
+  using Behind = decltype(TreeSettings::PerSubTrunkZOffset);
+  EXPECT_LT(
+      deepest(GrowEachCrown(&TreeSettings::PerSubTrunkZOffset, Behind::kMost, kMostOffspring)),
+      seen);
+  EXPECT_GT(deepest(GrowEachCrown(&TreeSettings::PerSubTrunkZOffset, 70.0f, kMostOffspring)), seen);
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
