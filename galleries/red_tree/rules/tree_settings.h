@@ -71,11 +71,13 @@ struct TreeSettings {
   // revealed at once, and a step longer than its longest reveal allows is shortened to fit.
   float DeltaGrowTrunk = 1;
   float DeltaGrowBranches = 1;
-  Within<int, "1..1000"> GrowTrunkSegmentStep = 3;
-  Within<int, "1..1000"> GrowOffspringSegmentStep = 1;
-  // Seconds. What would take longer, such as a scribble, is revealed faster.
-  Within<float, "0..600"> LongestTrunkReveal = 60;
-  Within<float, "0..600"> LongestCrownReveal = 60;
+  // At 0 the reveal would divide by zero, and below it would take segments away.
+  Within<int, "1..2147483647"> GrowTrunkSegmentStep = 3;
+  Within<int, "1..2147483647"> GrowOffspringSegmentStep = 1;
+  // Seconds. What would take longer, such as a scribble, is revealed faster. Any number: at 0 or
+  // below the wood is revealed at once.
+  float LongestTrunkReveal = 60;
+  float LongestCrownReveal = 60;
   // Each branch stands behind the one before on its joint, and the steps add up along the limbs.
   // Below 0 a crown would come before its trunk; far beyond 50 its back passes the far plane.
   Within<float, "0..50"> PerBranchZOffset = 0.05f;

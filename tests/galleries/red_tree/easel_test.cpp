@@ -249,8 +249,8 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddExtremes(rows, "DeltaGrowBranches", &S::DeltaGrowBranches);
   AddBounds(rows, "GrowTrunkSegmentStep", &S::GrowTrunkSegmentStep);
   AddBounds(rows, "GrowOffspringSegmentStep", &S::GrowOffspringSegmentStep);
-  AddBounds(rows, "LongestTrunkReveal", &S::LongestTrunkReveal);
-  AddBounds(rows, "LongestCrownReveal", &S::LongestCrownReveal);
+  AddExtremes(rows, "LongestTrunkReveal", &S::LongestTrunkReveal);
+  AddExtremes(rows, "LongestCrownReveal", &S::LongestCrownReveal);
   AddBounds(rows, "PerBranchZOffset", &S::PerBranchZOffset);
   AddBounds(rows, "Gnarl", &S::Gnarl);
   const TreeAuctionDetails last =
