@@ -20,7 +20,9 @@ struct TreeSettings {
   // from the middle to its side; at 56.5 or 123.5, past it.
   Within<Vec2, "1..179"> StartTrunkMinMaxAngle{80, 100};
   static constexpr float kLeastMiddleAngle = 56.6f, kMostMiddleAngle = 123.4f;
-  Within<Vec2, "0..5"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
+  // Its width at the top and at the ground: wider than 18, a trunk in the middle of the canvas
+  // passes its sides.
+  Within<Vec2, "0..18"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
   Curve TrunkThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});  // 0 is thickest.
 
   // The offspring: whole trees that stand on the trunk and make up the crown.

@@ -346,6 +346,13 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
   using Thickness = decltype(TreeSettings::MinimumBranchThickness);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, Thickness::kMost)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, 1.9f)), side);
+  using Trunk = decltype(TreeSettings::TrunkGroundAndLineThicknessMinMax);
+  EXPECT_LE(farthest(GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax,
+                                   Vec2(0.08f, Trunk::kMost))),
+            side);
+  EXPECT_GT(
+      farthest(GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax, Vec2(0.08f, 18.5f))),
+      side);
   using Widening = decltype(TreeSettings::EllipsRadiusOffset);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kMost)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, 1.5f)), side);
