@@ -20,21 +20,28 @@ struct TreeSettings {
   // from the middle to its side; at 56.5 or 123.5, past it.
   Within<Vec2, "1..179"> StartTrunkMinMaxAngle{80, 100};
   static constexpr float kLeastMiddleAngle = 56.6f, kMostMiddleAngle = 123.4f;
-  Within<Vec2, "0..5"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
+  // Its width at the top and at the ground: wider than 18, a trunk in the middle of the canvas
+  // passes its sides.
+  Within<Vec2, "0..18"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
   Curve TrunkThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});  // 0 is thickest.
 
   // The offspring: whole trees that stand on the trunk and make up the crown.
   // The stretch of the trunk on which they stand, as shares of its length.
   // Beyond the trunk's ends they stand on its end.
   Vec2 MinMaxSubBranchTrunkIndex{0.5f, 1};
-  Within<float, "0..10"> PerSubTrunkZOffset = 1;  // Each stands this much behind the one before.
+  // Each stands this much behind the one before. Below 0 the crown comes before its trunk; beyond
+  // 65, with the most offspring and the deepest steps of their branches, its back passes the far
+  // plane.
+  Within<float, "0..65"> PerSubTrunkZOffset = 1;
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
   // stop. With the most of both, ten offspring of the fullest crown keep 80,000 pieces (8 MB) as
   // the file reaches its leaves, and 2.1 million (200 MB) at the least MinLeafDistance, which
   // branches step past: docs/adding_content.md.
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
-  Within<float, "0..10"> EllipsRadiusOffset = 1;
+  // Widens the crown's ellipse by up to so much; below 0 it narrows it and then turns it over.
+  // Beyond -16.2 or 1.45 the wood of the table's widest crowns passes the sides of the canvas.
+  Within<float, "-16.2..1.45"> EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
   Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
   Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};           // Degrees: the climb goes up.
@@ -55,20 +62,24 @@ struct TreeSettings {
   Within<int, "-2147483648..7"> MinAmountOfBranchPieces = 7;
   // At a tip. Wider, the tips of the table's widest crowns reach past the sides of the canvas.
   Within<float, "0..1.8"> MinimumBranchThickness = 0.1f;
-  // Of the trunk's width, for an offspring's first branch.
-  Within<float, "0..2"> SubTrunkAreaMultiplier = 0.5f;
-  Within<float, "0..2"> SubTrunkAreaMultiplier2 = 1;  // Of the joint's width, for a side branch.
+  // Of the trunk's width, for an offspring's first branch, and of the joint's width, for a side
+  // branch, which multiplies along the limbs. Beyond these the wood of the table's crowns passes
+  // the sides of the canvas; below 0 a branch is as wide as above.
+  Within<float, "-11..11"> SubTrunkAreaMultiplier = 0.5f;
+  Within<float, "-2.2..2.2"> SubTrunkAreaMultiplier2 = 1;
   Curve BranchThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});
 
   // The reveal: so many segments every so many seconds. Any number: at 0 or below the wood is
   // revealed at once, and a step longer than its longest reveal allows is shortened to fit.
   float DeltaGrowTrunk = 1;
   float DeltaGrowBranches = 1;
-  Within<int, "1..1000"> GrowTrunkSegmentStep = 3;
-  Within<int, "1..1000"> GrowOffspringSegmentStep = 1;
-  // Seconds. What would take longer, such as a scribble, is revealed faster.
-  Within<float, "0..600"> LongestTrunkReveal = 60;
-  Within<float, "0..600"> LongestCrownReveal = 60;
+  // At 0 the reveal would divide by zero, and below it would take segments away.
+  Within<int, "1..2147483647"> GrowTrunkSegmentStep = 3;
+  Within<int, "1..2147483647"> GrowOffspringSegmentStep = 1;
+  // Seconds. What would take longer, such as a scribble, is revealed faster. Any number: at 0 or
+  // below the wood is revealed at once.
+  float LongestTrunkReveal = 60;
+  float LongestCrownReveal = 60;
   // Each branch stands behind the one before on its joint, and the steps add up along the limbs.
   // Below 0 a crown would come before its trunk; far beyond 50 its back passes the far plane.
   Within<float, "0..50"> PerBranchZOffset = 0.05f;

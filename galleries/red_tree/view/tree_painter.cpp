@@ -77,7 +77,7 @@ Task<> TreePainter::DrawBranchMeshAnimated(Manner manner, const Branch* branch, 
       co_await WaitSeconds(static_cast<float>(due - Time().Now()));
     }
 
-    revealed = std::min(strip.Segments(), revealed + manner.segmentStep);
+    revealed += std::min(manner.segmentStep, strip.Segments() - revealed);  // Never past the end.
     for (const int passed = whole ? revealed + 1 : revealed - 1; nextJoint < passed; ++nextJoint) {
       DrawBranchMeshesFromRoot(manner, branch->branchPieces[nextJoint], z);
     }

@@ -249,8 +249,8 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddExtremes(rows, "DeltaGrowBranches", &S::DeltaGrowBranches);
   AddBounds(rows, "GrowTrunkSegmentStep", &S::GrowTrunkSegmentStep);
   AddBounds(rows, "GrowOffspringSegmentStep", &S::GrowOffspringSegmentStep);
-  AddBounds(rows, "LongestTrunkReveal", &S::LongestTrunkReveal);
-  AddBounds(rows, "LongestCrownReveal", &S::LongestCrownReveal);
+  AddExtremes(rows, "LongestTrunkReveal", &S::LongestTrunkReveal);
+  AddExtremes(rows, "LongestCrownReveal", &S::LongestCrownReveal);
   AddBounds(rows, "PerBranchZOffset", &S::PerBranchZOffset);
   AddBounds(rows, "Gnarl", &S::Gnarl);
   const TreeAuctionDetails last =
@@ -322,19 +322,20 @@ std::vector<Grown> GrowEachCrown(Number TreeSettings::*field, typename Number::V
   std::vector<Grown> crowns;
   for (TreeAuctionDetails auction : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
     auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
-    settings.*field = value;
     if (offspring > 0) {
       settings.PerSubTrunkZOffset = decltype(settings.PerSubTrunkZOffset)::kMost;
+      settings.PerBranchZOffset = decltype(settings.PerBranchZOffset)::kMost;
       auction.NrOfTrunkOffsprings = offspring;
     }
+    settings.*field = value;
     crowns.push_back(Grow(settings, auction, {{0, -5}, {1, -2}, {-1, 1}}));
     EXPECT_THAT(crowns.back().errors, testing::IsEmpty());
   }
   return crowns;
 }
 
-// The widest tips and the strongest bends that the ranges take keep the wood of every crown of the
-// table between the sides of the canvas; a little beyond, the wood passes a side.
+// The widest tips and crowns and the strongest bends that the ranges take keep the wood of every
+// crown of the table between the sides of the canvas; a little beyond, the wood passes a side.
 TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrongestBends) {
   const auto farthest = [](const std::vector<Grown>& crowns) {
     float reach = 0;
@@ -345,6 +346,32 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
   using Thickness = decltype(TreeSettings::MinimumBranchThickness);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, Thickness::kMost)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, 1.9f)), side);
+  using Trunk = decltype(TreeSettings::TrunkGroundAndLineThicknessMinMax);
+  EXPECT_LE(farthest(GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax,
+                                   Vec2(0.08f, Trunk::kMost))),
+            side);
+  EXPECT_GT(
+      farthest(GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax, Vec2(0.08f, 18.5f))),
+      side);
+  using Widening = decltype(TreeSettings::EllipsRadiusOffset);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kMost)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, 1.5f)), side);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, -16.4f)), side);
+  using Width = decltype(TreeSettings::SubTrunkAreaMultiplier);
+  using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier2);
+  for (const float bound : {Width::kLeast, Width::kMost}) {
+    SCOPED_TRACE(bound);
+    EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, bound)), side);
+    EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, bound * 12 / 11)),
+              side);
+  }
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kMost)),
+            side);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kLeast)),
+            side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, 2.24f)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, -2.3f)), side);
   using Gnarl = decltype(TreeSettings::Gnarl);
   for (const float bound : {Gnarl::kLeast, Gnarl::kMost}) {
     SCOPED_TRACE(bound);
@@ -355,9 +382,9 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
 }
 
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
-// before as the range takes, the branches of every crown, a step behind the one before on their
-// joint, stay within their view at the bound; beyond it the back of the crowns passes its far plane
-// and is not drawn.
+// before as the range takes, the branches of every crown, each as far behind the one before on
+// their joint as its range takes, stay within their view at the bounds; beyond either the back of
+// the crowns passes its far plane and is not drawn.
 TEST(TreeCreator, TheDeepestBranchesStayBeforeTheFarPlaneAtTheBoundOfTheirSteps) {
   constexpr float kCameraDistance = 10;
   const float seen = Lens{}.farClip - kCameraDistance;
@@ -373,6 +400,11 @@ TEST(TreeCreator, TheDeepestBranchesStayBeforeTheFarPlaneAtTheBoundOfTheirSteps)
   EXPECT_LT(deepest(GrowEachCrown(&TreeSettings::PerBranchZOffset, Step::kMost, kMostOffspring)),
             seen);
   EXPECT_GT(deepest(GrowEachCrown(&TreeSettings::PerBranchZOffset, 120.0f, kMostOffspring)), seen);
+  using Behind = decltype(TreeSettings::PerSubTrunkZOffset);
+  EXPECT_LT(
+      deepest(GrowEachCrown(&TreeSettings::PerSubTrunkZOffset, Behind::kMost, kMostOffspring)),
+      seen);
+  EXPECT_GT(deepest(GrowEachCrown(&TreeSettings::PerSubTrunkZOffset, 70.0f, kMostOffspring)), seen);
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
