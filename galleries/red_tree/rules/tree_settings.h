@@ -39,9 +39,10 @@ struct TreeSettings {
   // branches step past: docs/adding_content.md.
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
-  // Widens the crown's ellipse by up to so much; below 0 it narrows it and then turns it over.
-  // Beyond -16.2 or 1.45 the wood of the table's widest crowns passes the sides of the canvas.
-  Within<float, "-16.2..1.45"> EllipsRadiusOffset = 1;
+  // Widens the crown's ellipse by up to so much. Beyond 1.45 the wood of the table's widest crowns
+  // passes the sides of the canvas; below 0 the ellipse turns over and the crown climbs above its
+  // top.
+  Within<float, "0..1.45"> EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
   Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
   Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};           // Degrees: the climb goes up.

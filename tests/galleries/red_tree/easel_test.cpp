@@ -357,7 +357,6 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kMost)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, 1.5f)), side);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), side);
-  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, -16.4f)), side);
   using Width = decltype(TreeSettings::SubTrunkAreaMultiplier);
   using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier2);
   for (const float bound : {Width::kLeast, Width::kMost}) {
