@@ -35,7 +35,7 @@ struct TreeSettings {
   Within<float, "0..65"> PerSubTrunkZOffset = 1;
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
   // stop. With the most of both, ten offspring of the fullest crown keep 80,000 pieces (8 MB) as
-  // the file reaches its leaves, and 2.1 million (200 MB) at the least MinLeafDistance, which
+  // the file reaches its leaves, and 2.1 million (115 MB) at the least MinLeafDistance, which
   // branches step past: docs/adding_content.md.
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
