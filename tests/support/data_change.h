@@ -18,6 +18,13 @@ struct DataChange {
   std::string to;
   bool everywhere = false;  // Every place of `from` becomes `to`.
 
+  // The number of a key, as the file writes it, made another.
+  static DataChange Number(std::string file, const std::string& key, const std::string& from,
+                           const std::string& to) {
+    const std::string member = '"' + key + "\": ";
+    return {std::move(file), member + from, member + to};
+  }
+
   // The file as changed. A change that finds nothing to change fails the test.
   std::string ChangedText() const {
     std::string text = ReadDataText(file).value_or("");

@@ -469,6 +469,9 @@ TEST(BadData, ASlipInWhatAGalleryReadsIsToldOnceALaunch) {
        GalleryType::TheStyle},
       {{"settings/red_tree_growth.json", R"("MinNrOfLeaves": 220,)", R"("MinNrOfLeaves": -5,)"},
        GalleryType::RedTree},
+      {{"settings/suprematism.json", R"("MinMaxGridTiles": [9, 9])",
+        R"("MinMaxGridTiles": [9, 90000])"},
+       GalleryType::Suprematism},
   };
   for (const auto& [change, where, toldBy] : cases) {
     SCOPED_TRACE(change.file + ": " + change.to);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <regex>
 
 #include "engine/audio/sound_probe.h"
@@ -280,12 +282,16 @@ std::string TableWith(const char* pattern, const char* written) {
                             written);
 }
 
-// Every level as large as a level may be, read by the game from its file.
-struct TheMostRows {
-  const DataFileStandIn standIn{NYCityLevelData::kFile,
-                                TableWith(R"("Rows": [0-9]+)", R"("Rows": 51)")};
+// Every level with so many rows, read by the game from its file.
+template <int kRows>
+struct EveryLevelOfRows {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile,
+      TableWith(R"("Rows": [0-9]+)", fmt::format(R"("Rows": {})", kRows).c_str())};
 };
-class CityOfTheMostRows : private TheMostRows, public City {};
+
+// Every level as large as a level may be.
+class CityOfTheMostRows : private EveryLevelOfRows<51>, public City {};
 
 // The heaviest moment: three levels at a tilt, on the widest screen, with their traffic.
 TEST_F(CityOfTheMostRows, ThreeLevelsAtATiltArePlayedBySwipes) {
@@ -347,11 +353,7 @@ TEST_F(CityOfTheFastestCars, EveryCarFadesAtTheEndsOfItsLaneAndTheLevelIsPlayed)
 }
 
 // Every level as small as a level may be: three rows.
-struct TheFewestRows {
-  const DataFileStandIn standIn{NYCityLevelData::kFile,
-                                TableWith(R"("Rows": [0-9]+)", R"("Rows": 2)")};
-};
-class CityOfTheFewestRows : private TheFewestRows, public City {};
+class CityOfTheFewestRows : private EveryLevelOfRows<2>, public City {};
 
 // Such a level has no room for the letters of its line, as on five rows, and is played as any.
 TEST_F(CityOfTheFewestRows, ALevelOfThreeRowsIsPlayedBySwipes) {

@@ -175,8 +175,7 @@ TEST(CompositionPaintingDepth, TheWallsTextsShowAtAnyDepth) {
   for (const char* depth : {"-0.1", "-1e30", "1e30"}) {
     SCOPED_TRACE(depth);
     const DataFileStandIn standIn =
-        DataChange{"settings/composition_visuals.json", R"("WallInfoZPos": -0.1)",
-                   std::string(R"("WallInfoZPos": )") + depth}
+        DataChange::Number("settings/composition_visuals.json", "WallInfoZPos", "-0.1", depth)
             .StandIn();
     MuseumDriver game({.frameTime = 1.0f / 30});
     game.Use(PointerDevice::Touch);

@@ -228,10 +228,9 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
 TEST(CompositionPaintingSize, LinesOfAnyThicknessInTheRangeArePlayedByTouch) {
   for (const char* thickness : {"0.001", "0"}) {
     SCOPED_TRACE(thickness);
-    const DataFileStandIn standIn =
-        DataChange{"settings/composition_lines.json", R"("LineThicknessWorldSpace": 0.11)",
-                   std::string(R"("LineThicknessWorldSpace": )") + thickness}
-            .StandIn();
+    const DataFileStandIn standIn = DataChange::Number("settings/composition_lines.json",
+                                                       "LineThicknessWorldSpace", "0.11", thickness)
+                                        .StandIn();
     MuseumDriver game({.frameTime = 1.0f / 30});
     game.Use(PointerDevice::Touch);
     game.Enter(GalleryType::TheStyle);

@@ -35,28 +35,5 @@ TEST(SuprematismBadData, ARangeThatFallsBackToItsDefaultStillPaintsEveryLevel) {
   EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
 }
 
-// The settings are read once a launch: coming back to the gallery tells nothing again, and paints
-// as the first visit did.
-TEST(SuprematismBadData, ASlipInTheSettingsIsToldOnceALaunch) {
-  const DataChange change{SuprematismSettings::kFile, R"("MinMaxGridTiles": [9, 9])",
-                          R"("MinMaxGridTiles": [9, 90000])"};
-  const DataFileStandIn standIn = change.StandIn();
-  MuseumDriver game;
-  game.Enter(GalleryType::Suprematism);
-  game.RunFor(1);
-  EXPECT_THAT(game.Log().TakeErrors(),
-              ElementsAre(testing::StartsWith("settings/suprematism.json: Generators[0]")));
-  for (const GalleryType next : {GalleryType::FrontDesk, GalleryType::Suprematism,
-                                 GalleryType::Title, GalleryType::Suprematism}) {
-    game.Enter(next);
-    game.RunFor(1);
-  }
-  ASSERT_TRUE(MuseumDriver::IsIn(GalleryType::Suprematism));
-  SuprematismPlayer player(game);
-  player.PlayLevel();
-  EXPECT_EQ(player.Manager().CurrentLevelIndex(), 1);
-  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty()) << "told again";
-}
-
 }  // namespace
 }  // namespace vlmr::ORMSK
