@@ -21,8 +21,8 @@ struct TreeSettings {
   Within<Vec2, "1..179"> StartTrunkMinMaxAngle{80, 100};
   static constexpr float kLeastMiddleAngle = 56.6f, kMostMiddleAngle = 123.4f;
   // Its width at the top and at the ground: wider than 18, a trunk in the middle of the canvas
-  // passes its sides.
-  Within<Vec2, "0..18"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
+  // passes its sides. Below 0 it is as wide as its size, in the shade of the thinnest wood.
+  Within<Vec2, "-18..18"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
   Curve TrunkThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});  // 0 is thickest.
 
   // The offspring: whole trees that stand on the trunk and make up the crown.
@@ -40,9 +40,9 @@ struct TreeSettings {
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
   // Widens the crown's ellipse by up to so much. Beyond 1.45 the wood of the table's widest crowns
-  // passes the sides of the canvas; below 0 the ellipse turns over and the crown climbs above its
-  // top.
-  Within<float, "0..1.45"> EllipsRadiusOffset = 1;
+  // passes the sides of the canvas; below 0 the ellipse narrows, and below -7 it turns over so far
+  // that the wood of the table's flattest crowns passes the top.
+  Within<float, "-7..1.45"> EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
   Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
   Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};           // Degrees: the climb goes up.
@@ -82,8 +82,9 @@ struct TreeSettings {
   float LongestTrunkReveal = 60;
   float LongestCrownReveal = 60;
   // Each branch stands behind the one before on its joint, and the steps add up along the limbs.
-  // Below 0 a crown would come before its trunk; far beyond 50 its back passes the far plane.
-  Within<float, "0..50"> PerBranchZOffset = 0.05f;
+  // Far beyond 50 the back of the crown passes the far plane; below -1.2, with the offspring at
+  // the trunk's depth, its front passes the cameras' near plane.
+  Within<float, "-1.2..50"> PerBranchZOffset = 0.05f;
   // How far the limbs of the crown are bent out of their course: below -0.7 or above 1.1, the
   // table's widest crowns are bent past the sides of the canvas.
   Within<float, "-0.7..1.1"> Gnarl = 0;

@@ -12,6 +12,7 @@
 #include "galleries/red_tree/view/painting_canvas.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
 #include "tests/galleries/red_tree/red_tree_fixture.h"
+#include "tests/support/data_change.h"
 #include "tests/support/pixels.h"
 
 namespace vlmr::RedTree {
@@ -315,15 +316,17 @@ TEST(TreeCreator, GrowsTheCrownOnTheCanvasWhereverItsEllipseLiesWithinTheRange) 
   EXPECT_LT(grown.most.x, edge.x + 2);
 }
 
-// The file's growth with one field so, under each crown of the level table.
+// The file's growth with one field so, under each crown of the level table; with offspring, so
+// many of them, each as far behind the one before as is given.
 template <typename Number>
 std::vector<Grown> GrowEachCrown(Number TreeSettings::*field, typename Number::Value value,
-                                 int offspring = 0) {
+                                 int offspring = 0,
+                                 float behind = decltype(TreeSettings::PerSubTrunkZOffset)::kMost) {
   std::vector<Grown> crowns;
   for (TreeAuctionDetails auction : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
     auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
     if (offspring > 0) {
-      settings.PerSubTrunkZOffset = decltype(settings.PerSubTrunkZOffset)::kMost;
+      settings.PerSubTrunkZOffset = behind;
       settings.PerBranchZOffset = decltype(settings.PerBranchZOffset)::kMost;
       auction.NrOfTrunkOffsprings = offspring;
     }
@@ -336,13 +339,19 @@ std::vector<Grown> GrowEachCrown(Number TreeSettings::*field, typename Number::V
 
 // The widest tips and crowns and the strongest bends that the ranges take keep the wood of every
 // crown of the table between the sides of the canvas; a little beyond, the wood passes a side.
+// Where the wood leaves the canvas it is cut off, on the screen and in the photograph.
 TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrongestBends) {
   const auto farthest = [](const std::vector<Grown>& crowns) {
     float reach = 0;
     for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
     return reach;
   };
-  const float side = kCanvasSize.x / 2;
+  const auto highest = [](const std::vector<Grown>& crowns) {
+    float top = std::numeric_limits<float>::lowest();
+    for (const Grown& grown : crowns) top = std::max(top, grown.most.y);
+    return top;
+  };
+  const float side = kCanvasSize.x / 2, top = kCanvasSize.y / 2;
   using Thickness = decltype(TreeSettings::MinimumBranchThickness);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, Thickness::kMost)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, 1.9f)), side);
@@ -353,10 +362,23 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
   EXPECT_GT(
       farthest(GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax, Vec2(0.08f, 18.5f))),
       side);
+  // A top below 0 is as wide as its size: upright in the middle of the canvas, as at 18.
+  const TreeAuctionDetails last =
+      LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
+  for (const float width : {Trunk::kLeast, -18.5f}) {
+    SCOPED_TRACE(width);
+    auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+    settings.TrunkGroundAndLineThicknessMinMax = Vec2(width, 1.6f);
+    const Grown tree = Grow(settings, last, {{0, -5}, {0, -2}, {0, 1}});
+    EXPECT_EQ(farthest({tree}) <= side, width >= Trunk::kLeast);
+  }
   using Widening = decltype(TreeSettings::EllipsRadiusOffset);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kMost)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, 1.5f)), side);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), side);
+  // Below 0 the ellipse narrows and turns over, and the flattest crown climbs past the top.
+  EXPECT_LT(highest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), top);
+  EXPECT_GT(highest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, -7.2f)), top);
   using Width = decltype(TreeSettings::SubTrunkAreaMultiplier);
   using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier2);
   for (const float bound : {Width::kLeast, Width::kMost}) {
@@ -383,14 +405,24 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
 // before as the range takes, the branches of every crown, each as far behind the one before on
 // their joint as its range takes, stay within their view at the bounds; beyond either the back of
-// the crowns passes its far plane and is not drawn.
+// the crowns passes its far plane and is not drawn. With the offspring at the trunk's depth and
+// the steps at their least, the front of the crowns stays behind the near plane, and beyond it
+// passes the plane and is not drawn.
 TEST(TreeCreator, TheDeepestBranchesStayBeforeTheFarPlaneAtTheBoundOfTheirSteps) {
   constexpr float kCameraDistance = 10;
   const float seen = Lens{}.farClip - kCameraDistance;
+  const float nearest = Lens{}.nearClip - kCameraDistance;
   const auto deepest = [](const std::vector<Grown>& crowns) {
     float depth = 0;
     for (const Grown& grown : crowns) {
       for (const auto& wood : grown.wood) depth = std::max(depth, std::get<0>(wood));
+    }
+    return depth;
+  };
+  const auto front = [](const std::vector<Grown>& crowns) {
+    float depth = 0;
+    for (const Grown& grown : crowns) {
+      for (const auto& wood : grown.wood) depth = std::min(depth, std::get<0>(wood));
     }
     return depth;
   };
@@ -404,6 +436,37 @@ TEST(TreeCreator, TheDeepestBranchesStayBeforeTheFarPlaneAtTheBoundOfTheirSteps)
       deepest(GrowEachCrown(&TreeSettings::PerSubTrunkZOffset, Behind::kMost, kMostOffspring)),
       seen);
   EXPECT_GT(deepest(GrowEachCrown(&TreeSettings::PerSubTrunkZOffset, 70.0f, kMostOffspring)), seen);
+  EXPECT_GT(front(GrowEachCrown(&TreeSettings::PerBranchZOffset, Step::kLeast, kMostOffspring,
+                                Behind::kLeast)),
+            nearest);
+  EXPECT_LT(
+      front(GrowEachCrown(&TreeSettings::PerBranchZOffset, -1.25f, kMostOffspring, Behind::kLeast)),
+      nearest);
+}
+
+// The growth's file with a number at the least that its range now takes is read as written, and a
+// painting grows from it and is judged and kept.
+TEST(TreeCreator, PaintsAndKeepsAPaintingWithTheTrunkCrownAndStepsAtTheirLeast) {
+  const struct {
+    std::string key, from, to;
+  } numbers[] = {{"TrunkGroundAndLineThicknessMinMax", "[0.08, 1.6]", "[-18, 1.6]"},
+                 {"EllipsRadiusOffset", "0.9", "-7"},
+                 {"PerBranchZOffset", "0.01", "-1.2"}};
+  for (const auto& [key, from, to] : numbers) {
+    SCOPED_TRACE(key);
+    const DataFileStandIn standIn =
+        DataChange::Number(TreeSettings::kFile, key, from, to).StandIn();
+    MuseumDriver game({.frameTime = 0.05f});
+    game.Enter(GalleryType::RedTree);
+    game.RunFor(1);
+    Player player(game);
+    player.Draw();
+    player.AwaitVerdict();
+    EXPECT_GT(Branches().size(), 50u);
+    player.Keep();
+    EXPECT_EQ(Player::Kept(), 1);
+    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+  }
 }
 
 TEST_F(RedTreeTest, TheSoundFollowsTheBrushAndTheCrown) {
