@@ -2,30 +2,50 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "galleries/composition/rules/settings.h"
 
 namespace vlmr::CompositionRedBlueYellow {
 namespace {
 
-// Of a cell, what the two lines beside a plane of one cell leave of it to be seen and tapped: as
-// much as the thickest lines leave on the finest painting of the first chapters.
+// What the two lines beside a plane of one cell must leave of it, in the painting's own units, for
+// it to show a line of its own colour at least a pixel wide in the smallest window, 480 by 360,
+// where a unit is 32.9 pixels. Measured: a plain plane shows one from 0.025 and may show none from
+// 0.02 down, and 0.031 holds a whole pixel wherever it falls; between the slanted lines of a
+// counter-composition it shows one from 0.06, and less at 0.055.
+constexpr float kLeastShown = 0.031f, kLeastShownSlanted = 0.06f;
+// Of a cell, what rows were first held to: a row that leaves this much is built as ever, though
+// where a cell is small it may come to less than a pixel.
 constexpr float kShownOfACell = 0.1f;
 
-// A line's width in the painting's own units, as the view draws it.
-float LineWidth(bool isCounterComposition) {
+// The lines of a row. A counter-composition draws its lines 1.41 times as wide as they are thick,
+// as it draws its cells, so that in either form a cell shows what its thickness leaves of it; the
+// first rule judged a cell against the width.
+struct Lines {
+  float thickness;
+  float width;
+  float leastShown;  // Of a cell beside them, in the painting's own units.
+
+  // The least cell that shows its plane, or that leaves as much as rows were first held to.
+  float LeastCell() const { return std::min(width / (1 - kShownOfACell), thickness + leastShown); }
+};
+
+Lines LinesOf(bool isCounterComposition) {
   const float thickness = CompRGBVisualSetupData::Instance().LineThicknessWorldSpace;
-  return isCounterComposition ? thickness * 1.4142135f : thickness;
+  if (!isCounterComposition) return {thickness, thickness, kLeastShown};
+  return {thickness, thickness * 1.4142135f, kLeastShownSlanted};
 }
 
 // Lines stand on the points, each half over the cells beside it: a cell narrower than a line, with
 // a little to show, is hidden under the lines at its sides, and its plane can be neither seen nor
 // tapped. Whether the slip is the row's size or the lines' thickness cannot be known; the row asks.
-void RequireCellsWiderThanLines(float side, int points, std::string_view field, float lineWidth) {
-  const float least = lineWidth / (1 - kShownOfACell) * static_cast<float>(points - 1);
+void RequireCellsWiderThanLines(float side, int points, std::string_view field, Lines lines) {
+  const float least = lines.LeastCell() * static_cast<float>(points - 1);
   Require(side >= least, field,
           fmt::format("at least {} for {} points, so that a cell shows beside lines of {} "
                       "(LineThicknessWorldSpace in {})",
-                      least, points, lineWidth, CompRGBVisualSetupData::kFile));
+                      least, points, lines.width, CompRGBVisualSetupData::kFile));
 }
 
 }  // namespace
@@ -33,9 +53,9 @@ void RequireCellsWiderThanLines(float side, int points, std::string_view field, 
 void CompRGBPuzzleSetupData::Validate() const {
   Require(Cols != kNoSize, "Cols", decltype(Cols)::Expected());
   Require(Rows != kNoSize, "Rows", decltype(Rows)::Expected());
-  const float lineWidth = LineWidth(IsCounterComposition);
-  RequireCellsWiderThanLines(WorldWidth, Cols, "WorldWidth", lineWidth);
-  RequireCellsWiderThanLines(WorldHeight, Rows, "WorldHeight", lineWidth);
+  const Lines lines = LinesOf(IsCounterComposition);
+  RequireCellsWiderThanLines(WorldWidth, Cols, "WorldWidth", lines);
+  RequireCellsWiderThanLines(WorldHeight, Rows, "WorldHeight", lines);
   if (!IsDiamond && !IsCounterComposition) return;
   // Otherwise the slanted edges miss the grid's points.
   Require(Cols % 2 == 1, "Cols", "an odd number for a diamond");

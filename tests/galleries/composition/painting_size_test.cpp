@@ -4,13 +4,19 @@
 
 #include "engine/render/camera.h"
 #include "engine/storage/data_file.h"
+#include "galleries/composition/view/painting_background.h"
 #include "tests/galleries/composition/composition_player.h"
 #include "tests/support/data_change.h"
 
 namespace vlmr::CompositionRedBlueYellow {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr Vec2i kWide{1280, 720}, kTall{720, 1560};
 
@@ -119,36 +125,88 @@ using Points = decltype(CompRGBPuzzleSetupData::Cols);
 const DataChange kThickest{"settings/composition_lines.json", R"("LineThicknessWorldSpace": 0.11)",
                            fmt::format(R"("LineThicknessWorldSpace": {})", Thickness::kMost)};
 
-// Lines are dark, and every colour of a plane is lighter: a plane whose middle shows the lines'
-// colour is hidden under them.
-void ExpectEveryPlaneShows(const MuseumDriver& game, const CompRGBPaintingView& view) {
+// The least window the game opens, in which a painting's unit is fewest pixels.
+constexpr Vec2i kSmallest{480, 360};
+
+// Of the planes one cell across between two lines, the least that each shows of its own colour:
+// pixels within it lighter than the dark lines, for each pixel of its length beside the lines. At
+// 1 or more, each shows a line of its colour at least a pixel wide, which a player can tell and
+// tap; this is what "a plane shows" means here.
+float LeastShownOfAPlaneOfOneCell(const MuseumDriver& game, const CompRGBPaintingView& view) {
   const Bitmap picture = game.Screenshot();
   const CompRGBPaintingModel& model = view.Controller()->PaintingModel();
-  Vec2 least{1e9f}, most{-1e9f};
-  for (const Handle<SceneObject>& plane : view.Planes()) {
-    least = glm::min(least, game.ScreenRect(*plane).Min());
-    most = glm::max(most, game.ScreenRect(*plane).Max());
+  const Camera& camera = *Camera::Main();
+  const auto onScreen = [&](Vec3 world) { return Vec2(camera.WorldToScreen(world)); };
+  const float pixelsPerUnit = Distance(onScreen({}), onScreen({1, 0, 0}));
+  const float turn = model.IsCounterComposition() ? kSquareRootOfTwo : 1;
+  const float line = view.LineThicknessWorldSpace() * turn * pixelsPerUnit;
+  float least = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < view.Planes().size(); ++i) {
+    const std::vector<Vec2i>& points = model.planes.at(i).PlanePoints();
+    const auto [lowX, highX] = std::ranges::minmax(points, {}, &Vec2i::x);
+    const auto [lowY, highY] = std::ranges::minmax(points, {}, &Vec2i::y);
+    const Vec2i low{lowX.x, lowY.y}, high{highX.x, highY.y};
+    const bool rectangle =
+        points.size() == 4 && std::ranges::all_of(points, [&](Vec2i point) {
+          return (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
+        });
+    // Across one cell, with a line on either side: the frame of a plain painting has none.
+    const bool acrossX = high.x - low.x == 1, acrossY = high.y - low.y == 1;
+    const bool between =
+        model.IsCounterComposition() || (acrossX ? low.x > 0 && high.x < model.Width() - 1
+                                                 : low.y > 0 && high.y < model.Height() - 1);
+    if (!rectangle || !(acrossX || acrossY) || !between) continue;
+
+    std::array<Vec2, 4> corners;
+    const SceneObject& canvas = *view.Planes()[i]->Parent();
+    const Vec2i order[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 local = model.Centered(model.GetLocalPosPoint(order[k]));
+      corners[k] = onScreen(canvas.ToWorld({local, 0}));
+    }
+    const auto inside = [&](Vec2 point) {
+      float sign = 0;
+      for (int k = 0; k < 4; ++k) {
+        const Vec2 edge = corners[(k + 1) % 4] - corners[k], to = point - corners[k];
+        const float cross = edge.x * to.y - edge.y * to.x;
+        if (sign * cross < 0) return false;
+        if (sign == 0) sign = cross;
+      }
+      return true;
+    };
+    Vec2 most{0}, lowest{1e9f};
+    for (const Vec2& corner : corners) {
+      lowest = glm::min(lowest, corner);
+      most = glm::max(most, corner);
+    }
+    int shown = 0;
+    for (int y = std::max(0, static_cast<int>(lowest.y)); y <= most.y && y < picture.Height();
+         ++y) {
+      for (int x = std::max(0, static_cast<int>(lowest.x)); x <= most.x && x < picture.Width();
+           ++x) {
+        const Pixel pixel = picture.At(x, y);
+        shown += inside({x + 0.5f, y + 0.5f}) && std::max({pixel.r, pixel.g, pixel.b}) > 100;
+      }
+    }
+    const float length =
+        std::max(Distance(corners[0], corners[1]), Distance(corners[1], corners[2]));
+    least = std::min(least, static_cast<float>(shown) / (length - line));
   }
-  const Vec2 cell = (most - least) / Vec2(model.Width() - 1, model.Height() - 1);
-  int planesOfOneCell = 0;
-  for (const Handle<SceneObject>& plane : view.Planes()) {
-    const Rect area = game.ScreenRect(*plane);
-    const Vec2 cells = area.Size() / cell;
-    planesOfOneCell += std::min(cells.x, cells.y) < 1.5f;
-    const Vec2 middle = area.Center();
-    const Pixel pixel = picture.At(static_cast<int>(middle.x), static_cast<int>(middle.y));
-    EXPECT_GT(std::max({pixel.r, pixel.g, pixel.b}), 100)
-        << "the plane at " << middle.x << "," << middle.y << " is hidden";
-  }
-  EXPECT_GT(planesOfOneCell, 0);  // Those that the lines beside them come nearest to covering.
+  EXPECT_LT(least, std::numeric_limits<float>::max()) << "no plane of one cell between lines";
+  return least;
+}
+
+void ExpectEveryPlaneShows(const MuseumDriver& game, const CompRGBPaintingView& view) {
+  EXPECT_GE(LeastShownOfAPlaneOfOneCell(game, view), 1);
 }
 
 // The thickest lines on the finest painting, which a level, a level of the first chapter on its
-// smaller canvas and a chapter's title all draw: each plane shows, and the level is played by
-// touch. Beyond either bound a plane of one cell is hidden.
+// smaller canvas and a chapter's title all draw: each plane shows in the least window and in a wide
+// and an upright one, and the level is played by touch. Beyond, lines of the first chapter's cells
+// hide a plane (CellsNarrowerThanTheLinesAreRefusedAtTheirRow draws them).
 TEST(CompositionPaintingSize, TheThickestLinesOnTheFinestPaintingHideNoPlane) {
   const std::string finest = fmt::format(
-      R"({{"Cols": {0}, "Rows": {0}, "NrOfMoves": 8, "Moves": ["Right", "Down", "Red", "Blue"]}})",
+      R"({{"Cols": {0}, "Rows": {0}, "NrOfMoves": 16, "Moves": ["Right", "Down", "Red", "Blue"]}})",
       Points::kMost);
   const std::string firstRow =
       R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
@@ -159,7 +217,7 @@ TEST(CompositionPaintingSize, TheThickestLinesOnTheFinestPaintingHideNoPlane) {
         finest.substr(0, finest.size() - 1)}},
       {kLevel, {"levels/composition.json", kRow, finest}},
   };
-  for (const Vec2i& window : {kWide, kTall}) {
+  for (const Vec2i& window : {kSmallest, kWide, kTall}) {
     for (const auto& [level, row] : levels) {
       SCOPED_TRACE(fmt::format("level {} in {}x{}", level, window.x, window.y));
       const DataFileStandIn lines = kThickest.StandIn();
@@ -185,42 +243,118 @@ TEST(CompositionPaintingSize, TheThickestLinesOnTheFinestPaintingHideNoPlane) {
   }
 }
 
-// A row whose cells are narrower than the file's lines, with a tenth of a cell to show, is refused
-// with one report at its place, and its size keeps its default; a row at that bound is built
-// as written, shows every plane and is played by touch.
+// The row's target drawn as a level draws it, without the table's checks.
+std::unique_ptr<Puzzle> DrawTarget(MuseumDriver& game, const CompRGBPuzzleSetupData& row) {
+  const PaintingPair& paintings = CompositionPlayer::Manager().paintings;
+  Random random;
+  auto puzzle = Puzzle::Create(row, 1, random,
+                               {paintings.solution->AsHandle(), paintings.player->AsHandle()});
+  paintings.solution->InitView(row, false);
+  game.RunFor(0.1);
+  return puzzle;
+}
+
+struct Bound {
+  std::string lines;       // Their thickness.
+  std::string form;        // Of the row.
+  float least;             // Its size at the bound, for 11 points.
+  float beyond;            // A size that leaves less than a pixel's line of a plane of one cell.
+  std::string drawnWidth;  // Of the lines, as the report names it.
+};
+
+// A row whose cells leave less beside the lines than a plane of one cell needs to show is refused
+// with one report at its place, and its size keeps its default; a row at that bound is built as
+// written, shows every plane in the least window and in a wide and an upright one, and is played
+// by touch; and a painting just beyond it, drawn all the same, hides a plane in the least window.
+// A row that leaves a tenth of its cells, as rows were first held to, is built as ever.
 TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
-  const auto finest = [](std::string_view size) {
+  const auto finest = [](std::string_view form, float width, float height) {
     return fmt::format(
-        R"({{"Cols": 11, "Rows": 11, {}, "NrOfMoves": 8, "Moves": ["Right", "Down", "Red", "Blue"]}})",
-        size);
+        R"({{"Cols": 11, "Rows": 11, {}"WorldWidth": {}, "WorldHeight": {},
+             "NrOfMoves": 16, "Moves": ["Right", "Down"]}})",
+        form, width, height);
   };
-  // The file's lines are 0.11 thick: a cell of 11 points shows from 0.11 / 0.9 of 10 cells.
-  const std::pair<std::string, std::vector<std::string>> cases[] = {
-      {finest(R"("WorldWidth": 0.5)"),
-       {"levels/composition.json: Levels[2].WorldWidth: expected at least 1.2222222 for 11 points, "
-        "so that a cell shows beside lines of 0.11 (LineThicknessWorldSpace in "
-        "settings/composition_lines.json), found 0.5; kept its default"}},
-      {finest(R"("WorldWidth": 1.2223, "WorldHeight": 1.2223)"), {}},
+  const std::string most = fmt::format("{}", Thickness::kMost);
+  const std::string turned = R"("IsCounterComposition": true, )";
+  // Plain, the least cell is the lines and 0.031; in a counter-composition, the lines and 0.06.
+  const Bound bounds[] = {
+      {most, "", 4.0001f, 3.8f, most},
+      {"0.11", turned, 1.7001f, 1.55f, "0.15556349"},
+      {most, turned, 4.2901f, 4.15f, "0.5218448"},
   };
-  for (const Vec2i& window : {kWide, kTall}) {
-    for (const auto& [row, errors] : cases) {
-      SCOPED_TRACE(fmt::format("{} in {}x{}", row, window.x, window.y));
-      const DataFileStandIn rows = DataChange{"levels/composition.json", kRow, row}.StandIn();
+  for (const auto& [thickness, form, least, beyond, drawnWidth] : bounds) {
+    const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
+                                                     "LineThicknessWorldSpace", "0.11", thickness)
+                                      .StandIn();
+    for (const Vec2i& window : {kSmallest, kWide, kTall}) {
+      SCOPED_TRACE(fmt::format("{}{} in {}x{}", form, least, window.x, window.y));
+      const DataFileStandIn rows =
+          DataChange{"levels/composition.json", kRow, finest(form, least, least)}.StandIn();
+      std::unique_ptr<Puzzle> drawn;  // Outlives the game that draws it.
       MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
       game.Use(PointerDevice::Touch);
       game.Enter(GalleryType::TheStyle);
-      EXPECT_EQ(game.Log().TakeErrors(), errors);
+      EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
       CompositionPlayer player(game);
       ZandrelManager& manager = CompositionPlayer::Manager();
       manager.GoToLevel(kLevel);
       player.ReachLevel();
       game.RunFor(1);
-      EXPECT_EQ(manager.LevelSetupData().WorldWidth < 5, errors.empty());
+      EXPECT_EQ(manager.LevelSetupData().WorldWidth, least);
       ExpectEveryPlaneShows(game, *manager.paintings.solution);
       player.Solve();
       game.RunFor(0.1);
       EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+      if (window != kSmallest) continue;
+
+      CompRGBPuzzleSetupData row = manager.LevelSetupData();
+      row.WorldWidth = beyond;
+      row.WorldHeight = beyond;
+      drawn = DrawTarget(game, row);
+      ASSERT_TRUE(drawn);
+      EXPECT_LT(LeastShownOfAPlaneOfOneCell(game, *manager.paintings.solution), 1);
     }
+
+    SCOPED_TRACE(fmt::format("{}{} refused", form, beyond));
+    const DataFileStandIn rows =
+        DataChange{"levels/composition.json", kRow, finest(form, beyond, least)}.StandIn();
+    MuseumDriver game({.size = kSmallest, .frameTime = 1.0f / 30});
+    game.Enter(GalleryType::TheStyle);
+    EXPECT_THAT(
+        game.Log().TakeErrors(),
+        ElementsAre(AllOf(
+            StartsWith("levels/composition.json: Levels[2].WorldWidth: expected at least "),
+            HasSubstr(fmt::format(" for 11 points, so that a cell shows beside lines of {} "
+                                  "(LineThicknessWorldSpace in settings/composition_lines.json)",
+                                  drawnWidth)),
+            EndsWith(fmt::format("found {}; kept its default", beyond)))));
+    EXPECT_EQ(CompRGBLevelData::Instance().Levels.at(kLevel).WorldWidth, 5);
+  }
+
+  // The file's lines are 0.11 thick: a tenth of a cell of 11 points is left from 0.11 / 0.9 of 10
+  // cells, and a row of that size is built and played as ever.
+  const std::pair<std::string, std::vector<std::string>> tenth[] = {
+      {finest("", 0.5f, 5),
+       {"levels/composition.json: Levels[2].WorldWidth: expected at least 1.2222222 for 11 points, "
+        "so that a cell shows beside lines of 0.11 (LineThicknessWorldSpace in "
+        "settings/composition_lines.json), found 0.5; kept its default"}},
+      {finest("", 1.2223f, 1.2223f), {}},
+  };
+  for (const auto& [row, errors] : tenth) {
+    SCOPED_TRACE(row);
+    const DataFileStandIn rows = DataChange{"levels/composition.json", kRow, row}.StandIn();
+    MuseumDriver game({.frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::TheStyle);
+    EXPECT_EQ(game.Log().TakeErrors(), errors);
+    CompositionPlayer player(game);
+    ZandrelManager& manager = CompositionPlayer::Manager();
+    manager.GoToLevel(kLevel);
+    player.ReachLevel();
+    EXPECT_EQ(manager.LevelSetupData().WorldWidth < 5, errors.empty());
+    player.Solve();
+    game.RunFor(0.1);
+    EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
   }
 }
 
