@@ -22,7 +22,10 @@ struct BWVisualSettings : SingletonAsset<BWVisualSettings> {
   // From the cube's depth on a turn to the cells': further in front a crossing covers the cube
   // that passes over it, and further back it is drawn under the cells.
   float CrossingZPos = -0.3f;
-  Within<float, "-5..5"> StoryTextZPos = -0.05f;
+  // The note of a stuck board, whose words stand a hundredth in front of it: further back than the
+  // cells it is drawn under them, and nearer than -5.08 a painting at its nearest puts its words
+  // before the camera's near plane.
+  Within<float, "-5.08..0"> StoryTextZPos = -0.05f;
   // The arrows are drawn over the frame, and the hints over the board, at any depth, but a painting
   // stands from 4.8 before to 985 behind it, and further than 5 from it they may lie beyond the
   // camera's near or far plane: not seen, and an arrow not pressed.

@@ -1,6 +1,7 @@
 #include "galleries/city_grid/rules/grid_details.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -119,6 +120,16 @@ bool IsFullScreenCamera(CameraState state) {
              static_cast<int>(state));
   }
   return state != CameraState::Painting;
+}
+
+// As the camera fits them: a painting's half height 0.69 of its height, and its half width
+// (0.69 + 0.5) / 2 of its width, beside which the level's half width of 0.5 is the smaller share.
+float MostZoomSeenWhole(CameraState state) {
+  switch (state) {
+    case CameraState::Painting: return 1.19f;
+    case CameraState::FullScreenStatic2D: return kStillCameraWidthMargin;
+    default: return std::numeric_limits<float>::infinity();
+  }
 }
 
 void CarScenario::Validate() const {

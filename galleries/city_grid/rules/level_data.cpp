@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <fmt/core.h>
+
 namespace vlmr::DarIrovUved {
 namespace {
 
@@ -79,6 +81,13 @@ void NYCityLevelData::Validate() const {
   for (const NYCGridDetails& level : levels) {
     Require(std::abs(WallThicknessForNrOfRows(level.Rows)) < 0.5f, "WallThicknessMinMax",
             "a wall less than half a cell thick on every level's rows");
+  }
+  for (int index = 0; index < Count(); ++index) {
+    const CameraState camera = levels[index].CameraState;
+    Require(DistortionOf(index).scale <= MostZoomSeenWhole(camera), "Distortions",
+            fmt::format("a zoom of at most {:g} on level {}, whose still camera shows it whole "
+                        "up to that",
+                        MostZoomSeenWhole(camera), index + 1));
   }
 }
 

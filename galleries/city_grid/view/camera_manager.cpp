@@ -12,7 +12,6 @@ namespace {
 constexpr float kCameraZ = -10;
 constexpr float kPerspectiveMultiplier = 0.5f;
 constexpr float kExitShotLead = 0.75f;  // Of the way from the view's centre to its right edge.
-constexpr float kWidthMargin = 1.02f;
 constexpr float kButtonCorner = 0.27f;  // Its side, in halves of the view's shorter side.
 
 bool IsPerspective(CameraState state) { return state >= CameraState::ThirdPerson; }
@@ -69,7 +68,7 @@ float NYCCameraManager::FittedSize() const {
     return multiplier * size.y * std::sqrt(PortraitWidening());
   }
   const bool framed = _activeCamState == CameraState::Painting;
-  const float halfWidth = size.x * (framed ? (multiplier + 0.5f) / 2 : kWidthMargin / 2);
+  const float halfWidth = size.x * (framed ? (multiplier + 0.5f) / 2 : kStillCameraWidthMargin / 2);
   return std::max({multiplier * size.y, halfWidth / ActiveCam().Aspect(), SizeClearOfButtons()});
 }
 

@@ -8,18 +8,6 @@ namespace {
 
 using enum TileState;
 
-BWPaintingModel Generated(const BwDetails& level, int seed) {
-  Random random;
-  return LevelGenerator(random, LoadData<BlockColors>(BlockColors::kFile)).Generate(level, seed, 4);
-}
-
-int FirstSeed(const std::function<bool(int)>& isWanted) {
-  for (int seed = 0; seed < 10'000; ++seed) {
-    if (isWanted(seed)) return seed;
-  }
-  throw std::runtime_error("No seed gives such a level");
-}
-
 class BoogieWoogieBoard : public GalleryFixture {
  protected:
   // The targets lie where the cubes of the solution stop.
@@ -92,14 +80,7 @@ TEST_F(BoogieWoogieBoard, TheLastMoveHidesTheEntrancesAndOnlyARestartBringsThemB
 TEST_F(BoogieWoogieBoard, AStuckBoardAsksForAnUndoUntilItGetsOne) {
   // A level in which a later cube of the solution, sent first, spoils an earlier one.
   const BwDetails level = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(19);
-  const auto spoils = [&](int seed) {
-    BWPaintingModel model = Generated(level, seed);
-    const Vec2i stop = model.ExecuteEntrance(model.TargetsEntrances.back());
-    if (!model.IsTarget(stop)) return false;
-    model.SetStaticData(stop, FilledTarget);
-    return !model.CanPuzzleBeSolved();
-  };
-  Open(level, FirstSeed(spoils));
+  Open(level, SpoilingSeed(level));
   player.Send(Model().TargetsEntrances.back());
   EXPECT_TRUE(IsAdvising() && Manager().Hud().undoBtn->IsPulsating());
   EXPECT_FALSE(game.Offers("Entrance0") || game.Offers("Entrance1"));

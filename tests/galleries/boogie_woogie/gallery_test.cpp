@@ -589,6 +589,23 @@ class BoogieWoogieSeen : public BoogieWoogieGallery {
     for (Renderer* renderer : renderers) renderer->SetEnabled(true);
     return drawn != hidden;
   }
+  // The pixels within the area's box on screen that change when these are not drawn.
+  int PixelsShownBy(SceneObject& area, std::span<Renderer* const> renderers) {
+    const Rect box = game.ScreenRect(area);
+    const Bitmap drawn = game.Screenshot();
+    for (Renderer* renderer : renderers) renderer->SetEnabled(false);
+    const Bitmap hidden = game.Screenshot();
+    for (Renderer* renderer : renderers) renderer->SetEnabled(true);
+    int count = 0;
+    for (int y = std::max(0, static_cast<int>(box.Min().y));
+         y < std::min(drawn.Height(), static_cast<int>(box.Max().y)); ++y) {
+      for (int x = std::max(0, static_cast<int>(box.Min().x));
+           x < std::min(drawn.Width(), static_cast<int>(box.Max().x)); ++x) {
+        count += drawn.At(x, y) != hidden.At(x, y);
+      }
+    }
+    return count;
+  }
 };
 
 // The crossings at the depth that the parameter gives.
@@ -678,6 +695,60 @@ INSTANTIATE_TEST_SUITE_P(Depths, BoogieWoogieMarkersAt,
                          testing::Values(std::pair(-4.8f, "-5"), std::pair(985.0f, "5"),
                                          std::pair(-4.8f, "-5.01"), std::pair(985.0f, "5.01"),
                                          std::pair(0.0f, "-1e30"), std::pair(0.0f, "1e30")));
+
+// The story text at a depth, on a painting at a depth.
+struct StoryTextAt : testing::WithParamInterface<std::pair<float, const char*>> {
+  const DataFileStandIn visual{
+      BWVisualSettings::kFile,
+      VisualWith(fmt::format(R"("StoryTextZPos": {})", GetParam().second))};
+};
+class BoogieWoogieStoryTextAt : public StoryTextAt, public BoogieWoogieSeen {};
+
+// The note that a stuck board shows is a sheet with its outline, and its words a hundredth in front
+// of it. It is drawn over the cells down to their depth, where the order of drawing puts it after
+// them; further back they cover the sheet. In front nothing covers it, as the hints come later in
+// the drawing order and the arrows are hidden while it shows, until the camera's near plane: on a
+// painting at -4.8, the words lie within it at -5.08. At each bound the sheet and its words are
+// seen, and the failure is shown just beyond; there the note keeps its depth, with one report. The
+// board then plays on from an undo.
+TEST_P(BoogieWoogieStoryTextAt, TheNoteOfAStuckBoardIsSeen) {
+  const auto [paintingDepth, text] = GetParam();
+  const float depth = std::stof(text);
+  const bool refused = depth < -5.08f || depth > 0;
+  BwDetails level = LoadData<BWLevelData>(BWLevelData::kFile).levels.at(19);
+  level.Position = {0, 0, paintingDepth};
+  Open(level, SpoilingSeed(level));
+  EXPECT_EQ(game.Log().TakeErrors().size(), refused ? 1u : 0u);
+  EXPECT_EQ(BWVisualSettings::Instance().StoryTextZPos, refused ? -0.05f : depth);
+  player.Send(Model().TargetsEntrances.back());
+  game.RunFor(4);
+  ASSERT_TRUE(game.IsActive("PaintingText"));
+  SceneObject& sheet = game.Object("PaintingText");
+  SceneObject& words = *sheet.Find("Text");
+  const std::vector<Renderer*> wordsDrawn{words.Get<Text>()};
+  const std::vector<Renderer*> outlineDrawn{sheet.Find("Outline")->Get<Image>()};
+  EXPECT_GT(PixelsShownBy(words, wordsDrawn), 500);
+  EXPECT_GT(PixelsShownBy(sheet, outlineDrawn), 500);
+  if (!refused) {
+    const Vec3 at = sheet.LocalPosition();
+    if (depth == 0) {
+      sheet.SetLocalPosition(at + Vec3(0, 0, 0.0001f));
+      EXPECT_EQ(PixelsShownBy(sheet, outlineDrawn), 0) << "behind the cells";
+    } else {
+      sheet.SetLocalPosition(at - Vec3(0, 0, 0.02f));
+      EXPECT_EQ(PixelsShownBy(words, wordsDrawn), 0) << "before the near plane";
+    }
+    sheet.SetLocalPosition(at);
+  }
+  game.Tap("UndoButton");
+  player.Solve();
+  EXPECT_TRUE(Board().CheckIfPuzzleSolved());
+  EXPECT_THAT(game.Log().Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, BoogieWoogieStoryTextAt,
+                         testing::Values(std::pair(-4.8f, "-5.08"), std::pair(985.0f, "0"),
+                                         std::pair(-4.8f, "-5.09"), std::pair(985.0f, "0.0001")));
 
 TEST_F(BoogieWoogieGallery, ImpatientTappingLeavesEveryKindOfLevelPlayable) {
   Random random(3);

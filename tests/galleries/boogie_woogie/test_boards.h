@@ -1,8 +1,11 @@
 // Small boards for tests.
 #pragma once
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 
+#include "engine/storage/data_file.h"
 #include "galleries/boogie_woogie/rules/level_generator.h"
 
 namespace vlmr::ZeduzeDuraru {
@@ -37,6 +40,31 @@ inline BWPaintingModel Regenerated(const BwDetails& details, int seed, int debug
 
 inline BWPaintingModel HashBoard(const Placed& crossings, bool tail = false) {
   return Regenerated(HashLevel(crossings, tail), kHashSeed);
+}
+
+// As the gallery builds it, as its fifth level.
+inline BWPaintingModel Generated(const BwDetails& level, int seed) {
+  Random random;
+  return LevelGenerator(random, LoadData<BlockColors>(BlockColors::kFile)).Generate(level, seed, 4);
+}
+
+inline int FirstSeed(const std::function<bool(int)>& isWanted) {
+  for (int seed = 0; seed < 10'000; ++seed) {
+    if (isWanted(seed)) return seed;
+  }
+  throw std::runtime_error("No seed gives such a level");
+}
+
+// The first seed on which the last cube of the solution, sent first, fills a target and spoils an
+// earlier one, so that the board is stuck.
+inline int SpoilingSeed(const BwDetails& level) {
+  return FirstSeed([&](int seed) {
+    BWPaintingModel model = Generated(level, seed);
+    const Vec2i stop = model.ExecuteEntrance(model.TargetsEntrances.back());
+    if (!model.IsTarget(stop)) return false;
+    model.SetStaticData(stop, TileState::FilledTarget);
+    return !model.CanPuzzleBeSolved();
+  });
 }
 
 // The static grid, top row first.

@@ -403,6 +403,78 @@ TEST_P(CityWalled, TheBlockAndTheLettersAreDrawnOnTheirOwnCells) {
 
 INSTANTIATE_TEST_SUITE_P(Thicknesses, CityWalled, testing::Values("-0.49", "0.49", "0.5", "0.6"));
 
+// One level zoomed as the parameter says, without a bend.
+struct ZoomOn : testing::WithParamInterface<std::pair<int, const char*>> {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile,
+      TableWith(
+          R"("Distortions": [\s\S]*?\],\s*"WordsPerLevel")",
+          fmt::format(R"("Distortions": [{{"DistortionStartEndIndex": [{0}, {0}], )"
+                      R"("DistortionStartEndValue": [0, 0], "ScaleStartEndValue": [{1}, {1}]}}],)"
+                      R"( "WordsPerLevel")",
+                      GetParam().first, GetParam().second)
+              .c_str())};
+};
+class CityZoomed : public ZoomOn, public City {
+ protected:
+  // How far out the level's farthest corner lies in the zoomed picture: 1 at its edge.
+  float Reach() const {
+    const Camera& camera = *Camera::Main();
+    const Vec2 middle = bot.Grid().Pos(), half = bot.Grid().WorldSize() / 2.0f;
+    float reach = 0;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+      const Vec3 seen = camera.WorldToViewport({middle + corner * half, 0}) - 0.5f;
+      reach = std::max({reach, std::abs(seen.x), std::abs(seen.y)});
+    }
+    return 2 * reach * camera.post.distortion.scale;
+  }
+  // Whether the picture changes when the block is not drawn.
+  bool ShowsTheBlock() {
+    const Bitmap drawn = game.Screenshot();
+    const auto renderers = bot.Block().Object().GetAllInChildren<Renderer>();
+    for (Renderer* renderer : renderers) renderer->SetEnabled(false);
+    const Bitmap hidden = game.Screenshot();
+    for (Renderer* renderer : renderers) renderer->SetEnabled(true);
+    return !std::ranges::equal(drawn.Pixels(), hidden.Pixels());
+  }
+};
+
+// A still camera shows its whole level, the block at its start and the exit among it, in every
+// shape of window up to its most zoom: 1.02 over the streets, and 1.19 for a painting in its frame.
+// A hundredth of that further, the level's edge leaves the picture in some window; such a table
+// keeps no zoom at all, with one report. A camera that follows the block keeps it in the picture at
+// any zoom. Each such level is then played.
+TEST_P(CityZoomed, AStillCameraShowsItsWholeLevelUpToItsMostZoom) {
+  const auto [level, text] = GetParam();
+  const float zoom = std::stof(text);
+  const CameraState camera = LevelTable().levels.at(level).CameraState;
+  const bool refused = zoom > MostZoomSeenWhole(camera);
+  EXPECT_EQ(game.Log().TakeErrors().size(), refused ? 1u : 0u);
+  Open(level);
+  game.RunFor(2);
+  EXPECT_EQ(Camera::Main()->post.distortion.scale, refused ? 1 : zoom);
+  const bool still = camera == CameraState::FullScreenStatic2D || camera == CameraState::Painting;
+  float reach = 0;
+  for (const Vec2i& size :
+       {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080), Vec2i(720, 1280)}) {
+    game.Resize(size);
+    game.RunFrames(2);
+    EXPECT_TRUE(ShowsTheBlock()) << size.x << " x " << size.y;
+    reach = std::max(reach, Reach());
+  }
+  if (still) EXPECT_LE(reach, 1.0001f);
+  if (still && !refused) EXPECT_GT(reach * 1.01f, 1) << "a hundredth more cuts the level's edge";
+  game.Resize({1280, 720});
+  bot.PlayLevel();
+  EXPECT_EQ(bot.Level(), level + 1);
+  EXPECT_THAT(game.Log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, CityZoomed,
+                         testing::Values(std::pair(9, "1.02"), std::pair(1, "1.19"),
+                                         std::pair(22, "10"), std::pair(9, "1.0201"),
+                                         std::pair(1, "1.1901")));
+
 // Every car at the least speed that a float holds.
 struct TheStandingCars {
   const DataFileStandIn standIn{
