@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
@@ -89,6 +90,41 @@ BENCHMARK(SuprematismSubGameCircles)
     ->Args({1024, 100})
     ->Args({2048, 100})
     ->Args({1024, 200})
+    ->Unit(benchmark::kMillisecond);
+
+// The sub-game's largest level, all trapezoids and polygons, each frame cut into so many parts,
+// none narrower than the least tile. The arguments are the least tile, 0.05, 0 or the lowest float,
+// and the parts of a frame.
+void SuprematismSubGameTiles(benchmark::State& state) {
+  constexpr float kLeastTiles[] = {0.05f, 0, std::numeric_limits<float>::lowest()};
+  GameDriver game;
+  SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
+  settings.Crosses.clear();
+  settings.Circles.clear();
+  settings.MinTileSize = kLeastTiles[state.range(0)];
+  const Vec2i parts(static_cast<int>(state.range(1)));
+  for (auto& trapezoids : settings.Trapezoids) trapezoids.MinMaxGridTiles = parts;
+  for (auto& polygons : settings.Polygons) polygons.MinMaxGridTiles = parts;
+  settings.Level.NrOfShapes = 100;
+  settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+  const auto generator = CreateLevelGenerator(settings);
+  Random random(7);
+  double worst = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const auto start = std::chrono::steady_clock::now();
+    generator->Generate(random, settings.Level, nullptr);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    worst = std::max(worst, took.count());
+    state.PauseTiming();
+    game.RunFrames();
+    state.ResumeTiming();
+  }
+  state.counters["worst_ms"] = worst;
+}
+BENCHMARK(SuprematismSubGameTiles)
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({2, 100})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
