@@ -61,17 +61,8 @@ void SuprematismDoorway(benchmark::State& state) {
 }
 VLMR_DOORWAY_BENCHMARK(SuprematismDoorway);
 
-// The sub-game's largest level, all circles: at the most segments and shapes, and beyond each.
-// The arguments are the segments of a circle and the shapes of the level.
-void SuprematismSubGameCircles(benchmark::State& state) {
-  GameDriver game;
-  SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
-  settings.Trapezoids.clear();
-  settings.Crosses.clear();
-  settings.Polygons.clear();
-  settings.Circles.at(0).CircleSegments = static_cast<int>(state.range(0));
-  settings.Level.NrOfShapes = static_cast<int>(state.range(1));
-  settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+// Paints the sub-game's levels with these settings, one an iteration; also the longest, worst_ms.
+void MeasureGeneration(benchmark::State& state, GameDriver& game, const SubGameSettings& settings) {
   const auto generator = CreateLevelGenerator(settings);
   Random random(7);
   double worst = 0;
@@ -85,6 +76,20 @@ void SuprematismSubGameCircles(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = worst;
+}
+
+// The sub-game's largest level, all circles: at the most segments and shapes, and beyond each.
+// The arguments are the segments of a circle and the shapes of the level.
+void SuprematismSubGameCircles(benchmark::State& state) {
+  GameDriver game;
+  SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
+  settings.Trapezoids.clear();
+  settings.Crosses.clear();
+  settings.Polygons.clear();
+  settings.Circles.at(0).CircleSegments = static_cast<int>(state.range(0));
+  settings.Level.NrOfShapes = static_cast<int>(state.range(1));
+  settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+  MeasureGeneration(state, game, settings);
 }
 BENCHMARK(SuprematismSubGameCircles)
     ->Args({1024, 100})
@@ -107,19 +112,7 @@ void SuprematismSubGameTiles(benchmark::State& state) {
   for (auto& polygons : settings.Polygons) polygons.MinMaxGridTiles = parts;
   settings.Level.NrOfShapes = 100;
   settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
-  const auto generator = CreateLevelGenerator(settings);
-  Random random(7);
-  double worst = 0;
-  for ([[maybe_unused]] auto iteration : state) {
-    const auto start = std::chrono::steady_clock::now();
-    generator->Generate(random, settings.Level, nullptr);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    worst = std::max(worst, took.count());
-    state.PauseTiming();
-    game.RunFrames();
-    state.ResumeTiming();
-  }
-  state.counters["worst_ms"] = worst;
+  MeasureGeneration(state, game, settings);
 }
 BENCHMARK(SuprematismSubGameTiles)
     ->Args({0, 100})
