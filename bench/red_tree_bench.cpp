@@ -56,6 +56,17 @@ std::string WithValues(const std::string& file,
   return text;
 }
 
+// The level table, with as many offspring in its last auction as an auction may ask for.
+DataFileStandIn WithMostOffspringInTheLastAuction() {
+  const std::string levelsFile = "LevelData/treedata.json";
+  std::string levelsText = ReadDataText(levelsFile).value();
+  const std::size_t last = levelsText.rfind("\"NrOfTrunkOffsprings\": ");
+  levelsText.replace(last, levelsText.find(',', last) - last,
+                     fmt::format("\"NrOfTrunkOffsprings\": {}",
+                                 decltype(TreeAuctionDetails::NrOfTrunkOffsprings)::kMost));
+  return {levelsFile, levelsText};
+}
+
 // Every count of the growth at its most, as many offspring as an auction may ask for, and leaves
 // so near that branches step past them. The engine reads the system's clock, so that a slice of the
 // growth ends where its time runs out. With 0, the frames of the growth; with 1, the frames from
@@ -75,13 +86,7 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
                    fmt::format("{}", decltype(Settings::GrowIterationsBeforeStop)::kMost)},
                   {"MaxMillisecondsBeforeYield",
                    fmt::format("{}", decltype(Settings::MaxMillisecondsBeforeYield)::kMost)}}));
-  const std::string levelsFile = "LevelData/treedata.json";
-  std::string levelsText = ReadDataText(levelsFile).value();
-  const std::size_t last = levelsText.rfind("\"NrOfTrunkOffsprings\": ");
-  levelsText.replace(last, levelsText.find(',', last) - last,
-                     fmt::format("\"NrOfTrunkOffsprings\": {}",
-                                 decltype(TreeAuctionDetails::NrOfTrunkOffsprings)::kMost));
-  const DataFileStandIn levels(levelsFile, levelsText);
+  const DataFileStandIn levels = WithMostOffspringInTheLastAuction();
 
   MuseumDriver game({.realClock = true});
   EnterLastAuction(game);
@@ -105,6 +110,38 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
   state.counters["tree_mb"] = ResidentMegabytes() - before;
 }
 VLMR_FRAME_BENCHMARK(RedTreeGrowthAtTheMost)->Arg(0)->Arg(1)->Iterations(1);
+
+// Each root's climb at so many steps, past as many leaves as the settings take, none within reach
+// so that every climb takes all its steps, under as many offspring as an auction may ask for. The
+// count is set in the record as read, past the check of its file. The frames from the stroke's end
+// until the painting is judged.
+void RedTreeClimb(benchmark::State& state) {
+  using Settings = TreeSettings;
+  const DataFileStandIn growth(
+      Settings::kFile,
+      WithValues(Settings::kFile,
+                 {{"MinNrOfLeaves", fmt::format("{}", decltype(Settings::MinNrOfLeaves)::kMost)},
+                  {"MaxNrOfLeaves", fmt::format("{}", decltype(Settings::MaxNrOfLeaves)::kMost)},
+                  {"MaxLeafDistance", "[0, 0]"}}));
+  const DataFileStandIn levels = WithMostOffspringInTheLastAuction();
+  const auto steps = static_cast<int>(state.range(0));
+  MuseumDriver game({.realClock = true, .beforeStart = [steps] {
+                       const_cast<Settings&>(ReadOnceARun<Settings>(Settings::kFile))
+                           .SubTrunkSearchLeafMaxTryCount = steps;
+                     }});
+  EnterLastAuction(game);
+  while (Player::Manager().easel->treeBackground->LoadNextPicture()) continue;
+  Service<Graphics>().SetRasterising(true);
+  game.RunFrames();
+  std::optional<FrameMeter> meter;
+  for ([[maybe_unused]] auto iteration : state) {
+    Player(game).Draw();
+    meter.emplace();
+    game.RunUntil([] { return Player::Manager().GetState() == GameState::Judging; }, 600);
+  }
+  meter->Report(state);
+}
+VLMR_FRAME_BENCHMARK(RedTreeClimb)->Arg(5000)->Arg(6000)->Arg(7000)->Iterations(1);
 
 // The development build's tree panel: its Trunk button builds and draws the trunk again with a
 // curved foot, which starts this far above the canvas's foot, at a point for every 0.1 of its

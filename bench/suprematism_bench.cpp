@@ -1,4 +1,5 @@
 #include <chrono>
+#include <limits>
 
 #include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
@@ -60,17 +61,8 @@ void SuprematismDoorway(benchmark::State& state) {
 }
 VLMR_DOORWAY_BENCHMARK(SuprematismDoorway);
 
-// The sub-game's largest level, all circles: at the most segments and shapes, and beyond each.
-// The arguments are the segments of a circle and the shapes of the level.
-void SuprematismSubGameCircles(benchmark::State& state) {
-  GameDriver game;
-  SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
-  settings.Trapezoids.clear();
-  settings.Crosses.clear();
-  settings.Polygons.clear();
-  settings.Circles.at(0).CircleSegments = static_cast<int>(state.range(0));
-  settings.Level.NrOfShapes = static_cast<int>(state.range(1));
-  settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+// Paints the sub-game's levels with these settings, one an iteration; also the longest, worst_ms.
+void MeasureGeneration(benchmark::State& state, GameDriver& game, const SubGameSettings& settings) {
   const auto generator = CreateLevelGenerator(settings);
   Random random(7);
   double worst = 0;
@@ -85,10 +77,47 @@ void SuprematismSubGameCircles(benchmark::State& state) {
   }
   state.counters["worst_ms"] = worst;
 }
+
+// The sub-game's largest level, all circles: at the most segments and shapes, and beyond each.
+// The arguments are the segments of a circle and the shapes of the level.
+void SuprematismSubGameCircles(benchmark::State& state) {
+  GameDriver game;
+  SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
+  settings.Trapezoids.clear();
+  settings.Crosses.clear();
+  settings.Polygons.clear();
+  settings.Circles.at(0).CircleSegments = static_cast<int>(state.range(0));
+  settings.Level.NrOfShapes = static_cast<int>(state.range(1));
+  settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+  MeasureGeneration(state, game, settings);
+}
 BENCHMARK(SuprematismSubGameCircles)
     ->Args({1024, 100})
     ->Args({2048, 100})
     ->Args({1024, 200})
+    ->Unit(benchmark::kMillisecond);
+
+// The sub-game's largest level, all trapezoids and polygons, each frame cut into so many parts,
+// none narrower than the least tile. The arguments are the least tile, 0.05, 0 or the lowest float,
+// and the parts of a frame.
+void SuprematismSubGameTiles(benchmark::State& state) {
+  constexpr float kLeastTiles[] = {0.05f, 0, std::numeric_limits<float>::lowest()};
+  GameDriver game;
+  SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
+  settings.Crosses.clear();
+  settings.Circles.clear();
+  settings.MinTileSize = kLeastTiles[state.range(0)];
+  const Vec2i parts(static_cast<int>(state.range(1)));
+  for (auto& trapezoids : settings.Trapezoids) trapezoids.MinMaxGridTiles = parts;
+  for (auto& polygons : settings.Polygons) polygons.MinMaxGridTiles = parts;
+  settings.Level.NrOfShapes = 100;
+  settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+  MeasureGeneration(state, game, settings);
+}
+BENCHMARK(SuprematismSubGameTiles)
+    ->Args({0, 100})
+    ->Args({1, 100})
+    ->Args({2, 100})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

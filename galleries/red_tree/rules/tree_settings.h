@@ -44,14 +44,23 @@ struct TreeSettings {
   // that the wood of the table's flattest crowns passes the top.
   Within<float, "-7..1.45"> EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
-  Within<int, "0..500"> SubTrunkSearchLeafMaxTryCount = 30;
-  Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};           // Degrees: the climb goes up.
-  Within<Vec2, "0.01..10"> MinLeafDistance{0.5f, 1};  // A leaf this near has been reached.
+  // Each step looks at every leaf, all in one frame: at 6,000 or more, past the most leaves, that
+  // frame is over its budget.
+  Within<int, "0..5000"> SubTrunkSearchLeafMaxTryCount = 30;
+  Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};  // Degrees: the climb goes up.
+  // A leaf this near has been reached; below 0 it is as near as above, and at 0 none is. Beyond
+  // 6.43, with the file's growth, an offspring standing amid its leaves reaches them all at once
+  // and is left out without a branch.
+  Within<Vec2, "-6.43..6.43"> MinLeafDistance{0.5f, 1};
   // A leaf further away does not pull; where none is this near, the root climbs. Below 0 it is as
   // far as above.
   Vec2 MaxLeafDistance{3, 5};
-  Within<float, "0.01..5"> BranchLength = 1;
-  Within<Vec3, "-0.5..0.5"> GrowOffset;  // Added to a unit direction, which it can never undo.
+  // The step of a branch. Longer, branches step past their leaves, and the wood of the table's
+  // crowns passes the sides of the canvas.
+  Within<float, "0.01..0.54"> BranchLength = 0.15f;
+  // Added to each step's direction, of length 1; where it undoes a direction, that step does not
+  // move.
+  Within<Vec3, "-0.5..0.5"> GrowOffset;
   // At 1 the growth stops after its first pass, before an offspring has a branch to show.
   Within<int, "2..500"> GrowIterationsBeforeStop = 100;
   // A slice of growth ends after the leaf, or the end of a pass, that passes this, so that it

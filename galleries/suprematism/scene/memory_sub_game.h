@@ -4,7 +4,6 @@
 //   AddMemorySubGame(CreateObject("SubGame"), LoadData<SubGameSettings>(SubGameSettings::kFile));
 #pragma once
 
-#include "engine/storage/within.h"
 #include "galleries/suprematism/play/memory_ostrelin_base_level_generator.h"
 
 namespace vlmr::ORMSK {
@@ -13,8 +12,9 @@ struct SubGameSettings {
   static constexpr auto kFile = "settings/suprematism_sub_game.json";
 
   MemoryOstrelinLevelSetupData Level;
-  // Above a frame's size, the frame is one part.
-  Within<float, "0.05..340282346638528859811704183484516925440"> MinTileSize = 0.5f;
+  // The least side of a part. Above a frame's size, the frame is one part; at 0 or below, a cut
+  // may fall anywhere, and the parts of a frame are as many as its generator asks for.
+  float MinTileSize = 0.5f;
   bool SetupAsRigidBody = false;
   // Generators and colour modes are listed in the order of these fields.
   std::vector<Suprematism::TrapezoidSettings> Trapezoids;

@@ -14,6 +14,7 @@
 #include "tests/galleries/red_tree/red_tree_fixture.h"
 #include "tests/support/data_change.h"
 #include "tests/support/pixels.h"
+#include "tests/support/slips.h"
 
 namespace vlmr::RedTree {
 namespace {
@@ -144,7 +145,7 @@ Grown GrowInSlices(int offspring, float milliseconds) {
   auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
   settings.MinNrOfLeaves = kLeaves;
   settings.MaxNrOfLeaves = kLeaves;
-  settings.MinLeafDistance = Vec2(decltype(settings.MinLeafDistance)::kLeast);
+  settings.MinLeafDistance = Vec2(0);  // No leaf is reached.
   settings.GrowIterationsBeforeStop = kIdlePasses;
   settings.MaxMillisecondsBeforeYield = milliseconds;
   return Grow(settings, {.NrOfTrunkOffsprings = offspring}, {{0, 1}, {0, 1.1f}});
@@ -183,7 +184,7 @@ TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
   EXPECT_GT(asFiled.places.size(), 20'000u);
   EXPECT_LT(asFiled.places.size(), 100'000u);
 
-  settings.MinLeafDistance = Vec2(decltype(settings.MinLeafDistance)::kLeast);
+  settings.MinLeafDistance = Vec2(0);  // No leaf is reached.
   const Grown steppedPast = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
   EXPECT_GT(steppedPast.places.size(), 1'000'000u);
   EXPECT_LT(steppedPast.places.size(), 3'000'000u);
@@ -399,6 +400,91 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
     EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::Gnarl, bound)), side);
     EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::Gnarl, bound + std::copysign(0.1f, bound))),
               side);
+  }
+}
+
+// The longest step that the range takes keeps the wood of every crown of the table between the
+// sides of the canvas; a little beyond, the wood passes a side.
+TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtTheLongestStepOfABranch) {
+  const auto farthest = [](const std::vector<Grown>& crowns) {
+    float reach = 0;
+    for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
+    return reach;
+  };
+  const float side = kCanvasSize.x / 2;
+  using Step = decltype(TreeSettings::BranchLength);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::BranchLength, Step::kMost)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::BranchLength, 0.55f)), side);
+  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::BranchLength, 5.0f)), side + 4);
+}
+
+// With each offspring as far behind the one before, and each branch behind the one before on its
+// joint, as their ranges take, one offspring more than an auction may ask for puts the back of the
+// crown past the far plane of the canvas's cameras, 10 before it.
+TEST(TreeCreator, AnOffspringMoreThanTheMostPutsTheBackOfTheCrownBeyondTheFarPlane) {
+  const float seen = Lens{}.farClip - 10;
+  const auto deepest = [](int offspring) {
+    float depth = 0;
+    using Behind = decltype(TreeSettings::PerSubTrunkZOffset);
+    for (const Grown& grown :
+         GrowEachCrown(&TreeSettings::PerSubTrunkZOffset, Behind::kMost, offspring)) {
+      for (const auto& wood : grown.wood) depth = std::max(depth, std::get<0>(wood));
+    }
+    return depth;
+  };
+  constexpr int kMostOffspring = decltype(TreeAuctionDetails::NrOfTrunkOffsprings)::kMost;
+  EXPECT_LT(deepest(kMostOffspring), seen);
+  EXPECT_GT(deepest(kMostOffspring + 1), seen);
+}
+
+// A climb of the most steps, which no leaf within reach stops, past the most leaves, under as many
+// offspring as an auction may ask for: each offspring grows and is drawn.
+TEST(TreeCreator, GrowsAndDrawsTheLongestClimbPastTheMostLeaves) {
+  auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.SubTrunkSearchLeafMaxTryCount = decltype(settings.SubTrunkSearchLeafMaxTryCount)::kMost;
+  settings.MinNrOfLeaves = settings.MaxNrOfLeaves = decltype(settings.MaxNrOfLeaves)::kMost;
+  settings.MaxLeafDistance = Vec2(0);
+  TreeAuctionDetails fullest = LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
+  fullest.NrOfTrunkOffsprings = decltype(fullest.NrOfTrunkOffsprings)::kMost;
+  const Grown grown = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
+  EXPECT_THAT(grown.errors, testing::IsEmpty());
+  EXPECT_EQ(grown.branches, static_cast<std::size_t>(fullest.NrOfTrunkOffsprings));
+  EXPECT_GT(grown.places.size(), 10u * settings.SubTrunkSearchLeafMaxTryCount);
+  EXPECT_LT(grown.reach, 1e6f);
+}
+
+// A row of the growth at a bound of its range, in a new game: the tree is painted and drawn, judged
+// and kept, without a report.
+TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
+  using S = TreeSettings;
+  const auto pair = [](float value) { return Json(Json::Array{Json(value), Json(value)}); };
+  using Reached = decltype(S::MinLeafDistance);
+  using Step = decltype(S::BranchLength);
+  using Climb = decltype(S::SubTrunkSearchLeafMaxTryCount);
+  const std::pair<std::string, Json> rows[] = {
+      {"MinLeafDistance", pair(Reached::kLeast)},
+      {"MinLeafDistance", pair(Reached::kMost)},
+      {"BranchLength", Json(Step::kLeast)},
+      {"BranchLength", Json(Step::kMost)},
+      {"SubTrunkSearchLeafMaxTryCount", Json(std::int64_t{Climb::kMost})},
+  };
+  const Json shipped = Json::Parse(*ReadDataText(S::kFile));
+  for (const auto& [field, value] : rows) {
+    SCOPED_TRACE(field + " " + value.Dump());
+    const std::vector<slips::Step> path{field};
+    const DataFileStandIn standIn(S::kFile, slips::Replaced(shipped, path, value).Dump());
+    MuseumDriver game({.frameTime = 0.05f});
+    game.Enter(GalleryType::RedTree);
+    game.RunFor(1);
+    Player player(game);
+    player.Draw();
+    player.AwaitVerdict();
+    const std::size_t offspring = Player::Manager().easel->treeCreator->Trees().size();
+    EXPECT_GT(offspring, 0u);
+    EXPECT_GT(Branches().size(), offspring);  // The trunk, and a branch of each offspring at least.
+    player.Keep();
+    EXPECT_EQ(Player::Kept(), 1);
+    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
   }
 }
 

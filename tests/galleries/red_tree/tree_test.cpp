@@ -132,7 +132,8 @@ TEST(Tree, GrowsTheSameWhereverItsPassesAreCut) {
 }
 
 TEST(Tree, ClimbsUntilALeafIsWithinReach) {
-  const TreeSettings settings{.EllipsRadiusOffset = 0, .SubTrunkGrowDirMinMaxAngle = {90, 90}};
+  const TreeSettings settings{
+      .EllipsRadiusOffset = 0, .SubTrunkGrowDirMinMaxAngle = {90, 90}, .BranchLength = 1};
   Random random;
   const auto piecesBelow = [&](float height) {
     return Tree(1, {}, 1, {1, {0, height, 0}, {}}, settings, random).Bones().branchPieces.size();
@@ -286,6 +287,17 @@ TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   EXPECT_EQ(FirstChains(settings).withoutBranch, 0);
   --settings.GrowIterationsBeforeStop;
   EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
+
+  // A root amid its leaves reaches every leaf within the distance at once.
+  using Reached = decltype(settings.MinLeafDistance);
+  for (const float bound : {Reached::kLeast, Reached::kMost}) {
+    SCOPED_TRACE(bound);
+    settings = Shipped();
+    settings.MinLeafDistance = Vec2(bound);
+    EXPECT_EQ(FirstChains(settings).withoutBranch, 0);
+    settings.MinLeafDistance = Vec2(bound + std::copysign(0.01f, bound));
+    EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
+  }
 }
 
 TEST(Tree, StandsOnTheTrunkWhereverTheWindowOfPiecesBegins) {

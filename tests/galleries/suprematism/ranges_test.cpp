@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -97,33 +98,7 @@ TEST(SuprematismRanges, ARowAtEachBoundBuildsPlaysAndDraws) {
   }
 }
 
-// The sub-game's largest level, cut to its least tile: below 1 part a frame is one part.
-TEST(SuprematismRanges, TheSubGameBuildsItsPartsAtTheBounds) {
-  GameDriver game;
-  for (const int tiles : {-2147483647 - 1, 100}) {
-    SCOPED_TRACE(tiles);
-    SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
-    settings.MinTileSize = 0.05f;
-    settings.Level.NrOfShapes = 100;
-    settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
-    for (auto& trapezoids : settings.Trapezoids) trapezoids.MinMaxGridTiles = Vec2i(tiles);
-    for (auto& polygons : settings.Polygons) polygons.MinMaxGridTiles = Vec2i(tiles);
-    const auto generator = CreateLevelGenerator(settings);
-    Random random(7);
-    generator->Generate(random, settings.Level, nullptr);
-    game.RunFrames();
-    EXPECT_EQ(std::ssize(generator->Shapes()), 100);
-  }
-}
-
-struct SubGameRow {
-  std::vector<slips::Step> path;  // In settings/suprematism_sub_game.json.
-  Json value;
-  int shapes = 12;              // That each level holds.
-  bool nearThePainting = true;  // Or only numbers: sizes of a frame that the painting cannot hold.
-};
-
-Json Whole(std::int64_t value) { return Json(value); }
+bool IsANumber(Vec3 place) { return std::isfinite(place.x) && std::isfinite(place.y); }
 
 // Where every corner of the generator's shapes stands in the world.
 std::vector<Vec3> CornersOf(const MemoryOstrelinBaseLevelGenerator& generator) {
@@ -138,7 +113,39 @@ std::vector<Vec3> CornersOf(const MemoryOstrelinBaseLevelGenerator& generator) {
   return corners;
 }
 
-bool IsANumber(Vec3 place) { return std::isfinite(place.x) && std::isfinite(place.y); }
+// The sub-game's largest level, cut to tiles as small as a number takes: below 1 part a frame is
+// one part, and at the most parts each shape is a number.
+TEST(SuprematismRanges, TheSubGameBuildsItsPartsAtTheBounds) {
+  GameDriver game;
+  for (const float least : {0.05f, 0.0f, std::numeric_limits<float>::lowest()}) {
+    for (const int tiles : {-2147483647 - 1, 100}) {
+      SCOPED_TRACE(fmt::format("{} tiles of at least {}", tiles, least));
+      SubGameSettings settings = TryLoadData<SubGameSettings>(SubGameSettings::kFile).value();
+      settings.MinTileSize = least;
+      settings.Level.NrOfShapes = 100;
+      settings.Level.LevelWidth = settings.Level.LevelHeight = 20;
+      for (auto& trapezoids : settings.Trapezoids) trapezoids.MinMaxGridTiles = Vec2i(tiles);
+      for (auto& polygons : settings.Polygons) polygons.MinMaxGridTiles = Vec2i(tiles);
+      const auto generator = CreateLevelGenerator(settings);
+      for (int seed = 0; seed < 5; ++seed) {
+        Random random(seed);
+        generator->Generate(random, settings.Level, nullptr);
+        game.RunFrames();
+        EXPECT_EQ(std::ssize(generator->Shapes()), 100);
+        for (const Vec3& place : CornersOf(*generator)) ASSERT_TRUE(IsANumber(place)) << seed;
+      }
+    }
+  }
+}
+
+struct SubGameRow {
+  std::vector<slips::Step> path;  // In settings/suprematism_sub_game.json.
+  Json value;
+  int shapes = 12;              // That each level holds.
+  bool nearThePainting = true;  // Or only numbers: sizes of a frame that the painting cannot hold.
+};
+
+Json Whole(std::int64_t value) { return Json(value); }
 
 // Read from the file as the game reads it, each level of the sub-game, on a painting of any size,
 // has the shapes it asks for, and every corner of them is a number; on the paintings of 1 and 20,
@@ -172,6 +179,8 @@ TEST(SuprematismRanges, TheSubGameBuildsAndDrawsARowAtEachBound) {
        Whole(2147483647 - 3 - 2 - 2 - 1)},
       {{std::string("Level"), std::string("NrOfShapes")}, Whole(-2147483647 - 1), 0},
       {{std::string("MinTileSize")}, Json(3.4e38)},
+      {{std::string("MinTileSize")}, Json(0.0)},
+      {{std::string("MinTileSize")}, Json(-3.4e38)},
   };
   const Json shipped = Json::Parse(*ReadDataText(SubGameSettings::kFile));
   GameDriver game;
