@@ -1,5 +1,6 @@
 #include "engine/render/drawn_mesh.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -13,6 +14,13 @@ template <typename T>
 bool SameBytes(const std::vector<T>& kept, std::type_identity_t<std::span<const T>> now) {
   return kept.size() == now.size() &&
          (kept.empty() || std::memcmp(kept.data(), now.data(), kept.size() * sizeof(T)) == 0);
+}
+
+// A ribbon that grows is copied in every frame: its room grows the more, the fewer times it must.
+template <typename T>
+void CopyInto(std::vector<T>& kept, std::span<const T> now) {
+  if (kept.capacity() < now.size()) kept.reserve(std::max(now.size(), 2 * kept.capacity()));
+  kept.assign(now.begin(), now.end());
 }
 
 }  // namespace
@@ -46,24 +54,26 @@ bool DrawnStrip::IsOf(const DrawnMesh::Setting& setting, std::span<const Vec3> c
 void DrawnStrip::Remember(const DrawnMesh::Setting& setting, std::span<const Vec3> clipPlanes,
                           std::span<const Vertex> pairs) {
   _setting = setting;
-  _clipPlanes.assign(clipPlanes.begin(), clipPlanes.end());
-  _pairs.assign(pairs.begin(), pairs.end());
-}
-
-void DrawnStrip::Forget() {
-  _setting.reset();
+  CopyInto(_clipPlanes, clipPlanes);
+  CopyInto(_pairs, pairs);
+  _made = false;
   runs.clear();
   vertices.clear();
   indices.clear();
 }
 
-void DrawnStrip::Add(const Surface& surface, std::span<const DeviceVertex> polygon,
-                     std::span<const std::uint32_t> triangles, std::uint32_t first) {
+void DrawnStrip::AddPolygon(const Surface& surface, std::size_t indices) {
   if (runs.empty() || runs.back().surface != surface) runs.push_back({surface});
-  runs.back().indices += triangles.size();
-  const auto start = static_cast<std::uint32_t>(vertices.size());
-  for (const std::uint32_t index : triangles) indices.push_back(start + index - first);
-  vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+  runs.back().indices += indices;
+}
+
+void DrawnStrip::Keep(std::span<const DeviceVertex> made, std::span<const std::uint32_t> triangles,
+                      std::uint32_t first) {
+  vertices.assign(made.begin(), made.end());
+  indices.resize(triangles.size());
+  std::ranges::transform(triangles, indices.begin(),
+                         [first](std::uint32_t index) { return index - first; });
+  _made = true;
 }
 
 }  // namespace vlmr

@@ -173,13 +173,15 @@ void FrameBuilder::AddGlyph(const Sprite& sprite, const Quad& corners, DistanceF
 void FrameBuilder::AddStrip(std::span<const Vertex> pairs, DrawnStrip* drawn) {
   const bool keep = drawn && _keepsStrips;
   const DrawnMesh::Setting setting = keep ? MeshSetting() : DrawnMesh::Setting();
-  if (keep && drawn->IsOf(setting, _batcher.ClipPlanes(), pairs)) {
-    _batcher.AddMade(drawn->runs, drawn->vertices, drawn->indices);
-    return;
-  }
+  const bool same = keep && drawn->IsOf(setting, _batcher.ClipPlanes(), pairs);
+  if (same && drawn->IsMade())
+    return _batcher.AddMade(drawn->runs, drawn->vertices, drawn->indices);
+  if (keep && !same) drawn->Remember(setting, _batcher.ClipPlanes(), pairs);
 
-  if (keep) drawn->Forget();
-  _recording = keep ? drawn : nullptr;
+  // Drawn alike twice in a row, it is likely to stay so: from now on it is kept.
+  _recording = same ? drawn : nullptr;
+  const auto firstVertex = static_cast<std::uint32_t>(_data.vertices.Size());
+  const std::size_t firstIndex = _data.indices.Size();
   const Source source = SourceOf({});
   const std::span<const DeviceVertex> ribbon = Convert(source, pairs);
   for (std::size_t i = 0; i + 3 < ribbon.size(); i += 2) {
@@ -187,7 +189,10 @@ void FrameBuilder::AddStrip(std::span<const Vertex> pairs, DrawnStrip* drawn) {
     AddShape(source, quad, 0b1010 | (i == 0) | (i + 5 >= ribbon.size()) << 2);
   }
   _recording = nullptr;
-  if (keep) drawn->Remember(setting, _batcher.ClipPlanes(), pairs);
+  if (!same) return;
+  const std::span<const DeviceVertex> vertices = _data.vertices;
+  const std::span<const std::uint32_t> indices = _data.indices;
+  drawn->Keep(vertices.subspan(firstVertex), indices.subspan(firstIndex), firstVertex);
 }
 
 void FrameBuilder::AddShape(const Source& source, std::span<const DeviceVertex> corners,
@@ -210,13 +215,10 @@ void FrameBuilder::AddShape(const Source& source, std::span<const DeviceVertex> 
 }
 
 void FrameBuilder::AddToBatch(const Surface& surface, std::span<const DeviceVertex> corners) {
-  const std::size_t firstVertex = _data.vertices.Size(), firstIndex = _data.indices.Size();
+  const std::size_t firstIndex = _data.indices.Size();
   _batcher.AddPolygon(surface, corners);
-  if (!_recording || _data.indices.Size() == firstIndex) return;
-  const std::span<const DeviceVertex> vertices = _data.vertices;
-  const std::span<const std::uint32_t> indices = _data.indices;
-  _recording->Add(surface, vertices.subspan(firstVertex), indices.subspan(firstIndex),
-                  static_cast<std::uint32_t>(firstVertex));
+  const std::size_t indices = _data.indices.Size() - firstIndex;
+  if (_recording && indices > 0) _recording->AddPolygon(surface, indices);
 }
 
 void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh, DrawnMesh* drawn) {

@@ -128,32 +128,38 @@ TEST_F(ShapesTest, ARibbonShowsEveryChangeToItOrToHowItIsSeen) {
   window.Add<Mask>();
   SceneObject& object = Place({}, &window);
   auto& ribbon = object.Add<Ribbon>();
-  EXPECT_EQ(Area(kRed), 400);
-  EXPECT_EQ(Area(kRed), 400) << "drawn again";
-  EXPECT_FALSE(ribbon.drawn.vertices.empty()) << "from its record";
+  // Made afresh, then made and kept, then drawn from what was kept.
+  const auto shown = [&] {
+    const Bitmap made = game.Screenshot();
+    EXPECT_EQ(game.Screenshot(), made);
+    EXPECT_TRUE(ribbon.drawn.IsMade());
+    EXPECT_EQ(game.Screenshot(), made) << "from its record";
+    return made;
+  };
+  const auto area = [&](Color color) { return CountPixels(shown(), color); };
+  EXPECT_EQ(area(kRed), 400);
 
   object.SetLocalPosition({-20, 0, 0});
-  EXPECT_THAT(Center(), Shows(kWhite)) << "the renderer moved";
+  EXPECT_THAT(shown().At(50, 50), Shows(kWhite)) << "the renderer moved";
   camera.Object().SetPosition({30, 50, -100});
-  EXPECT_THAT(Center(), Shows(kRed)) << "the camera moved";
+  EXPECT_THAT(shown().At(50, 50), Shows(kRed)) << "the camera moved";
   RectOf(window).SetSizeDelta({40, 100});
-  EXPECT_EQ(Area(kRed), 200) << "the mask cuts it";
+  EXPECT_EQ(area(kRed), 200) << "the mask cuts it";
   for (Vertex& pair : ribbon.pairs) pair.color = kGreen;
-  EXPECT_EQ(Area(kGreen), 200) << "its colours changed where they lie";
+  EXPECT_EQ(area(kGreen), 200) << "its colours changed where they lie";
   ribbon.pairs[2].position.y = ribbon.pairs[3].position.y = 0;
-  EXPECT_EQ(Area(kGreen), 100) << "its cross-sections changed";
+  EXPECT_EQ(area(kGreen), 100) << "its cross-sections changed";
   ribbon.SetColor({0.5f, 0.5f, 0.5f});
-  EXPECT_EQ(Area({0, 0.5f, 0}), 100) << "the renderer's colour changed";
+  EXPECT_EQ(area({0, 0.5f, 0}), 100) << "the renderer's colour changed";
   ribbon.OwnMaterial().SetColor(kClear);
-  EXPECT_EQ(Area(kWhite), 10000) << "the material's colour changed";
+  EXPECT_EQ(area(kWhite), 10000) << "the material's colour changed";
 
   // Slanted, it has rims, and the mask cuts some of its quads into other shapes.
   ribbon.OwnMaterial().SetColor(kWhite);
   object.SetLocalEuler({0, 0, 20});
-  const Bitmap made = game.Screenshot();
-  EXPECT_EQ(game.Screenshot(), made) << "from its record";
+  const Bitmap slanted = shown();
   camera.Capture({40, 60});
-  EXPECT_EQ(game.Screenshot(), made) << "after a capture in another shape";
+  EXPECT_EQ(game.Screenshot(), slanted) << "after a capture in another shape";
 }
 
 TEST_F(ShapesTest, OnlySlantedOuterEdgesAreSmoothed) {
