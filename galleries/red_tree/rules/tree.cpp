@@ -121,8 +121,8 @@ void Tree::EndPass() {
   _pulls.clear();
   // A tree that stops never pulls again, and a crown of millions of pieces keeps megabytes here.
   if (!IsGrowing()) {
-    _pulls = {};
-    _pullOf = {};
+    std::vector<Attraction>().swap(_pulls);
+    std::vector<int>().swap(_pullOf);
   }
 
   // The root attracts in the first pass only, so the leaves start their search again without it.
