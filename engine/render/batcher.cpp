@@ -132,6 +132,18 @@ void Batcher::AddTriangles(const Surface& surface, std::span<const DeviceVertex>
                          [first](std::uint32_t index) { return first + index; });
 }
 
+void Batcher::AddMade(std::span<const SurfaceRun> runs, std::span<const DeviceVertex> vertices,
+                      std::span<const std::uint32_t> indices) {
+  const auto first = static_cast<std::uint32_t>(_data.vertices.Size());
+  _data.vertices.Append(vertices);
+  for (const SurfaceRun& run : runs) {
+    BatchFor(run.surface).indexCount += static_cast<std::uint32_t>(run.indices);
+    std::ranges::transform(indices.first(run.indices), _data.indices.Extend(run.indices).begin(),
+                           [first](std::uint32_t index) { return first + index; });
+    indices = indices.subspan(run.indices);
+  }
+}
+
 void Batcher::AddQuads(const Surface& surface, std::span<const DeviceVertex> corners) {
   if (corners.empty()) return;
   if (Crosses(corners)) {
@@ -151,12 +163,6 @@ bool Batcher::IsSlanted(const Vec4& from, const Vec4& to) const {
   if (from.w < kLeastW || to.w < kLeastW) return false;
   const Vec2 run = (Vec2(to) * from.w - Vec2(from) * to.w) * _halfSize;
   return std::min(std::abs(run.x), std::abs(run.y)) > kUprightTolerance * from.w * to.w;
-}
-
-void Batcher::AddRim(const Surface& surface, const DeviceVertex& from, const DeviceVertex& to,
-                     const Vec4& inside) {
-  const std::array<DeviceVertex, 4> rim = Rim(surface, from, to, inside);
-  if (!IsHidden(rim)) AddPolygon(RimSurface(surface), rim);
 }
 
 // The rim lies wholly outside the shape, so shapes that touch show no seam.

@@ -23,6 +23,12 @@ struct Surface {
   bool operator==(const Surface&) const = default;
 };
 
+// Triangles in a row that go to batches of the same surface.
+struct SurfaceRun {
+  Surface surface;
+  std::size_t indices = 0;
+};
+
 // Positive when the three run clockwise on screen. It holds behind the viewer too.
 float Winding(const Vec4& a, const Vec4& b, const Vec4& c);
 
@@ -55,16 +61,20 @@ class Batcher {
   void AddQuads(const Surface& surface, std::span<const DeviceVertex> corners);
   // Whether an edge needs a rim: one that follows the pixel grid is sharper without.
   bool IsSlanted(const Vec4& from, const Vec4& to) const;
-  // On the side of the edge that is away from the point `inside`.
-  void AddRim(const Surface& surface, const DeviceVertex& from, const DeviceVertex& to,
-              const Vec4& inside);
-  // The corners that AddRim draws, from `from` to `to` and out again.
+  // The corners of a rim on the side of the edge that is away from the point `inside`, from `from`
+  // to `to` and out again.
   std::array<DeviceVertex, 4> Rim(const Surface& surface, const DeviceVertex& from,
                                   const DeviceVertex& to, const Vec4& inside) const;
   // What a rim of the surface is drawn as: it fades, so it always blends.
   static Surface RimSurface(Surface surface);
   Vec2 ViewSize() const { return _halfSize * 2.0f; }
   bool IsClipping() const { return !_clipPlanes.empty(); }
+  std::span<const Vec3> ClipPlanes() const { return _clipPlanes; }
+  // Vertices and triangles as AddPolygon made them before, clipped already: they are taken as they
+  // are, the indices counting from the first of these vertices, each run of them in batches of its
+  // surface as AddPolygon would have put them.
+  void AddMade(std::span<const SurfaceRun> runs, std::span<const DeviceVertex> vertices,
+               std::span<const std::uint32_t> indices);
 
  private:
   Batch& BatchFor(const Surface& surface) {

@@ -12,6 +12,7 @@
 namespace vlmr {
 
 class DrawnMesh;
+class DrawnStrip;
 class Material;
 class Mesh;
 
@@ -48,8 +49,10 @@ class DrawList {
   // With a record that the caller keeps from frame to frame, what was made of the mesh before is
   // used again while nothing it was made from has changed.
   virtual void AddMesh(const Mesh& mesh, int subMesh = 0, DrawnMesh* drawn = nullptr) = 0;
-  // A ribbon: the left and the right vertex of each of its cross-sections in turn.
-  virtual void AddStrip(std::span<const Vertex> pairs) = 0;
+  // A ribbon: the left and the right vertex of each of its cross-sections in turn. With a record
+  // that the caller keeps, the screen uses again what was made of the ribbon while it and how it is
+  // seen stay as they were.
+  virtual void AddStrip(std::span<const Vertex> pairs, DrawnStrip* drawn = nullptr) = 0;
   // The part `uv` of the sprite, stretched over the rectangle.
   void AddRect(const Sprite& sprite, const Rect& rect, const Rect& uv = {0, 0, 1, 1},
                Color color = kWhite) {

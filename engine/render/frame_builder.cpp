@@ -31,6 +31,7 @@ T ValueOr(const std::vector<T>& values, std::size_t index, T missing) {
 
 void FrameBuilder::BuildScreen(Vec2i size, const DrawGroup* curtain) {
   Begin(size);
+  _keepsStrips = true;
   if (curtain && !curtain->IsActiveAndEnabled()) curtain = nullptr;
   for (std::size_t i = 0; !curtain && i < Camera::All().size(); ++i) {
     const Camera& camera = *Camera::All()[i];
@@ -43,6 +44,7 @@ void FrameBuilder::BuildScreen(Vec2i size, const DrawGroup* curtain) {
 
 void FrameBuilder::BuildCapture(const Camera& camera, Vec2i size, Transparency transparency) {
   Begin(size);
+  _keepsStrips = false;
   AddPass(PassOf(camera, Rect::FromMinMax({}, size), transparency), &camera);
 }
 
@@ -168,13 +170,29 @@ void FrameBuilder::AddGlyph(const Sprite& sprite, const Quad& corners, DistanceF
   AddShape(source, quad, 0);
 }
 
-void FrameBuilder::AddStrip(std::span<const Vertex> pairs) {
+void FrameBuilder::AddStrip(std::span<const Vertex> pairs, DrawnStrip* drawn) {
+  const bool keep = drawn && _keepsStrips;
+  const DrawnMesh::Setting setting = keep ? MeshSetting() : DrawnMesh::Setting();
+  const bool same = keep && drawn->IsOf(setting, _batcher.ClipPlanes(), pairs);
+  if (same && drawn->IsMade())
+    return _batcher.AddMade(drawn->runs, drawn->vertices, drawn->indices);
+  if (keep && !same) drawn->Remember(setting, _batcher.ClipPlanes(), pairs);
+
+  // Drawn alike twice in a row, it is likely to stay so: from now on it is kept.
+  _recording = same ? drawn : nullptr;
+  const auto firstVertex = static_cast<std::uint32_t>(_data.vertices.Size());
+  const std::size_t firstIndex = _data.indices.Size();
   const Source source = SourceOf({});
   const std::span<const DeviceVertex> ribbon = Convert(source, pairs);
   for (std::size_t i = 0; i + 3 < ribbon.size(); i += 2) {
     const DeviceVertex quad[] = {ribbon[i + 1], ribbon[i], ribbon[i + 2], ribbon[i + 3]};
     AddShape(source, quad, 0b1010 | (i == 0) | (i + 5 >= ribbon.size()) << 2);
   }
+  _recording = nullptr;
+  if (!same) return;
+  const std::span<const DeviceVertex> vertices = _data.vertices;
+  const std::span<const std::uint32_t> indices = _data.indices;
+  drawn->Keep(vertices.subspan(firstVertex), indices.subspan(firstIndex), firstVertex);
 }
 
 void FrameBuilder::AddShape(const Source& source, std::span<const DeviceVertex> corners,
@@ -182,17 +200,25 @@ void FrameBuilder::AddShape(const Source& source, std::span<const DeviceVertex> 
   if (_tint.a <= 0 || _batcher.IsHidden(corners)) return;
   if (IsBackFace(corners[0].position, corners[1].position, corners[2].position)) return;
   const Surface surface = SurfaceOf(source, corners, corners);
-  _batcher.AddPolygon(surface, corners);
+  AddToBatch(surface, corners);
   if (edges == 0) return;
 
   Vec4 inside;
   for (const DeviceVertex& corner : corners) inside += corner.position;
+  inside /= static_cast<float>(corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i, edges = std::rotr(edges, 1)) {
     const DeviceVertex &from = corners[i], &to = corners[i + 1 < corners.size() ? i + 1 : 0];
-    if ((edges & 1) != 0 && _batcher.IsSlanted(from.position, to.position)) {
-      _batcher.AddRim(surface, from, to, inside / static_cast<float>(corners.size()));
-    }
+    if ((edges & 1) == 0 || !_batcher.IsSlanted(from.position, to.position)) continue;
+    const std::array<DeviceVertex, 4> rim = _batcher.Rim(surface, from, to, inside);
+    if (!_batcher.IsHidden(rim)) AddToBatch(Batcher::RimSurface(surface), rim);
   }
+}
+
+void FrameBuilder::AddToBatch(const Surface& surface, std::span<const DeviceVertex> corners) {
+  const std::size_t firstIndex = _data.indices.Size();
+  _batcher.AddPolygon(surface, corners);
+  const std::size_t indices = _data.indices.Size() - firstIndex;
+  if (_recording && indices > 0) _recording->AddPolygon(surface, indices);
 }
 
 void FrameBuilder::AddMesh(const Mesh& mesh, int subMesh, DrawnMesh* drawn) {

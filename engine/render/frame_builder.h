@@ -26,7 +26,7 @@ class FrameBuilder final : public DrawList {
   void AddPolygon(const Sprite& sprite, std::span<const Vertex> corners) override;
   void AddGlyph(const Sprite& sprite, const Quad& corners, DistanceField field) override;
   void AddMesh(const Mesh& mesh, int subMesh, DrawnMesh* drawn) override;
-  void AddStrip(std::span<const Vertex> pairs) override;
+  void AddStrip(std::span<const Vertex> pairs, DrawnStrip* drawn) override;
   float PixelSizeAt(Vec3 worldPoint) const override;
   Vec3 ViewDirectionAt(Vec3 worldPoint) const override;
 
@@ -52,6 +52,7 @@ class FrameBuilder final : public DrawList {
   void AddPatch(const Sprite& sprite, const Rect& rect, const Rect& uv, Color color,
                 EdgeMask edges) override;
   void AddShape(const Source& source, std::span<const DeviceVertex> corners, EdgeMask edges);
+  void AddToBatch(const Surface& surface, std::span<const DeviceVertex> corners);
   DrawnMesh::Setting MeshSetting() const;
   bool MakeMesh(const Mesh& mesh, int subMesh, DrawnMesh& made);
   void AddMeshRims(const Mesh& mesh, int subMesh, DrawnMesh& made);
@@ -70,6 +71,11 @@ class FrameBuilder final : public DrawList {
   DrawData _data;
   DrawQueue _queue;
   Batcher _batcher{_data};
+
+  // Records of ribbons are kept for the screen, which shows the same again in the next frame: a
+  // capture between two frames makes its ribbons afresh and leaves the records as they are.
+  bool _keepsStrips = false;
+  DrawnStrip* _recording = nullptr;  // Of the ribbon being made.
 
   // Of the pass.
   const Camera* _camera = nullptr;

@@ -67,6 +67,7 @@ void Tree::GrowUntil(const std::function<bool()>& outOfTime) {
 }
 
 void Tree::GrowOnePass() {
+  if (!IsGrowing()) return;
   while (_nextLeaf < _leaves.size()) GrowOneStep();
   GrowOneStep();
 }
@@ -118,6 +119,11 @@ void Tree::EndPass() {
     _pullOf[pull.piece] = kNotPulled;
   }
   _pulls.clear();
+  // A tree that stops never pulls again, and a crown of millions of pieces keeps megabytes here.
+  if (!IsGrowing()) {
+    std::vector<Attraction>().swap(_pulls);
+    std::vector<int>().swap(_pullOf);
+  }
 
   // The root attracts in the first pass only, so the leaves start their search again without it.
   if (std::exchange(_rootPassed, true)) return;

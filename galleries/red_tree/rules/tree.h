@@ -32,7 +32,7 @@ class Tree {
   // Grows until the tree stops or `outOfTime` answers true, which it asks after each leaf and at
   // the end of each pass; a pass cut short goes on where it stopped at the next call.
   void GrowUntil(const std::function<bool()>& outOfTime);
-  // The present pass, or what is left of it.
+  // The present pass, or what is left of it; nothing once the tree stops.
   void GrowOnePass();
   // See CreateBranchData.
   bool CutIntoBranches(Random& random);

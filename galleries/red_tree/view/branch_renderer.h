@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/drawn_mesh.h"
 #include "engine/render/renderer.h"
 #include "galleries/red_tree/rules/branch_strip.h"
 
@@ -23,12 +24,13 @@ class BranchRenderer final : public Renderer {
   void GenerateLines(Vec2 minMaxWidth, Random& random) const;
 
   Bounds LocalBounds() const override { return _bounds; }
-  void Draw(DrawList& list) override { list.AddStrip(_ribbon); }
+  void Draw(DrawList& list) override { list.AddStrip(_ribbon, &_drawn); }
 
  private:
   float _fullWidth;
   std::vector<Vertex> _ribbon;
   Bounds _bounds;
+  DrawnStrip _drawn;  // A whole branch stands still, and is drawn from this.
 };
 
 }  // namespace vlmr::RedTree

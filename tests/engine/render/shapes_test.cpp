@@ -2,6 +2,8 @@
 
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/engine/render/stage.h"
 
 namespace vlmr {
@@ -103,6 +105,61 @@ TEST_F(ShapesTest, AMeshShowsEveryChangeToItOrToHowItIsSeen) {
   EXPECT_THAT(Center(), Shows({0, 0.5f, 0})) << "the renderer's colour changed";
   renderer.OwnMaterial().SetColor(kClear);
   EXPECT_EQ(Area(kWhite), 10000) << "the material's colour changed";
+}
+
+// A red square of 20 x 20 as a ribbon of two cross-sections, drawn from a record that it keeps
+// between frames, as a tree's branch is.
+class Ribbon final : public Renderer {
+ public:
+  Bounds LocalBounds() const override { return {{-10, -10, 0}, {10, 10, 0}}; }
+  void Draw(DrawList& list) override { list.AddStrip(pairs, &drawn); }
+
+  std::vector<Vertex> pairs{{{-10, -10, 0}, {}, {1, 0, 0}},
+                            {{10, -10, 0}, {}, {1, 0, 0}},
+                            {{-10, 10, 0}, {}, {1, 0, 0}},
+                            {{10, 10, 0}, {}, {1, 0, 0}}};
+  DrawnStrip drawn;
+};
+
+// What was made of a ribbon is kept between frames too, so each of these must show all the same.
+TEST_F(ShapesTest, ARibbonShowsEveryChangeToItOrToHowItIsSeen) {
+  SceneObject& window = Place({50, 50, 0});
+  RectOf(window).SetSizeDelta({100, 100});
+  window.Add<Mask>();
+  SceneObject& object = Place({}, &window);
+  auto& ribbon = object.Add<Ribbon>();
+  // Made afresh, then made and kept, then drawn from what was kept.
+  const auto shown = [&] {
+    const Bitmap made = game.Screenshot();
+    EXPECT_EQ(game.Screenshot(), made);
+    EXPECT_TRUE(ribbon.drawn.IsMade());
+    EXPECT_EQ(game.Screenshot(), made) << "from its record";
+    return made;
+  };
+  const auto area = [&](Color color) { return CountPixels(shown(), color); };
+  EXPECT_EQ(area(kRed), 400);
+
+  object.SetLocalPosition({-20, 0, 0});
+  EXPECT_THAT(shown().At(50, 50), Shows(kWhite)) << "the renderer moved";
+  camera.Object().SetPosition({30, 50, -100});
+  EXPECT_THAT(shown().At(50, 50), Shows(kRed)) << "the camera moved";
+  RectOf(window).SetSizeDelta({40, 100});
+  EXPECT_EQ(area(kRed), 200) << "the mask cuts it";
+  for (Vertex& pair : ribbon.pairs) pair.color = kGreen;
+  EXPECT_EQ(area(kGreen), 200) << "its colours changed where they lie";
+  ribbon.pairs[2].position.y = ribbon.pairs[3].position.y = 0;
+  EXPECT_EQ(area(kGreen), 100) << "its cross-sections changed";
+  ribbon.SetColor({0.5f, 0.5f, 0.5f});
+  EXPECT_EQ(area({0, 0.5f, 0}), 100) << "the renderer's colour changed";
+  ribbon.OwnMaterial().SetColor(kClear);
+  EXPECT_EQ(area(kWhite), 10000) << "the material's colour changed";
+
+  // Slanted, it has rims, and the mask cuts some of its quads into other shapes.
+  ribbon.OwnMaterial().SetColor(kWhite);
+  object.SetLocalEuler({0, 0, 20});
+  const Bitmap slanted = shown();
+  camera.Capture({40, 60});
+  EXPECT_EQ(game.Screenshot(), slanted) << "after a capture in another shape";
 }
 
 TEST_F(ShapesTest, OnlySlantedOuterEdgesAreSmoothed) {
