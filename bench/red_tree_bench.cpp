@@ -81,7 +81,7 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
                   {"MaxNrOfLeaves", fmt::format("{}", decltype(Settings::MaxNrOfLeaves)::kMost)},
                   {"SubTrunkSearchLeafMaxTryCount",
                    fmt::format("{}", decltype(Settings::SubTrunkSearchLeafMaxTryCount)::kMost)},
-                  {"MinLeafDistance", "[0.01, 0.01]"},
+                  {"MinLeafDistance", "[0, 0]"},  // No leaf is reached.
                   {"GrowIterationsBeforeStop",
                    fmt::format("{}", decltype(Settings::GrowIterationsBeforeStop)::kMost)},
                   {"MaxMillisecondsBeforeYield",
