@@ -1,6 +1,7 @@
 #include "galleries/city_grid/scene/camera_rig.h"
 
 #include "engine/ui/canvas.h"
+#include "galleries/city_grid/rules/camera_shots.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
 #include "galleries/city_grid/view/weather.h"
 #include "shell/look/room.h"
@@ -8,22 +9,12 @@
 namespace vlmr::DarIrovUved {
 namespace {
 
-// All of them look north, so that a swipe always means the same.
-struct FollowShot {
-  float pitch = 0;  // Degrees away from looking straight down.
-  float turn = 0;
-  float distance = 10;
-  float lookAhead = 0;    // North of the block.
-  float fieldOfView = 0;  // None for an orthographic one.
-  float damping = 0.9f;
-};
-
 VirtualCamera& AddShot(SceneObject& rig, std::string name) {
   return CreateInactiveObject(std::move(name), &rig).Add<VirtualCamera>();
 }
 
 VirtualCamera& AddFollowShot(SceneObject& rig, std::string name, SceneObject& target,
-                             const FollowShot& shot) {
+                             const CameraShot& shot) {
   VirtualCamera& camera = AddShot(rig, std::move(name));
   const Quat rotation = AngleAxis(shot.turn, {0, 0, 1}) * AngleAxis(-shot.pitch, {1, 0, 0});
   camera.Object().SetRotation(rotation);
@@ -68,12 +59,10 @@ NYCCameraManager& AddCameraRig(SceneObject& player) {
   manager.cameras = {
       AddShot(rig, "FramedCam2D"),
       AddShot(rig, "FullscreenCam2D"),
-      AddFollowShot(rig, "FullscreenFollowCam2D", player, {}),
-      AddFollowShot(rig, "FollowCam25D", player, {.pitch = 40, .turn = -12, .distance = 40}),
-      AddFollowShot(rig, "FollowCamThirdPerson", player,
-                    {.pitch = 36, .distance = 14, .lookAhead = -1, .fieldOfView = 56}),
-      AddFollowShot(rig, "FollowCamFPS", player,
-                    {.pitch = 48, .distance = 5, .fieldOfView = 80, .damping = 0.45f})};
+      AddFollowShot(rig, "FullscreenFollowCam2D", player, ShotOf(CameraState::FullScreenFollow2D)),
+      AddFollowShot(rig, "FollowCam25D", player, ShotOf(CameraState::Tilted25D)),
+      AddFollowShot(rig, "FollowCamThirdPerson", player, ShotOf(CameraState::ThirdPerson)),
+      AddFollowShot(rig, "FollowCamFPS", player, ShotOf(CameraState::FPS))};
 
   manager.exitUnlockCamFollowTarget = rig.AddChild("ExitTarget");
   manager.exitUnlockedCam =

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/base/log.h"
+#include "galleries/city_grid/rules/camera_shots.h"
 #include "galleries/city_grid/rules/game_progression_data.h"
 #include "galleries/city_grid/view/levels_runtime_data.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
@@ -9,14 +10,13 @@
 namespace vlmr::DarIrovUved {
 namespace {
 
-constexpr float kCameraZ = -10;
 constexpr float kPerspectiveMultiplier = 0.5f;
 constexpr float kExitShotLead = 0.75f;  // Of the way from the view's centre to its right edge.
 constexpr float kButtonCorner = 0.27f;  // Its side, in halves of the view's shorter side.
 
 bool IsPerspective(CameraState state) { return state >= CameraState::ThirdPerson; }
 
-Vec3 CameraPlaceOver(const NYCLevelGrid& grid) { return {Vec2(grid.Pos()), kCameraZ}; }
+Vec3 CameraPlaceOver(const NYCLevelGrid& grid) { return {Vec2(grid.Pos()), kStillCameraZ}; }
 
 }  // namespace
 
@@ -171,7 +171,7 @@ Task<> NYCCameraManager::PlayExitUnlockedAnimationRoutine() {
   // A tilted camera does not stand above what it shows.
   const Vec2 center = (active.follow ? *active.follow : active.Object()).Position();
   exitUnlockedCam->Object().SetPosition(
-      {center + Vec2(size * active.Aspect() * kExitShotLead, 0), kCameraZ});
+      {center + Vec2(size * active.Aspect() * kExitShotLead, 0), kStillCameraZ});
   exitUnlockCamFollowTarget->SetPosition({_grid->GetWorldPos(_grid->GetExitCoord()), 0});
   exitUnlockedCam->priority = active.priority + 1;
   co_await WaitSeconds(focusOnExitDuration);

@@ -5,7 +5,8 @@
 #include "engine/animation/ease.h"
 #include "engine/render/material.h"
 #include "engine/scene/template.h"
-#include "engine/storage/within.h"
+#include "galleries/city_grid/rules/camera_shots.h"
+#include "galleries/city_grid/rules/level_data.h"
 #include "galleries/city_grid/rules/tile_state.h"
 
 namespace vlmr {
@@ -41,17 +42,29 @@ enum : int {
 };
 }  // namespace draw_order
 
+// What a depth of the settings is judged by: a piece on a cell, within half a cell of its middle; a
+// letter, which a dead end's wall puts off its middle; or a digit of the counter on the block's
+// top.
+enum class DepthOf { ACell, ALetter, TheCounter };
+
+// The depths at which such a piece is seen over its cell on every level of the table, under each
+// level's camera: the cameras that look at the grid at a slant show a piece before or behind it off
+// its place, and the more so the more rows a level shows.
+DepthSpan DepthsSeenOnEveryLevel(const NYCityLevelData& table, DepthOf piece);
+
 // Times are seconds, and any number plays: a fade, a move or a wait of no time or less is none, and
-// a long one fails nothing but patience. Depths are world units, within 5 of the level; the camera
-// stands 10 in front.
+// a long one fails nothing but patience. Depths are world units from the cells, before them below
+// 0; each is judged against every level of the table by Validate, and one that some level shows
+// off its cell keeps its default, with one report. The defaults are 0, the one depth seen on its
+// cell under every camera on every table.
 struct NYCVisualSetupData final : SingletonAsset<NYCVisualSetupData> {
   static constexpr auto kFile = "settings/city_grid.json";
 
-  Within<float, "-5..5"> LetterZPos = 0;
-  Within<float, "-5..5"> WordZPos = -0.3f;
-  Within<float, "-5..5"> FigurativeTileZPos = -1;  // Of bridges.
-  Within<float, "-5..5"> PickupCounterDigitZPos = -0.1f;
-  Within<float, "-5..5"> WallZ = 0;
+  float LetterZPos = 0;
+  float WordZPos = 0;
+  float FigurativeTileZPos = 0;      // Of bridges.
+  float PickupCounterDigitZPos = 0;  // From the block's top.
+  float WallZ = 0;
   float LevelTransitionDuration = 1;
   Ease LevelTransitionCameraZoomEase = Ease::InSine;
   float CamZoomOutDurationAfterLevelTransition = 0.1f;
@@ -73,6 +86,7 @@ struct NYCVisualSetupData final : SingletonAsset<NYCVisualSetupData> {
               CameraBgColorTransitionEase, PoemFadeInDuration, PoemTextFadeInDuration,
               PoemTextFadeInDelayPerWord, PoemScrollToBottomDuration, UnlockExitLaneTileDuration,
               GridCellColorFadeInDuration)
+  void Validate() const;
 
   // Set by the scene.
   MaterialPtr RedCarMaterial, BlueCarMaterial;

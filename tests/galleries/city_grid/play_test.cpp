@@ -293,8 +293,11 @@ struct EveryLevelOfRows {
 // Every level as large as a level may be.
 class CityOfTheMostRows : private EveryLevelOfRows<51>, public City {};
 
-// The heaviest moment: three levels at a tilt, on the widest screen, with their traffic.
+// The heaviest moment: three levels at a tilt, on the widest screen, with their traffic. In the
+// first person so many rows show the letters and words at their shipped depths off their cells,
+// which is told of each, and they keep their depth of 0.
 TEST_F(CityOfTheMostRows, ThreeLevelsAtATiltArePlayedBySwipes) {
+  EXPECT_THAT(game.Log().TakeErrors(), ElementsAre(HasSubstr("LetterZPos"), HasSubstr("WordZPos")));
   EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
   game.Resize({2520, 1080});
   game.SetFrameTime(kCoarseFrame);
@@ -383,7 +386,10 @@ class CityWalled : public WallsOf, public City {};
 TEST_P(CityWalled, TheBlockAndTheLettersAreDrawnOnTheirOwnCells) {
   const float thickness = std::stof(GetParam());
   const bool refused = std::abs(thickness) >= 0.5f;
-  EXPECT_EQ(game.Log().TakeErrors().size(), refused ? 1u : 0u);
+  // Nearly half a cell off its middle, a letter before the cells soon leaves its cell at a tilt:
+  // its depth is told, and it keeps 0.
+  EXPECT_THAT(game.Log().TakeErrors(),
+              ElementsAre(HasSubstr(refused ? "WallThicknessMinMax" : "LetterZPos")));
   EXPECT_EQ(LevelTable().WallThicknessForNrOfRows(17), refused ? 0 : thickness);
   Open(6);
   const auto cellOf = [&](Vec3 place) {
@@ -474,6 +480,142 @@ INSTANTIATE_TEST_SUITE_P(Zooms, CityZoomed,
                          testing::Values(std::pair(9, "1.02"), std::pair(1, "1.19"),
                                          std::pair(22, "10"), std::pair(9, "1.0201"),
                                          std::pair(1, "1.1901")));
+
+// The first-person level's rows, as the parameter says.
+struct FirstPersonOf : testing::WithParamInterface<std::pair<int, const char*>> {
+  const DataFileStandIn standIn{
+      NYCityLevelData::kFile,
+      TableWith(R"("CameraState": "FPS", "Rows": 13)",
+                fmt::format(R"("CameraState": "FPS", "Rows": {})", GetParam().second).c_str())};
+};
+class CityAtItsDepths : public FirstPersonOf, public City {
+ protected:
+  // The cell over which a point is seen, on the plane of the given depth.
+  Vec2i SeenOver(Vec3 point, float plane) const {
+    const Camera& view = *Camera::Main();
+    const Vec3 screen = view.WorldToScreen(point);
+    const Vec2 cells =
+        (Vec2(view.ScreenToPlane(Vec2(screen), plane)) - bot.Grid().GetWorldPos({})) /
+        bot.Grid().CellSize();
+    return {RoundToInt(cells.x), RoundToInt(cells.y)};
+  }
+  // Whether the point lies before the camera's near plane or beyond its far one.
+  static bool Clipped(Vec3 point) {
+    const Camera& view = *Camera::Main();
+    const float distance = view.WorldToViewport(point).z;
+    return distance < view.lens.nearClip || distance > view.lens.farClip;
+  }
+  // Whether the point is drawn in the picture.
+  static bool InView(Vec3 point) {
+    const Vec3 seen = Camera::Main()->WorldToViewport(point);
+    return !Clipped(point) && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+  }
+  // The street in the block's column that lies farthest from it in view, to its far edge.
+  int FarthestStreetInView() const {
+    const NYCLevelGrid& grid = bot.Grid();
+    const int column = bot.Block().CurrentCell().x;
+    const auto seen = [&](int row) {
+      return InView({grid.GetWorldPos({column, row}) + Vec2(0, 0.5f) * grid.CellSize(), 0});
+    };
+    int row = grid.Rows() - 2;
+    while (row > 1 && !seen(row)) --row;
+    return row;
+  }
+  // A piece `off` its cell's middle at the depth is seen over the cell and in view; a hundredth
+  // further from the plane it is seen over the cell beside, towards or away from the camera, or
+  // leaves the view before the near plane or beyond the far one.
+  void ExpectSeenUpTo(Vec2i cell, float off, float plane, DepthSpan span) {
+    for (const float depth : {span.nearest, span.farthest}) {
+      const Vec2 place = bot.Grid().GetWorldPos(cell) + Vec2(0, depth < 0 ? off : -off);
+      const Vec3 at{place, plane + depth * 0.999f}, beyond{place, plane + depth * 1.01f};
+      SCOPED_TRACE(fmt::format("at {} off {} on row {}", depth, off, cell.y));
+      EXPECT_TRUE(InView(at));
+      EXPECT_EQ(SeenOver(at, plane), cell);
+      const Vec2i beside = cell + Vec2i(0, depth < 0 ? 1 : -1);
+      EXPECT_TRUE(Clipped(beyond) || SeenOver(beyond, plane) == beside);
+    }
+  }
+};
+
+// Under each camera a piece on a cell, a letter off its cell's middle by a dead end's wall, and the
+// counter on the block are seen over their own cells at the ends of the depths that the level
+// takes, with the block on the first street and the last street in view; beyond, over the cell
+// beside or not at all. The span narrows in the first person as the level has more rows. The level
+// is then played.
+TEST_P(CityAtItsDepths, EachPieceIsSeenOverItsCellAtTheEndsOfItsDepths) {
+  const int level = GetParam().first;
+  game.Log().TakeErrors();
+  Open(level);
+  const NYCLevelGrid& grid = bot.Grid();
+  const CameraState camera = grid.GridDetails().CameraState;
+  const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
+  const Vec2i start = bot.Block().CurrentCell(), first{start.x, 1};
+  bot.Block().Object().SetPosition({grid.GetWorldPos(first), bot.Block().playerZ});
+  game.RunFor(4);
+  const int farthest = FarthestStreetInView();
+  if (camera >= CameraState::ThirdPerson) EXPECT_EQ(farthest, grid.Rows() - 2);
+  for (const float off : {0.0f, offWall}) {
+    ExpectSeenUpTo({start.x, farthest}, off, 0, DepthsSeenOverTheirCells(camera, grid.Rows(), off));
+  }
+  ExpectSeenUpTo(first + Vec2i(0, 1), offWall, -kBlockHeight,
+                 DepthsSeenOnTheBlock(camera, offWall));
+  bot.Block().Object().SetPosition({grid.GetWorldPos(start), bot.Block().playerZ});
+  bot.PlayLevel();
+  EXPECT_EQ(bot.Level(), level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cameras, CityAtItsDepths,
+                         testing::Values(std::pair(1, "13"), std::pair(7, "13"),
+                                         std::pair(12, "13"), std::pair(16, "13"),
+                                         std::pair(21, "13"), std::pair(21, "31")));
+
+// The five depths at the ends that the shipped table takes them to, times the parameter.
+struct DepthsTimes : testing::WithParamInterface<float> {
+  static constexpr std::array kFields{"LetterZPos", "WordZPos", "FigurativeTileZPos",
+                                      "PickupCounterDigitZPos", "WallZ"};
+  static std::array<float, 5> Depths() {
+    const NYCityLevelData table = LoadData<NYCityLevelData>(NYCityLevelData::kFile);
+    const DepthSpan cell = DepthsSeenOnEveryLevel(table, DepthOf::ACell);
+    return {DepthsSeenOnEveryLevel(table, DepthOf::ALetter).nearest, cell.farthest, cell.nearest,
+            DepthsSeenOnEveryLevel(table, DepthOf::TheCounter).nearest, cell.farthest};
+  }
+  static std::string Written() {
+    std::string text = ReadDataText(NYCVisualSetupData::kFile).value_or("");
+    for (int i = 0; i < std::ssize(kFields); ++i) {
+      text = std::regex_replace(text, std::regex(fmt::format(R"("{}": [-0-9.e]+)", kFields[i])),
+                                fmt::format(R"("{}": {})", kFields[i], Depths()[i] * GetParam()));
+    }
+    return text;
+  }
+  const DataFileStandIn standIn{NYCVisualSetupData::kFile, Written()};
+};
+class CityDepths : public DepthsTimes, public City {};
+
+// Each depth is taken up to where the table's cameras show its piece off its cell, the first
+// person's on 13 rows being the narrowest, and the levels that look at a slant are played; a
+// hundredth beyond, each is told, naming the level, and keeps its default of 0.
+TEST_P(CityDepths, AreTakenUpToWhereALevelShowsThemOffTheirCells) {
+  const bool beyond = GetParam() > 1;
+  const std::vector<std::string> errors = game.Log().TakeErrors();
+  EXPECT_THAT(errors, testing::SizeIs(beyond ? kFields.size() : 0));
+  for (const char* field : kFields) {
+    if (beyond) EXPECT_THAT(errors, testing::Contains(HasSubstr(field)));
+  }
+  if (beyond) EXPECT_THAT(errors, testing::Each(HasSubstr("(Rows 13, CameraState FPS in")));
+  const NYCVisualSetupData& setup = VisualSetup();
+  const std::array read{float{setup.LetterZPos}, float{setup.WordZPos},
+                        float{setup.FigurativeTileZPos}, float{setup.PickupCounterDigitZPos},
+                        float{setup.WallZ}};
+  EXPECT_EQ(read, beyond ? decltype(read){} : Depths());
+  for (const int level : {12, 16, 21}) {
+    Open(level);
+    bot.PlayLevel();
+    EXPECT_EQ(bot.Level(), level + 1);
+  }
+  EXPECT_THAT(game.Log().Errors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAndBeyond, CityDepths, testing::Values(1.0f, 1.01f));
 
 // Every car at the least speed that a float holds.
 struct TheStandingCars {
