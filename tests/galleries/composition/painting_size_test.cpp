@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/data_file.h"
 #include "galleries/composition/view/painting_background.h"
 #include "tests/galleries/composition/composition_player.h"
@@ -355,6 +356,90 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
     player.Solve();
     game.RunFor(0.1);
     EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+  }
+}
+
+// Of the lines of a lozenge, the pixels that they change beyond the outer edge of the frame's
+// strips: the painting as it is drawn, against it drawn without its lines.
+int LinePixelsBeyondTheFrame(MuseumDriver& game, const CompRGBPaintingView& view) {
+  const SceneObject& lozenge = *view.Background().Object().Find("Lozenge");
+  const float half =
+      kCanvasSide / kSquareRootOfTwo / 2 + lozenge.Find("Strip")->Get<SpriteRenderer>()->Size().y;
+  std::array<Vec2, 4> corners;
+  for (int k = 0; k < 4; ++k) {
+    const Vec2 local = Rotated({half, half}, 90.0f * static_cast<float>(k));
+    corners[k] = Vec2(Camera::Main()->WorldToScreen(lozenge.ToWorld({local, 0})));
+  }
+  // Both in a frame that takes no time, in which nothing else moves.
+  game.SetFrameTime(0);
+  game.RunFrames(1);
+  const Bitmap drawn = game.Screenshot();
+  for (const Handle<SceneObject>& line : view.Lines()) line->SetActive(false);
+  game.RunFrames(1);
+  const Bitmap bare = game.Screenshot();
+  for (const Handle<SceneObject>& line : view.Lines()) line->SetActive(true);
+  game.SetFrameTime(1.0f / 30);
+  // Beyond an edge by more than a pixel, out of reach of its smoothing.
+  const auto beyond = [&](Vec2 point) {
+    float turn = 0;
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 edge = corners[(k + 1) % 4] - corners[k], to = point - corners[k];
+      turn += edge.x * to.y - edge.y * to.x > 0 ? 1 : -1;
+    }
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 edge = Normalized(corners[(k + 1) % 4] - corners[k]), to = point - corners[k];
+      const float outwards = (edge.x * to.y - edge.y * to.x) * (turn > 0 ? -1 : 1);
+      if (outwards > 1) return true;
+    }
+    return false;
+  };
+  int changed = 0;
+  for (int y = 0; y < drawn.Height(); ++y) {
+    for (int x = 0; x < drawn.Width(); ++x) {
+      const Pixel a = drawn.At(x, y), b = bare.At(x, y);
+      changed += (a.r != b.r || a.g != b.g || a.b != b.b) && beyond({x + 0.5f, y + 0.5f});
+    }
+  }
+  return changed;
+}
+
+// The square ends of the thickest lines stay under the strips of the frame around a lozenge, in a
+// counter-composition and in a diamond, on the canvas of 5 and on the first chapter's of 4, in the
+// target and in the player's painting once it is solved.
+TEST(CompositionPaintingSize, TheEndsOfTheThickestLinesStayUnderTheFrame) {
+  const DataFileStandIn lines = kThickest.StandIn();
+  const std::string firstRow = R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
+   "NrOfMoves": 1, "Moves": ["Down"]})";
+  for (const char* form : {"IsCounterComposition", "IsDiamond"}) {
+    const std::string row = fmt::format(
+        R"({{"Cols": 5, "Rows": 5, "CanKillWhite": false, "{}": true,
+             "NrOfMoves": 3, "Moves": ["Right", "Down"]}})",
+        form);
+    const std::pair<int, DataChange> levels[] = {
+        {0,
+         {"levels/composition.json", firstRow.substr(0, firstRow.size() - 1),
+          row.substr(0, row.size() - 1)}},
+        {kLevel, {"levels/composition.json", kRow, row}},
+    };
+    for (const auto& [level, change] : levels) {
+      SCOPED_TRACE(fmt::format("{} as level {}", form, level));
+      const DataFileStandIn rows = change.StandIn();
+      MuseumDriver game({.size = kWide, .frameTime = 1.0f / 30});
+      game.Use(PointerDevice::Touch);
+      game.Enter(GalleryType::TheStyle);
+      EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+      CompositionPlayer player(game);
+      ZandrelManager& manager = CompositionPlayer::Manager();
+      manager.GoToLevel(level);
+      player.ReachLevel();
+      game.RunFor(1);
+      ASSERT_FALSE(manager.paintings.solution->Lines().empty());
+      EXPECT_EQ(LinePixelsBeyondTheFrame(game, *manager.paintings.solution), 0);
+      player.Solve();
+      game.RunFor(0.1);
+      EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+      EXPECT_EQ(LinePixelsBeyondTheFrame(game, *manager.paintings.player), 0);
+    }
   }
 }
 
