@@ -443,6 +443,63 @@ TEST(CompositionPaintingSize, TheEndsOfTheThickestLinesStayUnderTheFrame) {
   }
 }
 
+// The first levels are drawn on the smaller canvas of 4 whatever their row's size, and are judged
+// there. A counter-composition of 11 points as the first level, under lines that leave its cells
+// there the 0.06 that a plane between slanted lines needs, is built as written, shows every plane
+// in the least window and is played by touch. Under lines just thicker it is refused with one
+// report at its row and is built plain, which shows its planes and plays. Drawn as written under
+// lines of 0.36, which leave 0.04, it hides a plane (measured, from 0.36; at 0.355 each shows).
+TEST(CompositionPaintingSize, TheFirstLevelsAreJudgedOnTheirSmallerCanvas) {
+  const std::string firstRow = R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
+   "NrOfMoves": 1, "Moves": ["Down"])";
+  const std::string turned = R"({"Cols": 11, "Rows": 11, "IsCounterComposition": true,
+   "NrOfMoves": 16, "Moves": ["Right", "Down"])";
+  const DataFileStandIn rows = DataChange{"levels/composition.json", firstRow, turned}.StandIn();
+  struct Lines {
+    const char* thickness;
+    const char* drawnWidth;  // As the report names it; none where the row is built as written.
+    bool hidesAPlane;        // Drawn as written.
+  };
+  const Lines cases[] = {
+      {"0.3399", nullptr, false}, {"0.345", "0.48790365", false}, {"0.36", "0.5091169", true}};
+  for (const auto& [thickness, drawnWidth, hidesAPlane] : cases) {
+    SCOPED_TRACE(thickness);
+    const bool refused = drawnWidth != nullptr;
+    const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
+                                                     "LineThicknessWorldSpace", "0.11", thickness)
+                                      .StandIn();
+    std::unique_ptr<Puzzle> drawn;  // Outlives the game that draws it.
+    MuseumDriver game({.size = kSmallest, .frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::TheStyle);
+    const std::vector<std::string> report = {fmt::format(
+        "levels/composition.json: Levels[0].IsCounterComposition: expected false on the first "
+        "levels' canvas of 4 for 11 points, so that a cell shows beside lines of {} "
+        "(LineThicknessWorldSpace in settings/composition_lines.json), found true; kept its "
+        "default",
+        refused ? drawnWidth : "")};
+    EXPECT_EQ(game.Log().TakeErrors(), refused ? report : std::vector<std::string>());
+    CompositionPlayer player(game);
+    ZandrelManager& manager = CompositionPlayer::Manager();
+    manager.GoToLevel(0);
+    player.ReachLevel();
+    game.RunFor(1);
+    EXPECT_EQ(manager.LevelSetupData().IsCounterComposition, !refused);
+    EXPECT_EQ(manager.LevelSetupData().WorldWidth, kSmallPaintingSide);
+    ExpectEveryPlaneShows(game, *manager.paintings.solution);
+    player.Solve();
+    game.RunFor(0.1);
+    EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+    if (!hidesAPlane) continue;
+
+    CompRGBPuzzleSetupData row = manager.LevelSetupData();
+    row.IsCounterComposition = true;
+    drawn = DrawTarget(game, row);
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(LeastShownOfAPlaneOfOneCell(game, *manager.paintings.solution), 1);
+  }
+}
+
 // The thinnest lines, and 0, which is refused and keeps its default.
 TEST(CompositionPaintingSize, LinesOfAnyThicknessInTheRangeArePlayedByTouch) {
   for (const char* thickness : {"0.001", "0"}) {
