@@ -37,9 +37,6 @@ Lines LinesOf(bool isCounterComposition) {
   return {thickness, thickness * 1.4142135f, kLeastShownSlanted};
 }
 
-// Lines stand on the points, each half over the cells beside it: a cell narrower than a line, with
-// a little to show, is hidden under the lines at its sides, and its plane can be neither seen nor
-// tapped. Whether the slip is the row's size or the lines' thickness cannot be known; the row asks.
 float LeastSide(int points, Lines lines) {
   return lines.LeastCell() * static_cast<float>(points - 1);
 }
@@ -51,6 +48,9 @@ std::string ShownBeside(int points, Lines lines) {
       points, lines.width, CompRGBVisualSetupData::kFile);
 }
 
+// Lines stand on the points, each half over the cells beside it: a cell narrower than a line, with
+// a little to show, is hidden under the lines at its sides, and its plane can be neither seen nor
+// tapped. Whether the slip is the row's size or the lines' thickness cannot be known; the row asks.
 void RequireCellsWiderThanLines(float side, int points, std::string_view field, Lines lines) {
   const float least = LeastSide(points, lines);
   Require(side >= least, field, fmt::format("at least {} {}", least, ShownBeside(points, lines)));
