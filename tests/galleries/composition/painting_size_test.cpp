@@ -403,23 +403,28 @@ int LinePixelsBeyondTheFrame(MuseumDriver& game, const CompRGBPaintingView& view
   return changed;
 }
 
-// The square ends of the thickest lines stay under the strips of the frame around a lozenge, in a
-// counter-composition and in a diamond, on the canvas of 5 and on the first chapter's of 4, in the
-// target and in the player's painting once it is solved.
+// The ends of the thickest lines stay under the strips of the frame around a lozenge, in a
+// counter-composition and in a diamond, on the canvas of 5 at its size and at the widest, and on
+// the first chapter's of 4, in the target and in the player's painting once it is solved.
 TEST(CompositionPaintingSize, TheEndsOfTheThickestLinesStayUnderTheFrame) {
   const DataFileStandIn lines = kThickest.StandIn();
   const std::string firstRow = R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
    "NrOfMoves": 1, "Moves": ["Down"]})";
   for (const char* form : {"IsCounterComposition", "IsDiamond"}) {
-    const std::string row = fmt::format(
-        R"({{"Cols": 5, "Rows": 5, "CanKillWhite": false, "{}": true,
-             "NrOfMoves": 3, "Moves": ["Right", "Down"]}})",
-        form);
+    const auto rowOf = [form](std::string_view size) {
+      return fmt::format(
+          R"({{"Cols": 5, "Rows": 5, "CanKillWhite": false, "{}": true, {}
+               "NrOfMoves": 3, "Moves": ["Right", "Down"]}})",
+          form, size);
+    };
+    const std::string row = rowOf("");
     const std::pair<int, DataChange> levels[] = {
         {0,
          {"levels/composition.json", firstRow.substr(0, firstRow.size() - 1),
           row.substr(0, row.size() - 1)}},
         {kLevel, {"levels/composition.json", kRow, row}},
+        {kLevel,
+         {"levels/composition.json", kRow, rowOf(R"("WorldWidth": 5.2, "WorldHeight": 5.2,)")}},
     };
     for (const auto& [level, change] : levels) {
       SCOPED_TRACE(fmt::format("{} as level {}", form, level));
