@@ -64,6 +64,10 @@ void LineRenderer::AddStation(const DrawList& list, std::size_t index) {
 
   const bool isEnd = !loop && (index == 0 || index == last);
   const Vec3 outwards = (index == 0 ? -out : in) * half;
+  const std::array<Vec3, 2>& edges = index == 0 ? startEdges : endEdges;
+  if (isEnd && edges != std::array<Vec3, 2>{}) {
+    return AddCutEnd(station, edges, index == 0 ? -out : in, leftIn, half);
+  }
   if (isEnd && cap == LineCap::Round) {
     for (int step = 0; step <= kRoundCapSteps; ++step) {
       const float angle = kPi / 2 * (index == 0 ? kRoundCapSteps - step : step) / kRoundCapSteps;
@@ -81,6 +85,37 @@ void LineRenderer::AddStation(const DrawList& list, std::size_t index) {
     AddSection(center, leftIn * half, station);
     AddSection(center, leftOut * half, station);
   }
+}
+
+// Each side ends where it crosses the edge that lies furthest back along it; where the two sides
+// end on different edges, the end comes to the point at which those meet, which the ribbon reaches
+// by a section of no width.
+void LineRenderer::AddCutEnd(const Station& station, const std::array<Vec3, 2>& edges,
+                             Vec3 outwards, Vec3 left, float half) {
+  std::array<Vec3, 2> sides;
+  std::array<int, 2> cutBy{-1, -1};
+  for (int side = 0; side < 2; ++side) {
+    const float across = side == 0 ? half : -half;
+    sides[side] = station.point + left * across;
+    for (int edge = 0; edge < 2; ++edge) {
+      if (edges[edge] == Vec3()) continue;
+      const Vec3 along = Normalized(
+          worldSpace ? edges[edge] : Object().ToWorld(edges[edge]) - Object().ToWorld({}));
+      // Nearly along the line, an edge would cut it far back; such an end keeps its cap.
+      const float cosine = Dot(along, left);
+      if (std::abs(cosine) < kLeastMitreCosine) continue;
+      const Vec3 cut = station.point + along * (across / cosine);
+      if (cutBy[side] < 0 || Dot(cut - sides[side], outwards) < 0) {
+        sides[side] = cut;
+        cutBy[side] = edge;
+      }
+    }
+  }
+  const bool pointed = cutBy[0] >= 0 && cutBy[1] >= 0 && cutBy[0] != cutBy[1];
+  const bool first = &station == &_stations.front();
+  if (pointed && first) AddSection(station.point, Vec3(), station);
+  AddSection((sides[0] + sides[1]) / 2.0f, (sides[0] - sides[1]) / 2.0f, station);
+  if (pointed && !first) AddSection(station.point, Vec3(), station);
 }
 
 void LineRenderer::AddSection(Vec3 center, Vec3 halfAcross, const Station& station) {

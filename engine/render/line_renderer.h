@@ -5,6 +5,7 @@
 //   line.points = {{0, 0, 0}, {2, 1, 0}};
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -31,6 +32,10 @@ class LineRenderer : public Renderer {
   Color startColor = kWhite;
   Color endColor = kWhite;
   LineCap cap = LineCap::Butt;
+  // The directions of the edges that each end meets, in the points' space, such as a frame's
+  // slanted edge: the end is cut along one, or to the point where two meet. Zero leaves it to the
+  // cap.
+  std::array<Vec3, 2> startEdges{}, endEdges{};
 
  private:
   struct Station {
@@ -41,6 +46,8 @@ class LineRenderer : public Renderer {
   void PlaceStations();
   void AddStation(const DrawList& list, std::size_t index);
   void AddSection(Vec3 center, Vec3 halfAcross, const Station& station);
+  void AddCutEnd(const Station& station, const std::array<Vec3, 2>& edges, Vec3 outwards, Vec3 left,
+                 float half);
 
   // Kept between frames only for their capacity.
   std::vector<Station> _stations;

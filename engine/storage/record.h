@@ -58,6 +58,12 @@ namespace vlmr {
 template <typename T>
 concept KeepsItsPlace = requires { T::kKeepsItsPlace; };
 
+// A row whose check depends on its index in its list, such as a level that is drawn otherwise than
+// the rest, is told that index before it is read, with
+//   void TakePlace(std::size_t index);
+template <typename T>
+concept TakesAPlace = requires(T row) { row.TakePlace(std::size_t{}); };
+
 // For a record's Validate: refuses the record unless the condition holds.
 void Require(bool condition, std::string_view field, std::string_view expected);
 
@@ -156,6 +162,7 @@ void ReadJson(const Json& json, std::vector<T>& list, Reading& reading) {
   std::vector<std::size_t> unreadRows;
   for (std::size_t i = 0; i < items.size(); ++i) {
     T item{};
+    if constexpr (TakesAPlace<T>) item.TakePlace(i);
     if (reading.Part(
             i, [&] { ReadJson(items[i], item, reading); }, unread)) {
       list.push_back(std::move(item));

@@ -12,9 +12,6 @@
 namespace vlmr::CompositionRedBlueYellow {
 namespace {
 
-// The first levels are smaller, to leave room for the two signs.
-constexpr int kLevelsWithSigns = 2;
-constexpr float kSmallPaintingSide = 4;
 constexpr float kSnapshotDelay = 0.1f;
 
 const CompRGBDebugSettings& Debug() { return CompRGBDebugSettings::Instance(); }

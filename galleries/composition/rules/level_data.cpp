@@ -37,15 +37,23 @@ Lines LinesOf(bool isCounterComposition) {
   return {thickness, thickness * 1.4142135f, kLeastShownSlanted};
 }
 
+float LeastSide(int points, Lines lines) {
+  return lines.LeastCell() * static_cast<float>(points - 1);
+}
+
+std::string ShownBeside(int points, Lines lines) {
+  return fmt::format(
+      "for {} points, so that a cell shows beside lines of {} "
+      "(LineThicknessWorldSpace in {})",
+      points, lines.width, CompRGBVisualSetupData::kFile);
+}
+
 // Lines stand on the points, each half over the cells beside it: a cell narrower than a line, with
 // a little to show, is hidden under the lines at its sides, and its plane can be neither seen nor
 // tapped. Whether the slip is the row's size or the lines' thickness cannot be known; the row asks.
 void RequireCellsWiderThanLines(float side, int points, std::string_view field, Lines lines) {
-  const float least = lines.LeastCell() * static_cast<float>(points - 1);
-  Require(side >= least, field,
-          fmt::format("at least {} for {} points, so that a cell shows beside lines of {} "
-                      "(LineThicknessWorldSpace in {})",
-                      least, points, lines.width, CompRGBVisualSetupData::kFile));
+  const float least = LeastSide(points, lines);
+  Require(side >= least, field, fmt::format("at least {} {}", least, ShownBeside(points, lines)));
 }
 
 }  // namespace
@@ -56,6 +64,14 @@ void CompRGBPuzzleSetupData::Validate() const {
   const Lines lines = LinesOf(IsCounterComposition);
   RequireCellsWiderThanLines(WorldWidth, Cols, "WorldWidth", lines);
   RequireCellsWiderThanLines(WorldHeight, Rows, "WorldHeight", lines);
+  // The smaller canvas of the first levels is judged too. Lines within their range leave a plain
+  // painting's cells on it enough; a counter-composition asks more, and is drawn plain otherwise.
+  if (drawnOnTheSmallerCanvas && IsCounterComposition) {
+    const int points = std::max<int>(Cols, Rows);
+    Require(kSmallPaintingSide >= LeastSide(points, lines), "IsCounterComposition",
+            fmt::format("false on the first levels' canvas of {} {}", kSmallPaintingSide,
+                        ShownBeside(points, lines)));
+  }
   if (!IsDiamond && !IsCounterComposition) return;
   // Otherwise the slanted edges miss the grid's points.
   Require(Cols % 2 == 1, "Cols", "an odd number for a diamond");

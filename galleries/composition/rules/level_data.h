@@ -9,6 +9,11 @@
 
 namespace vlmr::CompositionRedBlueYellow {
 
+// The first levels are drawn on a smaller canvas whatever their row's size, to leave room for the
+// two signs.
+inline constexpr int kLevelsWithSigns = 2;
+inline constexpr float kSmallPaintingSide = 4;
+
 // One row of the table; also describes the paintings outside the levels.
 struct CompRGBPuzzleSetupData {
   int SeedOverwrite = -1;  // Any seed; -1 derives the seed from the game's.
@@ -57,8 +62,11 @@ struct CompRGBPuzzleSetupData {
   // Written while a level is set up, never authored.
   Vec3 CenterWorldPos;
   Vec3 BackgroundScale{1, 1, 1};
+  // Known as the table is read, for its check.
+  bool drawnOnTheSmallerCanvas = false;
 
   void Validate() const;
+  void TakePlace(std::size_t index) { drawnOnTheSmallerCanvas = index < kLevelsWithSigns; }
   // All but the two command lists and CanKillWhite.
   void CopyFrom(const CompRGBPuzzleSetupData& row);
 };

@@ -25,6 +25,7 @@ StraightLineAnimator::StraightLineAnimator(LineRenderer& line, float duration, E
     : _line(line),
       _startPos(line.points.at(0)),
       _endPos(line.points.at(1)),
+      _endEdges(line.endEdges),
       _duration(duration),
       _ease(ease) {
   UpdateLine(0);
@@ -32,6 +33,7 @@ StraightLineAnimator::StraightLineAnimator(LineRenderer& line, float duration, E
 
 void StraightLineAnimator::UpdateLine(float newValue) const {
   _line->points[1] = Lerp(_startPos, _endPos, newValue);
+  _line->endEdges = newValue >= 1 ? _endEdges : std::array<Vec3, 2>{};
 }
 
 Tween StraightLineAnimator::Start() const {

@@ -12,7 +12,8 @@ namespace vlmr::CompositionRedBlueYellow {
 void SetColorBlindShaderVars(const ColorVariable& colorSo, Material& newMaterial,
                              bool colorBlindModeEnabled);
 
-// Makes a line of two points grow from its first, to which it is shrunk at once.
+// Makes a line of two points grow from its first, to which it is shrunk at once. Its last end is
+// cut along the edges that it meets only once it reaches them.
 class StraightLineAnimator {
  public:
   StraightLineAnimator(LineRenderer& line, float duration, Ease ease);
@@ -23,6 +24,7 @@ class StraightLineAnimator {
  private:
   Handle<LineRenderer> _line;
   Vec3 _startPos, _endPos;
+  std::array<Vec3, 2> _endEdges;
   float _duration;
   Ease _ease;
 };

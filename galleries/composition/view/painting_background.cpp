@@ -19,7 +19,7 @@ SceneObject& AddBareCanvas(SceneObject& parent, std::string name, float side, fl
   return canvas;
 }
 
-// Square-ended lines stick out of a slanted edge; a strip of wood around the lozenge hides that.
+// Strips of wood frame the lozenge, in front of its canvas and the ends of its lines.
 void AddStrips(SceneObject& lozenge) {
   for (const float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
     const Vec2 middle = Rotated({0, (kLozengeSide + kStripWidth) / 2}, angle);

@@ -26,6 +26,18 @@ void Discard(std::vector<Handle<SceneObject>>& objects) {
   }
 }
 
+// The edges of a lozenge whose half extents are given that a point of it, from its middle, lies on:
+// one along a side, the two that meet at a corner, and none within.
+std::array<Vec3, 2> EdgesAt(Vec2 point, Vec2 half) {
+  constexpr float kNear = 1e-3f;
+  const Vec2 share = point / half;
+  if (std::abs(std::abs(share.x) + std::abs(share.y) - 1) > kNear) return {};
+  const Vec2 side{share.x < 0 ? -half.x : half.x, share.y < 0 ? -half.y : half.y};
+  if (std::abs(share.y) < kNear) return {Vec3(side.x, half.y, 0), Vec3(side.x, -half.y, 0)};
+  if (std::abs(share.x) < kNear) return {Vec3(half.x, side.y, 0), Vec3(-half.x, side.y, 0)};
+  return {Vec3(side.x, -side.y, 0), Vec3()};
+}
+
 }  // namespace
 
 Camera& PlayFieldCam() { return *Handle(Camera::Main()); }
@@ -136,6 +148,8 @@ void CompRGBPaintingView::CopyLinesAndPlanes(const CompRGBPaintingView& puzzleVi
     auto& copy = _lines.emplace_back(_scaleDummy->AddChild("Line", original->LocalPosition()))
                      ->Add<LineRenderer>(line.width);
     copy.points = line.points;
+    copy.startEdges = line.startEdges;
+    copy.endEdges = line.endEdges;
     copy.SetMaterial(line.SharedMaterial());
   }
 }
@@ -144,11 +158,24 @@ LineRenderer& CompRGBPaintingView::CreateStraightLine(Vec2 start, Vec2 end) {
   const float thickness = LineThicknessWorldSpace();
   // A line's width does not follow the scale of a counter-composition by itself.
   const float width = Model().IsCounterComposition() ? thickness * kSquareRootOfTwo : thickness;
-  const Vec2 overhang = Normalized(end - start) * (Model().HasDiamondShape() ? thickness / 2 : 0);
   auto& line = _scaleDummy->AddChild("Line", {0, 0, CompRGBVisualSetupData::Instance().LinePosZ})
                    .Add<LineRenderer>(width);
   line.SetMaterial(Model().HideLines() ? _lineMaterialHideLineMode : _lineMaterial);
-  line.points = {Vec3(start - overhang, 0), Vec3(end + overhang, 0)};
+  if (!Model().HasDiamondShape()) {
+    line.points = {Vec3(start, 0), Vec3(end, 0)};
+    return line;
+  }
+  // A lozenge's edges are slanted to its lines: where a line meets one it is cut along it, as a
+  // square end would stick out of the frame; elsewhere its end reaches over the line that it meets.
+  const Vec2 half = Vec2(Model().WorldWidth(), Model().WorldHeight()) / 2.0f;
+  line.startEdges = EdgesAt(start, half);
+  line.endEdges = EdgesAt(end, half);
+  const Vec2 overhang = Normalized(end - start) * (thickness / 2);
+  const auto reach = [](const std::array<Vec3, 2>& edges, Vec2 by) {
+    return edges == std::array<Vec3, 2>{} ? by : Vec2();
+  };
+  line.points = {Vec3(start - reach(line.startEdges, overhang), 0),
+                 Vec3(end + reach(line.endEdges, overhang), 0)};
   return line;
 }
 

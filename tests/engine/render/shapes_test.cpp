@@ -211,6 +211,33 @@ TEST_F(ShapesTest, LinesHaveMitredCornersAndWidthsInUnitsOrPixels) {
   EXPECT_EQ(Area(kRed), 160 * 4);
 }
 
+// A line across a lozenge, which meets a slanted edge at its last end and a corner at its first:
+// it fills the lozenge up to both, and nothing beyond them.
+TEST_F(ShapesTest, ALineEndIsCutAlongTheEdgesThatItMeets) {
+  auto& line = Place({50, 50, 0}).Add<LineRenderer>(8, kRed);
+  line.points = {{-16, 0, 0}, {16, 0, 0}};
+  line.startEdges = {Vec3(1, 1, 0), Vec3(1, -1, 0)};
+  line.endEdges = {Vec3(-1, -1, 0), Vec3()};
+  // The square body, less half a width at the corner and plus its point; the middles of the pixels
+  // along a slanted edge lie on it.
+  EXPECT_NEAR(Area(kRed), 28 * 8 + 16, 8);
+  const Bitmap picture = game.Screenshot();
+  int beyond = 0, within = 0;
+  for (int y = 40; y < 60; ++y) {
+    for (int x = 30; x < 70; ++x) {
+      const Vec2 at = Vec2(x, y) + 0.5f - Vec2(50);
+      const Pixel pixel = picture.At(x, y);
+      const bool red = pixel.r > 200 && pixel.g < 50;
+      const float outside =
+          std::max(std::abs(at.y) - (at.x + 16), at.x - 16 - at.y) / std::sqrt(2.0f);
+      beyond += red && outside > 0.75f;
+      within += !red && outside < -0.75f && std::abs(at.y) < 3.25f;
+    }
+  }
+  EXPECT_EQ(beyond, 0);
+  EXPECT_EQ(within, 0);
+}
+
 TEST_F(ShapesTest, AFloorThatReachesBehindThePerspectiveCameraIsDrawn) {
   camera.lens.orthographic = false;
   SceneObject& floor = Place({50, 40, 0});

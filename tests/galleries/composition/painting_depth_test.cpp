@@ -17,8 +17,14 @@ namespace {
 
 using Lines = CompRGBVisualSetupData;
 constexpr float kGap = Lines::kLeastDepthGap;
-// A lozenge with a red plane, whose lines end under the frame.
+// A lozenge with a red plane, made as wide as a painting may be, so that the ends of its lines,
+// which meet the lozenge's edges, lie under the frame around its canvas of 5.
 constexpr int kLevel = 28;
+const DataChange kWider{"levels/composition.json",
+                        R"("IsDiamond": true,
+   "NrOfMoves": 3, "Moves": ["Down", "Right", "Red"])",
+                        R"("IsDiamond": true, "WorldWidth": 5.2, "WorldHeight": 5.2,
+   "NrOfMoves": 3, "Moves": ["Down", "Right", "Red"])"};
 
 struct Depths {
   float plane, filler, line;
@@ -70,6 +76,7 @@ Seen Look(const MuseumDriver& game, const CompRGBPaintingView& view) {
 
 // The solved painting, and again once its planes have been drawn anew, as for colour-blind mode.
 std::vector<Seen> PlayAndLook(MuseumDriver& game) {
+  const DataFileStandIn rows = kWider.StandIn();
   game.Use(PointerDevice::Touch);
   game.Enter(GalleryType::TheStyle);
   CompositionPlayer player(game);

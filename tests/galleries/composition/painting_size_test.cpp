@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/storage/data_file.h"
 #include "galleries/composition/view/painting_background.h"
 #include "tests/galleries/composition/composition_player.h"
@@ -355,6 +356,152 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
     player.Solve();
     game.RunFor(0.1);
     EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+  }
+}
+
+// Of the lines of a lozenge, the pixels that they change beyond the outer edge of the frame's
+// strips: the painting as it is drawn, against it drawn without its lines.
+int LinePixelsBeyondTheFrame(MuseumDriver& game, const CompRGBPaintingView& view) {
+  const SceneObject& lozenge = *view.Background().Object().Find("Lozenge");
+  const float half =
+      kCanvasSide / kSquareRootOfTwo / 2 + lozenge.Find("Strip")->Get<SpriteRenderer>()->Size().y;
+  std::array<Vec2, 4> corners;
+  for (int k = 0; k < 4; ++k) {
+    const Vec2 local = Rotated({half, half}, 90.0f * static_cast<float>(k));
+    corners[k] = Vec2(Camera::Main()->WorldToScreen(lozenge.ToWorld({local, 0})));
+  }
+  // Both in a frame that takes no time, in which nothing else moves.
+  game.SetFrameTime(0);
+  game.RunFrames(1);
+  const Bitmap drawn = game.Screenshot();
+  for (const Handle<SceneObject>& line : view.Lines()) line->SetActive(false);
+  game.RunFrames(1);
+  const Bitmap bare = game.Screenshot();
+  for (const Handle<SceneObject>& line : view.Lines()) line->SetActive(true);
+  game.SetFrameTime(1.0f / 30);
+  // Beyond an edge by more than a pixel, out of reach of its smoothing.
+  const auto beyond = [&](Vec2 point) {
+    float turn = 0;
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 edge = corners[(k + 1) % 4] - corners[k], to = point - corners[k];
+      turn += edge.x * to.y - edge.y * to.x > 0 ? 1 : -1;
+    }
+    for (int k = 0; k < 4; ++k) {
+      const Vec2 edge = Normalized(corners[(k + 1) % 4] - corners[k]), to = point - corners[k];
+      const float outwards = (edge.x * to.y - edge.y * to.x) * (turn > 0 ? -1 : 1);
+      if (outwards > 1) return true;
+    }
+    return false;
+  };
+  int changed = 0;
+  for (int y = 0; y < drawn.Height(); ++y) {
+    for (int x = 0; x < drawn.Width(); ++x) {
+      const Pixel a = drawn.At(x, y), b = bare.At(x, y);
+      changed += (a.r != b.r || a.g != b.g || a.b != b.b) && beyond({x + 0.5f, y + 0.5f});
+    }
+  }
+  return changed;
+}
+
+// The ends of the thickest lines stay under the strips of the frame around a lozenge, in a
+// counter-composition and in a diamond, on the canvas of 5 at its size and at the widest, and on
+// the first chapter's of 4, in the target and in the player's painting once it is solved.
+TEST(CompositionPaintingSize, TheEndsOfTheThickestLinesStayUnderTheFrame) {
+  const DataFileStandIn lines = kThickest.StandIn();
+  const std::string firstRow = R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
+   "NrOfMoves": 1, "Moves": ["Down"]})";
+  for (const char* form : {"IsCounterComposition", "IsDiamond"}) {
+    const auto rowOf = [form](std::string_view size) {
+      return fmt::format(
+          R"({{"Cols": 5, "Rows": 5, "CanKillWhite": false, "{}": true, {}
+               "NrOfMoves": 3, "Moves": ["Right", "Down"]}})",
+          form, size);
+    };
+    const std::string row = rowOf("");
+    const std::pair<int, DataChange> levels[] = {
+        {0,
+         {"levels/composition.json", firstRow.substr(0, firstRow.size() - 1),
+          row.substr(0, row.size() - 1)}},
+        {kLevel, {"levels/composition.json", kRow, row}},
+        {kLevel,
+         {"levels/composition.json", kRow, rowOf(R"("WorldWidth": 5.2, "WorldHeight": 5.2,)")}},
+    };
+    for (const auto& [level, change] : levels) {
+      SCOPED_TRACE(fmt::format("{} as level {}", form, level));
+      const DataFileStandIn rows = change.StandIn();
+      MuseumDriver game({.size = kWide, .frameTime = 1.0f / 30});
+      game.Use(PointerDevice::Touch);
+      game.Enter(GalleryType::TheStyle);
+      EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+      CompositionPlayer player(game);
+      ZandrelManager& manager = CompositionPlayer::Manager();
+      manager.GoToLevel(level);
+      player.ReachLevel();
+      game.RunFor(1);
+      ASSERT_FALSE(manager.paintings.solution->Lines().empty());
+      EXPECT_EQ(LinePixelsBeyondTheFrame(game, *manager.paintings.solution), 0);
+      player.Solve();
+      game.RunFor(0.1);
+      EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+      EXPECT_EQ(LinePixelsBeyondTheFrame(game, *manager.paintings.player), 0);
+    }
+  }
+}
+
+// The first levels are drawn on the smaller canvas of 4 whatever their row's size, and are judged
+// there. A counter-composition of 11 points as the first level, under lines that leave its cells
+// there the 0.06 that a plane between slanted lines needs, is built as written, shows every plane
+// in the least window and is played by touch. Under lines just thicker it is refused with one
+// report at its row and is built plain, which shows its planes and plays. Drawn as written under
+// lines of 0.36, which leave 0.04, it hides a plane (measured, from 0.36; at 0.355 each shows).
+TEST(CompositionPaintingSize, TheFirstLevelsAreJudgedOnTheirSmallerCanvas) {
+  const std::string firstRow = R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
+   "NrOfMoves": 1, "Moves": ["Down"])";
+  const std::string turned = R"({"Cols": 11, "Rows": 11, "IsCounterComposition": true,
+   "NrOfMoves": 16, "Moves": ["Right", "Down"])";
+  const DataFileStandIn rows = DataChange{"levels/composition.json", firstRow, turned}.StandIn();
+  struct Lines {
+    const char* thickness;
+    const char* drawnWidth;  // As the report names it; none where the row is built as written.
+    bool hidesAPlane;        // Drawn as written.
+  };
+  const Lines cases[] = {
+      {"0.3399", nullptr, false}, {"0.345", "0.48790365", false}, {"0.36", "0.5091169", true}};
+  for (const auto& [thickness, drawnWidth, hidesAPlane] : cases) {
+    SCOPED_TRACE(thickness);
+    const bool refused = drawnWidth != nullptr;
+    const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
+                                                     "LineThicknessWorldSpace", "0.11", thickness)
+                                      .StandIn();
+    std::unique_ptr<Puzzle> drawn;  // Outlives the game that draws it.
+    MuseumDriver game({.size = kSmallest, .frameTime = 1.0f / 30});
+    game.Use(PointerDevice::Touch);
+    game.Enter(GalleryType::TheStyle);
+    const std::vector<std::string> report = {fmt::format(
+        "levels/composition.json: Levels[0].IsCounterComposition: expected false on the first "
+        "levels' canvas of 4 for 11 points, so that a cell shows beside lines of {} "
+        "(LineThicknessWorldSpace in settings/composition_lines.json), found true; kept its "
+        "default",
+        refused ? drawnWidth : "")};
+    EXPECT_EQ(game.Log().TakeErrors(), refused ? report : std::vector<std::string>());
+    CompositionPlayer player(game);
+    ZandrelManager& manager = CompositionPlayer::Manager();
+    manager.GoToLevel(0);
+    player.ReachLevel();
+    game.RunFor(1);
+    EXPECT_EQ(manager.LevelSetupData().IsCounterComposition, !refused);
+    EXPECT_EQ(manager.LevelSetupData().WorldWidth, kSmallPaintingSide);
+    ExpectEveryPlaneShows(game, *manager.paintings.solution);
+    player.Solve();
+    game.RunFor(0.1);
+    EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+    if (!hidesAPlane) continue;
+
+    CompRGBPuzzleSetupData row = manager.LevelSetupData();
+    row.IsCounterComposition = true;
+    drawn = DrawTarget(game, row);
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(LeastShownOfAPlaneOfOneCell(game, *manager.paintings.solution), 1);
   }
 }
 
