@@ -335,7 +335,7 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
        [](MuseumDriver&) {}},
       {{"LevelData/treedata.json", R"("PaintingCount": 4)", R"("PaintingCount": 400)"},
        GalleryType::RedTree,
-       {"levelData[2].PaintingCount: expected a number from 1 to 100, found 400; kept its default"},
+       {"levelData[2].PaintingCount: expected a number from 1 to 5, found 400; kept its default"},
        [](MuseumDriver&) {}},
       GrowthBeyond("MaxNrOfLeaves", 260, "1 to 500"),
       GrowthBeyond("MinNrOfLeaves", 220, "1 to 500"),

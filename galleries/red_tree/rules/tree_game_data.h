@@ -11,7 +11,9 @@
 
 namespace vlmr::RedTree {
 
-inline constexpr int kMostPaintingsInAuction = 100;
+// The wall of an auction hangs its kept pictures a handful a frame as the gallery is entered: with
+// more than 5, the way into a full wall takes over its budget of docs/performance.md.
+inline constexpr int kMostPaintingsInAuction = 5;
 
 // The level file spells its vectors as objects, in world units.
 struct LevelVector {
@@ -36,7 +38,7 @@ struct TreeAuctionDetails {
   // reach the canvas's edges. The depth of the middle only turns the growth towards it.
   CanvasVector LeafOrigin{0, 1.5f, 0};
   CanvasVector LeafRadius{8, 5.5f};  // Its depth is without effect.
-  Within<int, "1..100"> PaintingCount = 3;
+  Within<int, "1..5"> PaintingCount = 3;
   static_assert(decltype(PaintingCount)::kMost == kMostPaintingsInAuction,
                 "A saved auction is read with the same bound");
   std::string Category = "Shapes";

@@ -6,6 +6,8 @@ void TreeSettings::Validate() const {
   const float middle = (StartTrunkMinMaxAngle.x + StartTrunkMinMaxAngle.y) / 2;
   Require(middle >= kLeastMiddleAngle && middle <= kMostMiddleAngle, "StartTrunkMinMaxAngle",
           "angles whose middle is from 56.6 to 123.4");
+  Require(Length(Vec3(GrowOffset)) <= kLongestGrowOffset, "GrowOffset",
+          "an offset whose length is at most 0.65");
   Require(TrunkGroundAndLineThicknessMinMax.y > 0, "TrunkGroundAndLineThicknessMinMax",
           "a maximum above 0");
 }

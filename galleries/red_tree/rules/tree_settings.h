@@ -59,8 +59,10 @@ struct TreeSettings {
   // crowns passes the sides of the canvas.
   Within<float, "0.01..0.54"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
-  // move.
+  // move. At 0.65 in all it turns a step up to 40 degrees from its leaves; longer, the wood of the
+  // table's crowns may pass the sides of the canvas: docs/adding_content.md.
   Within<Vec3, "-0.5..0.5"> GrowOffset;
+  static constexpr float kLongestGrowOffset = 0.65f;
   // At 1 the growth stops after its first pass, before an offspring has a branch to show.
   Within<int, "2..500"> GrowIterationsBeforeStop = 100;
   // A slice of growth ends after the leaf, or the end of a pass, that passes this, so that it

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "engine/audio/sound_probe.h"
 #include "engine/storage/json.h"
@@ -9,6 +10,7 @@
 #include "shell/save/global_game_settings.h"
 #include "shell/save/save_load_keys.h"
 #include "tests/galleries/red_tree/red_tree_fixture.h"
+#include "tests/support/data_change.h"
 
 namespace vlmr::RedTree {
 namespace {
@@ -427,6 +429,44 @@ TEST_F(RedTreeTest, WithSavingOffAVisitorsPaintingsStayInMemory) {
   Relaunch();
   EXPECT_THAT(Caption(0), EndsWith("Owner"));
   EXPECT_TRUE(std::filesystem::last_write_time(PictureFile("0_0")) == written);
+}
+
+// The first auction asks for the most paintings that the level table takes. Each is painted and
+// kept; after a relaunch the save is read back as it was, and the way in hangs the whole wall in
+// one frame, as the wall hangs a handful of pictures a frame: with one more, the way into the full
+// wall takes over its budget (docs/adding_content.md). Then every painting is sold.
+TEST(RedTreeBounds, AnAuctionOfTheMostPaintingsIsPaintedHungAtOnceAndSold) {
+  const DataFileStandIn standIn =
+      DataChange{
+          "LevelData/treedata.json", R"("Category": "Shapes", "PaintingCount": 3)",
+          fmt::format(R"("Category": "Shapes", "PaintingCount": {})", kMostPaintingsInAuction)}
+          .StandIn();
+  MuseumDriver game({.frameTime = 0.05f});
+  game.Enter(GalleryType::RedTree);
+  game.RunFor(1);
+  Player player(game);
+  player.FillWall();
+  EXPECT_EQ(Player::Kept(), kMostPaintingsInAuction);
+
+  game.Relaunch();
+  game.Enter(GalleryType::RedTree);
+  const auto hanging = [] {
+    int count = 0;
+    for (int i = 0; const PaintingLocalData* icon = Player::Manager().wall->IconOf(i); ++i) {
+      count += !icon->Cover->IsActiveSelf();
+    }
+    return count;
+  };
+  std::set<int> counts;
+  for (int frame = 0; frame < 20 && hanging() < kMostPaintingsInAuction; ++frame) {
+    counts.insert(hanging());
+    game.RunFrames(1);
+  }
+  EXPECT_EQ(hanging(), kMostPaintingsInAuction);
+  EXPECT_THAT(counts, ElementsAre(0));  // From none to all in one frame.
+  EXPECT_EQ(Player::Manager().GetCurrentAuctionData().TotalNrOfPaintings, kMostPaintingsInAuction);
+  EXPECT_GT(player.SellAll(), 0);
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
 }
 
 }  // namespace

@@ -105,6 +105,15 @@ TEST(Career, RepairsWhatASaveHeld) {
   career.unlockedAuctionIndex = INT_MAX;
   career.Repair(kLevels);
   EXPECT_EQ(career.unlockedAuctionIndex, 2);
+
+  // A count of the most that the level table takes is kept, beyond it the table's.
+  for (const int saved : {kMostPaintingsInAuction, kMostPaintingsInAuction + 1}) {
+    Career filled{.unlockedAuctionIndex = 0,
+                  .auctionData = {{.PaintingsCompleted = saved, .TotalNrOfPaintings = saved}}};
+    filled.Repair(kLevels);
+    const int kept = saved <= kMostPaintingsInAuction ? saved : 2;
+    EXPECT_EQ(filled.auctionData.at(0), (AuctionData{0, kept, kept}));
+  }
 }
 
 TEST(Career, RepairsDeductionsAndIncomesThatNoSaleGives) {

@@ -403,19 +403,44 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrong
   }
 }
 
+// How far from the middle of the canvas the wood of any of these crowns reaches across.
+float Farthest(const std::vector<Grown>& crowns) {
+  float reach = 0;
+  for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
+  return reach;
+}
+
 // The longest step that the range takes keeps the wood of every crown of the table between the
 // sides of the canvas; a little beyond, the wood passes a side.
 TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtTheLongestStepOfABranch) {
-  const auto farthest = [](const std::vector<Grown>& crowns) {
-    float reach = 0;
-    for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
-    return reach;
-  };
   const float side = kCanvasSize.x / 2;
   using Step = decltype(TreeSettings::BranchLength);
-  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::BranchLength, Step::kMost)), side);
-  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::BranchLength, 0.55f)), side);
-  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::BranchLength, 5.0f)), side + 4);
+  EXPECT_LT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, Step::kMost)), side);
+  EXPECT_GT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, 0.55f)), side);
+  EXPECT_GT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, 5.0f)), side + 4);
+}
+
+// Of the offsets of the greatest length that the file takes, one of those along which the wood of
+// the table's crowns reaches farthest.
+constexpr Vec3 kLongestOffset(0.3551f, -0.3206f, 0.4399f);
+
+// An offset is judged by its length. At the longest that the file takes the wood of every crown of
+// the table stays between the sides of the canvas; a little longer, and at corners of the range of
+// each number, it passes a side. The file reads the one and refuses the others.
+TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtTheLongestOffsetOfAStep) {
+  const float side = kCanvasSize.x / 2;
+  const auto read = [](Vec3 offset) {
+    return FromJson<TreeSettings>(Json::Parse(
+        fmt::format(R"({{"GrowOffset": [{}, {}, {}]}})", offset.x, offset.y, offset.z)));
+  };
+  ASSERT_LE(Length(kLongestOffset), TreeSettings::kLongestGrowOffset);
+  EXPECT_LT(Farthest(GrowEachCrown(&TreeSettings::GrowOffset, kLongestOffset)), side);
+  EXPECT_EQ(Vec3(read(kLongestOffset).GrowOffset), kLongestOffset);
+  for (const Vec3& beyond : {kLongestOffset * (0.68f / 0.65f), Vec3(0.5f, -0.5f, -0.5f)}) {
+    SCOPED_TRACE(fmt::format("{}, {}, {}", beyond.x, beyond.y, beyond.z));
+    EXPECT_GT(Farthest(GrowEachCrown(&TreeSettings::GrowOffset, beyond)), side);
+    EXPECT_THROW(read(beyond), JsonError);
+  }
 }
 
 // With each offspring as far behind the one before, and each branch behind the one before on its
@@ -467,6 +492,8 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
       {"BranchLength", Json(Step::kLeast)},
       {"BranchLength", Json(Step::kMost)},
       {"SubTrunkSearchLeafMaxTryCount", Json(std::int64_t{Climb::kMost})},
+      {"GrowOffset",
+       Json(Json::Array{Json(kLongestOffset.x), Json(kLongestOffset.y), Json(kLongestOffset.z)})},
   };
   const Json shipped = Json::Parse(*ReadDataText(S::kFile));
   for (const auto& [field, value] : rows) {
@@ -486,6 +513,23 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
     EXPECT_EQ(Player::Kept(), 1);
     EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
   }
+}
+
+// An offset too long in all, though each of its numbers lies in its range, is the one slip of the
+// file: it keeps its default with one report, and the gallery paints and keeps a painting.
+TEST(RedTreeBounds, AnOffsetTooLongInAllKeepsItsDefaultWithOneReport) {
+  const DataFileStandIn standIn =
+      DataChange::Number(TreeSettings::kFile, "GrowOffset", "[0, 0.05, 0]", "[0.5, -0.5, -0.5]")
+          .StandIn();
+  MuseumDriver game({.frameTime = 0.05f});
+  game.Enter(GalleryType::RedTree);
+  game.RunFor(1);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::ElementsAre(testing::HasSubstr("GrowOffset")));
+  EXPECT_EQ(Vec3(ReadOnceARun<TreeSettings>(TreeSettings::kFile).GrowOffset), Vec3(0));
+  Player player(game);
+  player.PaintAndKeep();
+  EXPECT_EQ(Player::Kept(), 1);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
 }
 
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
