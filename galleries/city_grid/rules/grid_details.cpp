@@ -122,13 +122,90 @@ bool IsFullScreenCamera(CameraState state) {
   return state != CameraState::Painting;
 }
 
+FollowShot FollowShotOf(CameraState state) {
+  switch (state) {
+    case CameraState::FullScreenFollow2D: return {};
+    case CameraState::Tilted25D: return {.pitch = 40, .turn = -12, .distance = 40};
+    case CameraState::ThirdPerson:
+      return {.pitch = 36, .distance = 14, .lookAhead = -1, .fieldOfView = 56};
+    case CameraState::FPS: return {.pitch = 48, .distance = 5, .fieldOfView = 80, .damping = 0.45f};
+    default: return {};
+  }
+}
+
+Quat FollowShot::Rotation() const {
+  return AngleAxis(turn, {0, 0, 1}) * AngleAxis(-pitch, {1, 0, 0});
+}
+
+Vec3 FollowShot::Offset() const {
+  return Rotation() * Vec3(0, 0, -distance) + Vec3(0, lookAhead, 0);
+}
+
+float PortraitWidening(float aspect) { return std::max(1 / aspect, 1.0f); }
+
+namespace {
+
+// The picture's middle at 0 and its edges at 1: how far out the middle of the cell that lies the
+// offset in cells from the block's is seen by a follow camera on a level of so many rows, the
+// block at rest; infinity where it lies behind the camera.
+float ReachOfCellBeside(CameraState state, int rows, float aspect, Vec2 offset) {
+  const FollowShot shot = FollowShotOf(state);
+  const float widening = PortraitWidening(aspect);
+  const Vec3 seen =
+      Inverse(shot.Rotation()) * (Vec3(offset, kBlockHeight) - shot.Offset() * widening);
+  float halfHeight = 0;
+  if (shot.fieldOfView == 0) {
+    const float multiplier = kOrthoMultipliers.at(static_cast<int>(state));
+    halfHeight = multiplier * static_cast<float>(rows | 1) * std::sqrt(widening);
+  } else {
+    if (seen.z <= 0) return std::numeric_limits<float>::infinity();
+    halfHeight = seen.z * std::tan(shot.fieldOfView / 2 * kDegToRad);
+  }
+  return std::max(std::abs(seen.x) / (halfHeight * aspect), std::abs(seen.y) / halfHeight);
+}
+
+}  // namespace
+
 // As the camera fits them: a painting's half height 0.69 of its height, and its half width
 // (0.69 + 0.5) / 2 of its width, beside which the level's half width of 0.5 is the smaller share.
-float MostZoomSeenWhole(CameraState state) {
+float MostZoomSeenWhole(CameraState state, int rows) {
   switch (state) {
     case CameraState::Painting: return 1.19f;
     case CameraState::FullScreenStatic2D: return kStillCameraWidthMargin;
-    default: return std::numeric_limits<float>::infinity();
+    default: break;
+  }
+  std::vector<Vec2> beside{{-1, 0}, {1, 0}, {0, 1}};
+  if (state != CameraState::FPS) beside.emplace_back(0, -1);
+  // A wider window than a square one sees the same at the same distance, and more beside; an
+  // upright one steps back. The shapes are taken from the narrowest to the square.
+  constexpr float kNarrowestAspect = 9.0f / 16;
+  constexpr int kShapes = 64;
+  float reach = 0;
+  for (int shape = 0; shape <= kShapes; ++shape) {
+    const float aspect = Lerp(kNarrowestAspect, 1.0f, static_cast<float>(shape) / kShapes);
+    for (const Vec2& offset : beside) {
+      reach = std::max(reach, ReachOfCellBeside(state, rows, aspect, offset));
+    }
+  }
+  // Unzoomed, the camera's own fit stands: on a level of three rows followed from above or at a
+  // tilt, an upright window already leaves the middles of the cells to either side out.
+  return std::max(1 / reach, 1.0f);
+}
+
+// Measured on every level of the table, in steps of a hundredth: the walls of the first went at
+// 0.2 in a frame, those of the sixth at 0.23 over the streets and those of the eighth at 0.155
+// followed from above, each in the smallest window. At a tilt and in perspective the walls are
+// drawn thinner than a pixel, smoothed, and the block went first: at 0.02 at a tilt (the twentieth
+// level, 480 x 360) and behind it (the seventeenth, 720 x 1280); in the first person the walls and
+// the block went at 0.01, which the screen draws for any zoom below.
+float LeastZoomDrawn(CameraState state) {
+  switch (state) {
+    case CameraState::Painting: return 0.21f;
+    case CameraState::FullScreenStatic2D: return 0.24f;
+    case CameraState::FullScreenFollow2D: return 0.16f;
+    case CameraState::Tilted25D:
+    case CameraState::ThirdPerson: return 0.03f;
+    default: return 0.02f;
   }
 }
 

@@ -1,6 +1,7 @@
 // One row of the level table: the size, the mix of streets and lanes, the camera and the weather.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,48 @@ bool IsFullScreenCamera(CameraState state);
 
 // A still camera leaves a fiftieth of a level's width beside it, and a painting's frame more.
 inline constexpr float kStillCameraWidthMargin = 1.02f;
-// The most that a still camera's picture may be zoomed with the whole level still in it, in every
-// shape of window: beyond, the outermost cells leave the picture, and with them the block at its
-// start and the exit. A camera that follows the block takes any zoom.
-float MostZoomSeenWhole(CameraState state);
+// Half the view's height, in level heights, of the four cameras without perspective, in the order
+// of the states.
+inline constexpr std::array<float, 4> kOrthoMultipliers{0.69f, 0.53f, 0.42f, 0.36f};
+
+// The block stands on the streets in cells a world unit wide; its place is that of its top, which
+// the cameras follow.
+inline constexpr float kBlockHeight = 0.45f;
+
+// How a camera that follows the block stands to it. All of them look north, so that a swipe always
+// means the same.
+struct FollowShot {
+  float pitch = 0;  // Degrees away from looking straight down.
+  float turn = 0;
+  float distance = 10;
+  float lookAhead = 0;    // North of the block.
+  float fieldOfView = 0;  // None for an orthographic one.
+  float damping = 0.9f;
+  Quat Rotation() const;
+  Vec3 Offset() const;  // Of the camera from the block, in a landscape window.
+};
+// The shot of each camera that follows the block; the still ones have none.
+FollowShot FollowShotOf(CameraState state);
+// A camera that follows the block steps back this many times its distance in an upright window
+// (of a width over its height), to see more than its own street, and widens its picture by the
+// root of it.
+float PortraitWidening(float aspect);
+
+// The most that a level's picture may be zoomed, about its middle, in every shape of window from
+// an upright 9:16 to a wide 21:9. A still camera must show the whole level: beyond, its outermost
+// cells leave the picture, and with them the block at its start and the exit. A camera that
+// follows the block must show the middles of the cells that the block may go to next, the block
+// at rest: the four beside it, but in the first person, which looks ahead from just behind the
+// block, only the cells ahead and to either side. Beyond, the player no longer sees where the
+// block may go. Rows are as the table has them.
+float MostZoomSeenWhole(CameraState state, int rows);
+
+// The least that a level's picture may be zoomed. Below 1 each pixel of the window is drawn from
+// one place of the unzoomed picture, the places 1 / zoom pixels apart, and a wall a few pixels
+// thin can fall between them all; seen straight down, the walls of a level lie on one grid of
+// pixels, and they go all at once. Beyond, some level's walls were not drawn at all in some window
+// of 480 x 360, 900 x 900, 1024 x 768, 1280 x 720, 2560 x 1080 or 720 x 1280.
+float LeastZoomDrawn(CameraState state);
 
 // The scene's cars, which the level shown shares with the two beside it.
 inline constexpr int kCarsInStock = 400;

@@ -8,16 +8,6 @@
 namespace vlmr::DarIrovUved {
 namespace {
 
-// All of them look north, so that a swipe always means the same.
-struct FollowShot {
-  float pitch = 0;  // Degrees away from looking straight down.
-  float turn = 0;
-  float distance = 10;
-  float lookAhead = 0;    // North of the block.
-  float fieldOfView = 0;  // None for an orthographic one.
-  float damping = 0.9f;
-};
-
 VirtualCamera& AddShot(SceneObject& rig, std::string name) {
   return CreateInactiveObject(std::move(name), &rig).Add<VirtualCamera>();
 }
@@ -25,10 +15,9 @@ VirtualCamera& AddShot(SceneObject& rig, std::string name) {
 VirtualCamera& AddFollowShot(SceneObject& rig, std::string name, SceneObject& target,
                              const FollowShot& shot) {
   VirtualCamera& camera = AddShot(rig, std::move(name));
-  const Quat rotation = AngleAxis(shot.turn, {0, 0, 1}) * AngleAxis(-shot.pitch, {1, 0, 0});
-  camera.Object().SetRotation(rotation);
+  camera.Object().SetRotation(shot.Rotation());
   camera.follow = target;
-  camera.followOffset = rotation * Vec3(0, 0, -shot.distance) + Vec3(0, shot.lookAhead, 0);
+  camera.followOffset = shot.Offset();
   camera.damping = shot.damping;
   camera.lens.orthographic = shot.fieldOfView == 0;
   if (!camera.lens.orthographic) camera.lens.fieldOfView = shot.fieldOfView;
@@ -68,12 +57,11 @@ NYCCameraManager& AddCameraRig(SceneObject& player) {
   manager.cameras = {
       AddShot(rig, "FramedCam2D"),
       AddShot(rig, "FullscreenCam2D"),
-      AddFollowShot(rig, "FullscreenFollowCam2D", player, {}),
-      AddFollowShot(rig, "FollowCam25D", player, {.pitch = 40, .turn = -12, .distance = 40}),
-      AddFollowShot(rig, "FollowCamThirdPerson", player,
-                    {.pitch = 36, .distance = 14, .lookAhead = -1, .fieldOfView = 56}),
-      AddFollowShot(rig, "FollowCamFPS", player,
-                    {.pitch = 48, .distance = 5, .fieldOfView = 80, .damping = 0.45f})};
+      AddFollowShot(rig, "FullscreenFollowCam2D", player,
+                    FollowShotOf(CameraState::FullScreenFollow2D)),
+      AddFollowShot(rig, "FollowCam25D", player, FollowShotOf(CameraState::Tilted25D)),
+      AddFollowShot(rig, "FollowCamThirdPerson", player, FollowShotOf(CameraState::ThirdPerson)),
+      AddFollowShot(rig, "FollowCamFPS", player, FollowShotOf(CameraState::FPS))};
 
   manager.exitUnlockCamFollowTarget = rig.AddChild("ExitTarget");
   manager.exitUnlockedCam =

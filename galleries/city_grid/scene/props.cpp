@@ -5,6 +5,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "galleries/city_grid/rules/grid_details.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
 #include "shell/look/room.h"
 #include "shell/look/widgets.h"
@@ -13,7 +14,6 @@ namespace vlmr::DarIrovUved {
 namespace {
 
 constexpr float kBlockWidth = 0.9f;
-constexpr float kBlockHeight = 0.45f;
 constexpr float kTouchWidth = 0.4f;  // Of the block and of a letter; less than the gap to a wall.
 
 SpriteRenderer& AddSquare(SceneObject& parent, std::string name, Vec2 size, Color color,

@@ -43,7 +43,7 @@ class NYCCameraManager final : public Component {
   Handle<Renderer> room;  // Behind the framed levels.
   Handle<VirtualCamera> exitUnlockedCam;
   Handle<SceneObject> exitUnlockCamFollowTarget;
-  std::array<float, 4> orthoMultipliers{0.69f, 0.53f, 0.42f, 0.36f};  // Of the first four states.
+  std::array<float, 4> orthoMultipliers = kOrthoMultipliers;  // Of the first four states.
   float focusOnExitDuration = 1;
   float exitUnlockCamOrthoFraction = 0.85f;
 
@@ -52,7 +52,6 @@ class NYCCameraManager final : public Component {
 
   void BeginLevel(int levelIndex, bool transition);
   VirtualCamera& ActiveCam() const { return *cameras.at(static_cast<int>(_activeCamState)); }
-  float PortraitWidening() const;
   float SizeClearOfButtons() const;
   float FittedSize() const;
   void FitActiveCam();
