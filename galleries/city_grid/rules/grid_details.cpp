@@ -145,14 +145,14 @@ float PortraitWidening(float aspect) { return std::max(1 / aspect, 1.0f); }
 
 namespace {
 
-// The picture's middle at 0 and its edges at 1: how far out the middle of the cell that lies the
-// offset in cells from the block's is seen by a follow camera on a level of so many rows, the
-// block at rest; infinity where it lies behind the camera.
+// The picture's middle at 0 and its edges at 1: how far out the middle of the side that the block's
+// cell shares with the one the offset names is seen by a follow camera on a level of so many rows,
+// the block at rest; infinity where it lies behind the camera.
 float ReachOfCellBeside(CameraState state, int rows, float aspect, Vec2 offset) {
   const FollowShot shot = FollowShotOf(state);
   const float widening = PortraitWidening(aspect);
   const Vec3 seen =
-      Inverse(shot.Rotation()) * (Vec3(offset, kBlockHeight) - shot.Offset() * widening);
+      Inverse(shot.Rotation()) * (Vec3(offset / 2.0f, kBlockHeight) - shot.Offset() * widening);
   float halfHeight = 0;
   if (shot.fieldOfView == 0) {
     const float multiplier = kOrthoMultipliers.at(static_cast<int>(state));
@@ -187,9 +187,7 @@ float MostZoomSeenWhole(CameraState state, int rows) {
       reach = std::max(reach, ReachOfCellBeside(state, rows, aspect, offset));
     }
   }
-  // Unzoomed, the camera's own fit stands: on a level of three rows followed from above or at a
-  // tilt, an upright window already leaves the middles of the cells to either side out.
-  return std::max(1 / reach, 1.0f);
+  return 1 / reach;
 }
 
 // Measured on every level of the table, in steps of a hundredth: the walls of the first went at

@@ -57,10 +57,11 @@ float PortraitWidening(float aspect);
 // The most that a level's picture may be zoomed, about its middle, in every shape of window from
 // an upright 9:16 to a wide 21:9. A still camera must show the whole level: beyond, its outermost
 // cells leave the picture, and with them the block at its start and the exit. A camera that
-// follows the block must show the middles of the cells that the block may go to next, the block
-// at rest: the four beside it, but in the first person, which looks ahead from just behind the
-// block, only the cells ahead and to either side. Beyond, the player no longer sees where the
-// block may go. Rows are as the table has them.
+// follows the block must show some of each cell that the block may go to next, the block at rest:
+// the four beside it, but in the first person, which looks ahead from just behind the block, only
+// the cells ahead and to either side. Each is in view while the middle of the side that it shares
+// with the block's cell is; beyond, the player no longer sees where the block may go. Rows are as
+// the table has them.
 float MostZoomSeenWhole(CameraState state, int rows);
 
 // The least that a level's picture may be zoomed. Below 1 each pixel of the window is drawn from

@@ -448,7 +448,8 @@ class CityZoomed : public ZoomOn, public City {
     return 2 * std::max(std::abs(seen.x), std::abs(seen.y)) * camera.post.distortion.scale;
   }
   // A still camera's farthest corner of the level; for one that follows the block, the farthest
-  // middle of the cells that it may go to next, those behind it in the first person aside.
+  // of the cells that it may go to next, those behind it in the first person aside, by the middle
+  // of the side that each shares with the block's cell.
   float Reach(CameraState camera) const {
     std::vector<Vec2> places;
     if (IsStill(camera)) {
@@ -460,7 +461,7 @@ class CityZoomed : public ZoomOn, public City {
       const Vec2 block = bot.Grid().GetWorldPos(bot.Block().CurrentCell());
       for (const Vec2& way : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
         if (camera != CameraState::FPS || way.y >= 0) {
-          places.push_back(block + way * bot.Grid().CellSize());
+          places.push_back(block + way * bot.Grid().CellSize() / 2.0f);
         }
       }
     }
@@ -477,8 +478,8 @@ constexpr Vec2i kWindows[] = {{480, 360},  {900, 900},   {1024, 768},
 
 // A still camera shows its whole level, the block at its start and the exit among it, in every
 // shape of window up to its most zoom: 1.02 over the streets, and 1.19 for a painting in its frame.
-// A camera that follows the block shows the middles of the cells that it may go to next, in the
-// first person those ahead and to either side, up to the most zoom that its shot and the level's
+// A camera that follows the block shows some of each cell that it may go to next, in the first
+// person those ahead and to either side, up to the most zoom that its shot and the level's
 // rows allow. A hundredth of that further, what must be seen leaves the picture in some window.
 // Down to its least zoom every camera draws the walls and the block in every window. A table that
 // zooms beyond either keeps no zoom at all, with one report. Each such level is then played.
@@ -513,9 +514,9 @@ TEST_P(CityZoomed, EachCameraShowsWhatThePlayerNeedsUpToItsMostZoom) {
 INSTANTIATE_TEST_SUITE_P(
     Zooms, CityZoomed,
     testing::Values(std::pair(9, "1.02"), std::pair(1, "1.19"), std::pair(9, "1.0201"),
-                    std::pair(1, "1.1901"), std::pair(22, "8.504"), std::pair(22, "8.514"),
-                    std::pair(24, "7.449"), std::pair(24, "7.46"), std::pair(20, "6.104"),
-                    std::pair(20, "6.111"), std::pair(21, "4.337"), std::pair(21, "4.342"),
+                    std::pair(1, "1.1901"), std::pair(22, "17"), std::pair(22, "17.02"),
+                    std::pair(24, "14.63"), std::pair(24, "14.66"), std::pair(20, "8.54"),
+                    std::pair(20, "8.55"), std::pair(21, "8.67"), std::pair(21, "8.69"),
                     std::pair(0, "0.21"), std::pair(5, "0.24"), std::pair(7, "0.16"),
                     std::pair(19, "0.03"), std::pair(16, "0.03"), std::pair(21, "0.02"),
                     std::pair(5, "0.2399")));
