@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/render/camera.h"
 
@@ -10,7 +11,6 @@ namespace vlmr::DarIrovUved {
 namespace {
 
 constexpr float kNone = std::numeric_limits<float>::infinity();
-constexpr float kDegrees = 3.14159265358979f / 180;
 constexpr float kHalfACell = 0.5f;
 
 bool IsStill(CameraState state) {
@@ -21,15 +21,15 @@ bool IsStill(CameraState state) {
 float HeightOverTheCells(CameraState state) {
   if (IsStill(state)) return -kStillCameraZ;
   const CameraShot shot = ShotOf(state);
-  return shot.distance * std::cos(shot.pitch * kDegrees) + kBlockHeight;
+  return shot.distance * std::cos(shot.pitch * kDegToRad) + kBlockHeight;
 }
 float Behind(const CameraShot& shot) {
-  return shot.distance * std::sin(shot.pitch * kDegrees) - shot.lookAhead;
+  return shot.distance * std::sin(shot.pitch * kDegToRad) - shot.lookAhead;
 }
 
 // The most that one of the two ground axes takes of a shift along the line of sight.
 float AlongAnAxis(const CameraShot& shot) {
-  const float turn = shot.turn * kDegrees;
+  const float turn = shot.turn * kDegToRad;
   return std::max(std::abs(std::cos(turn)), std::abs(std::sin(turn)));
 }
 
@@ -40,7 +40,7 @@ float AlongAnAxis(const CameraShot& shot) {
 DepthSpan Parallax(const CameraShot& shot, float height, float reach, float offMiddle) {
   const float along = AlongAnAxis(shot), room = kHalfACell - offMiddle;
   if (shot.fieldOfView == 0) {
-    const float shift = std::tan(shot.pitch * kDegrees) * along;  // Per unit of depth.
+    const float shift = std::tan(shot.pitch * kDegToRad) * along;  // Per unit of depth.
     if (shift == 0) return {-kNone, kNone};
     return {-room / shift, room / shift};
   }
@@ -55,7 +55,7 @@ DepthSpan Parallax(const CameraShot& shot, float height, float reach, float offM
 DepthSpan Clipped(DepthSpan span, const CameraShot& shot, float height, float closest,
                   float farthest) {
   const Lens lens;
-  const float pitch = shot.pitch * kDegrees;
+  const float pitch = shot.pitch * kDegToRad;
   span.nearest = std::max(span.nearest,
                           (lens.nearClip - closest * std::sin(pitch)) / std::cos(pitch) - height);
   span.farthest = std::min(span.farthest,
@@ -77,16 +77,16 @@ CameraShot ShotOf(CameraState state) {
 
 DepthSpan DepthsSeenOverTheirCells(CameraState state, int rows, float offMiddle) {
   const CameraShot shot = ShotOf(state);
-  const float height = HeightOverTheCells(state), pitch = shot.pitch * kDegrees;
+  const float height = HeightOverTheCells(state), pitch = shot.pitch * kDegToRad;
   // The streets, and the block and the pieces on them, lie between the edge rows; the block may
   // stand on any of them, and a still camera stands over the level's middle.
   const float across = static_cast<float>(std::max((rows | 1) - 3, 0)) / (IsStill(state) ? 2 : 1);
   const float behind = IsStill(state) ? 0 : Behind(shot);
   float closest = behind - across, farthest = behind + across;
   if (shot.fieldOfView != 0) {
-    const float half = shot.fieldOfView / 2 * kDegrees;
+    const float half = shot.fieldOfView / 2 * kDegToRad;
     closest = std::max(closest, height * std::tan(pitch - half));
-    if (pitch + half < 90 * kDegrees)
+    if (pitch + half < 90 * kDegToRad)
       farthest = std::min(farthest, height * std::tan(pitch + half));
   }
   const float reach = std::max(std::abs(closest), std::abs(farthest));
@@ -99,6 +99,80 @@ DepthSpan DepthsSeenOnTheBlock(CameraState state, float offMiddle) {
   const float behind = IsStill(state) ? 0 : Behind(shot);
   return Clipped(Parallax(shot, height, std::abs(behind) + 1, offMiddle), shot, height, behind - 1,
                  behind + 1);
+}
+
+Quat CameraShot::Rotation() const {
+  return AngleAxis(turn, {0, 0, 1}) * AngleAxis(-pitch, {1, 0, 0});
+}
+
+Vec3 CameraShot::Offset() const {
+  return Rotation() * Vec3(0, 0, -distance) + Vec3(0, lookAhead, 0);
+}
+
+float PortraitWidening(float aspect) { return std::max(1 / aspect, 1.0f); }
+
+namespace {
+
+// The picture's middle at 0 and its edges at 1: how far out the middle of the side that the block's
+// cell shares with the one the offset names is seen by a follow camera on a level of so many rows,
+// the block at rest; infinity where it lies behind the camera.
+float ReachOfCellBeside(CameraState state, int rows, float aspect, Vec2 offset) {
+  const CameraShot shot = ShotOf(state);
+  const float widening = PortraitWidening(aspect);
+  const Vec3 seen =
+      Inverse(shot.Rotation()) * (Vec3(offset / 2.0f, kBlockHeight) - shot.Offset() * widening);
+  float halfHeight = 0;
+  if (shot.fieldOfView == 0) {
+    const float multiplier = kOrthoMultipliers.at(static_cast<int>(state));
+    halfHeight = multiplier * static_cast<float>(rows | 1) * std::sqrt(widening);
+  } else {
+    if (seen.z <= 0) return std::numeric_limits<float>::infinity();
+    halfHeight = seen.z * std::tan(shot.fieldOfView / 2 * kDegToRad);
+  }
+  return std::max(std::abs(seen.x) / (halfHeight * aspect), std::abs(seen.y) / halfHeight);
+}
+
+}  // namespace
+
+// As the camera fits them: a painting's half height 0.69 of its height, and its half width
+// (0.69 + 0.5) / 2 of its width, beside which the level's half width of 0.5 is the smaller share.
+float MostZoomSeenWhole(CameraState state, int rows) {
+  switch (state) {
+    case CameraState::Painting: return 1.19f;
+    case CameraState::FullScreenStatic2D: return kStillCameraWidthMargin;
+    default: break;
+  }
+  std::vector<Vec2> beside{{-1, 0}, {1, 0}, {0, 1}};
+  if (state != CameraState::FPS) beside.emplace_back(0, -1);
+  // A wider window than a square one sees the same at the same distance, and more beside; an
+  // upright one steps back. The shapes are taken from the narrowest to the square.
+  constexpr float kNarrowestAspect = 9.0f / 16;
+  constexpr int kShapes = 64;
+  float reach = 0;
+  for (int shape = 0; shape <= kShapes; ++shape) {
+    const float aspect = Lerp(kNarrowestAspect, 1.0f, static_cast<float>(shape) / kShapes);
+    for (const Vec2& offset : beside) {
+      reach = std::max(reach, ReachOfCellBeside(state, rows, aspect, offset));
+    }
+  }
+  return 1 / reach;
+}
+
+// Measured on every level of the table, in steps of a hundredth: the walls of the first went at
+// 0.2 in a frame, those of the sixth at 0.23 over the streets and those of the eighth at 0.155
+// followed from above, each in the smallest window. At a tilt and in perspective the walls are
+// drawn thinner than a pixel, smoothed, and the block went first: at 0.02 at a tilt (the twentieth
+// level, 480 x 360) and behind it (the seventeenth, 720 x 1280); in the first person the walls and
+// the block went at 0.01, which the screen draws for any zoom below.
+float LeastZoomDrawn(CameraState state) {
+  switch (state) {
+    case CameraState::Painting: return 0.21f;
+    case CameraState::FullScreenStatic2D: return 0.24f;
+    case CameraState::FullScreenFollow2D: return 0.16f;
+    case CameraState::Tilted25D:
+    case CameraState::ThirdPerson: return 0.03f;
+    default: return 0.02f;
+  }
 }
 
 }  // namespace vlmr::DarIrovUved

@@ -2,6 +2,9 @@
 // seen over that cell from there.
 #pragma once
 
+#include <array>
+
+#include "engine/base/math.h"
 #include "galleries/city_grid/rules/grid_details.h"
 
 namespace vlmr::DarIrovUved {
@@ -20,10 +23,21 @@ struct CameraShot {
   float lookAhead = 0;    // North of the block.
   float fieldOfView = 0;  // Vertical; none for an orthographic one.
   float damping = 0.9f;
+  Quat Rotation() const;
+  Vec3 Offset() const;  // Of a follow camera from the block, in a landscape window.
 };
 
 // Of each state; a still camera's is the one over the level's middle.
 CameraShot ShotOf(CameraState state);
+
+// Half the view's height, in level heights, of the four cameras without perspective, in the order
+// of the states.
+inline constexpr std::array<float, 4> kOrthoMultipliers{0.69f, 0.53f, 0.42f, 0.36f};
+
+// A camera that follows the block steps back this many times its distance in an upright window
+// (of a width over its height), to see more than its own street, and widens its picture by the
+// root of it.
+float PortraitWidening(float aspect);
 
 // From the nearest to the farthest depth: below 0 before the cells, above behind them.
 struct DepthSpan {
@@ -44,5 +58,22 @@ DepthSpan DepthsSeenOverTheirCells(CameraState state, int rows, float offMiddle 
 // The same of a piece that stands on the block's top, such as its counter, seen over the block's
 // cell or one cell beside it.
 DepthSpan DepthsSeenOnTheBlock(CameraState state, float offMiddle);
+
+// The most that a level's picture may be zoomed, about its middle, in every shape of window from
+// an upright 9:16 to a wide 21:9. A still camera must show the whole level: beyond, its outermost
+// cells leave the picture, and with them the block at its start and the exit. A camera that
+// follows the block must show some of each cell that the block may go to next, the block at rest:
+// the four beside it, but in the first person, which looks ahead from just behind the block, only
+// the cells ahead and to either side. Each is in view while the middle of the side that it shares
+// with the block's cell is; beyond, the player no longer sees where the block may go. Rows are as
+// the table has them.
+float MostZoomSeenWhole(CameraState state, int rows);
+
+// The least that a level's picture may be zoomed. Below 1 each pixel of the window is drawn from
+// one place of the unzoomed picture, the places 1 / zoom pixels apart, and a wall a few pixels
+// thin can fall between them all; seen straight down, the walls of a level lie on one grid of
+// pixels, and they go all at once. Beyond, some level's walls were not drawn at all in some window
+// of 480 x 360, 900 x 900, 1024 x 768, 1280 x 720, 2560 x 1080 or 720 x 1280.
+float LeastZoomDrawn(CameraState state);
 
 }  // namespace vlmr::DarIrovUved

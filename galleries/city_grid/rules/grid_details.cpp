@@ -122,16 +122,6 @@ bool IsFullScreenCamera(CameraState state) {
   return state != CameraState::Painting;
 }
 
-// As the camera fits them: a painting's half height 0.69 of its height, and its half width
-// (0.69 + 0.5) / 2 of its width, beside which the level's half width of 0.5 is the smaller share.
-float MostZoomSeenWhole(CameraState state) {
-  switch (state) {
-    case CameraState::Painting: return 1.19f;
-    case CameraState::FullScreenStatic2D: return kStillCameraWidthMargin;
-    default: return std::numeric_limits<float>::infinity();
-  }
-}
-
 void CarScenario::Validate() const {
   Require(IsPlainLane(LaneType), "LaneType", "a red, blue or black lane");
 }

@@ -26,11 +26,6 @@ bool IsFullScreenCamera(CameraState state);
 
 // A still camera leaves a fiftieth of a level's width beside it, and a painting's frame more.
 inline constexpr float kStillCameraWidthMargin = 1.02f;
-// The most that a still camera's picture may be zoomed with the whole level still in it, in every
-// shape of window: beyond, the outermost cells leave the picture, and with them the block at its
-// start and the exit. A camera that follows the block takes any zoom.
-float MostZoomSeenWhole(CameraState state);
-
 // The scene's cars, which the level shown shares with the two beside it.
 inline constexpr int kCarsInStock = 400;
 

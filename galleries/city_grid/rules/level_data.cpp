@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "galleries/city_grid/rules/camera_shots.h"
+
 namespace vlmr::DarIrovUved {
 namespace {
 
@@ -84,10 +86,13 @@ void NYCityLevelData::Validate() const {
   }
   for (int index = 0; index < Count(); ++index) {
     const CameraState camera = levels[index].CameraState;
-    Require(DistortionOf(index).scale <= MostZoomSeenWhole(camera), "Distortions",
-            fmt::format("a zoom of at most {:g} on level {}, whose still camera shows it whole "
-                        "up to that",
-                        MostZoomSeenWhole(camera), index + 1));
+    const float least = LeastZoomDrawn(camera),
+                most = MostZoomSeenWhole(camera, levels[index].Rows);
+    const float zoom = DistortionOf(index).scale;
+    Require(zoom >= least && zoom <= most, "Distortions",
+            fmt::format("a zoom from {:g} to {:g} on level {}, whose camera draws its walls and "
+                        "shows what the player needs within that",
+                        least, most, index + 1));
   }
 }
 

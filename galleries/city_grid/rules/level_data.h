@@ -21,7 +21,9 @@ struct DistortionInterval {
   Vec2i DistortionStartEndIndex;
   // From -1, pinched, to 1, bulging: any number, since it is drawn as the nearer of the two.
   Vec2 DistortionStartEndValue;
-  Within<Vec2, "0.1..10"> ScaleStartEndValue{1, 1};  // A zoom: above 1 it zooms in.
+  // A zoom: above 1 it zooms in. From the least of any camera's, which the table judges for each
+  // level by its camera together with the most.
+  Within<Vec2, "0.02..340282346638528859811704183484516925440"> ScaleStartEndValue{1, 1};
   VLMR_FIELDS(DistortionStartEndIndex, DistortionStartEndValue, ScaleStartEndValue)
   void Validate() const;
 };

@@ -16,10 +16,9 @@ VirtualCamera& AddShot(SceneObject& rig, std::string name) {
 VirtualCamera& AddFollowShot(SceneObject& rig, std::string name, SceneObject& target,
                              const CameraShot& shot) {
   VirtualCamera& camera = AddShot(rig, std::move(name));
-  const Quat rotation = AngleAxis(shot.turn, {0, 0, 1}) * AngleAxis(-shot.pitch, {1, 0, 0});
-  camera.Object().SetRotation(rotation);
+  camera.Object().SetRotation(shot.Rotation());
   camera.follow = target;
-  camera.followOffset = rotation * Vec3(0, 0, -shot.distance) + Vec3(0, shot.lookAhead, 0);
+  camera.followOffset = shot.Offset();
   camera.damping = shot.damping;
   camera.lens.orthographic = shot.fieldOfView == 0;
   if (!camera.lens.orthographic) camera.lens.fieldOfView = shot.fieldOfView;

@@ -40,11 +40,6 @@ float NYCCameraManager::GetOrthoMultiplierForCam(CameraState camState) const {
   return kPerspectiveMultiplier;
 }
 
-// A camera that follows the block steps back in an upright window, to see more than its own street.
-float NYCCameraManager::PortraitWidening() const {
-  return std::max(1 / ActiveCam().Aspect(), 1.0f);
-}
-
 // The least size at which no word lies under the buttons in the two top corners.
 float NYCCameraManager::SizeClearOfButtons() const {
   if (!_view) return 0;
@@ -65,7 +60,7 @@ float NYCCameraManager::FittedSize() const {
   if (IsPerspective(_activeCamState)) return kPerspectiveMultiplier * size.y;
   const float multiplier = GetOrthoMultiplierForCam(_activeCamState);
   if (_grid->GridDetails().IsFollowCam()) {
-    return multiplier * size.y * std::sqrt(PortraitWidening());
+    return multiplier * size.y * std::sqrt(PortraitWidening(ActiveCam().Aspect()));
   }
   const bool framed = _activeCamState == CameraState::Painting;
   const float halfWidth = size.x * (framed ? (multiplier + 0.5f) / 2 : kStillCameraWidthMargin / 2);
@@ -76,7 +71,7 @@ void NYCCameraManager::FitActiveCam() {
   ActiveCam().lens.orthographicSize = FittedSize();
   if (_grid->GridDetails().IsFollowCam()) {
     const Vec3 offset = _landscapeOffsets.at(static_cast<int>(_activeCamState));
-    ActiveCam().followOffset = offset * PortraitWidening();
+    ActiveCam().followOffset = offset * PortraitWidening(ActiveCam().Aspect());
   } else {
     ActiveCam().Object().SetPosition(CameraPlaceOver(*_grid));
   }

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
+#include "galleries/city_grid/rules/camera_shots.h"
 #include "galleries/city_grid/view/grid_visual.h"
 #include "galleries/city_grid/view/special_effects.h"
 
@@ -43,7 +44,7 @@ class NYCCameraManager final : public Component {
   Handle<Renderer> room;  // Behind the framed levels.
   Handle<VirtualCamera> exitUnlockedCam;
   Handle<SceneObject> exitUnlockCamFollowTarget;
-  std::array<float, 4> orthoMultipliers{0.69f, 0.53f, 0.42f, 0.36f};  // Of the first four states.
+  std::array<float, 4> orthoMultipliers = kOrthoMultipliers;  // Of the first four states.
   float focusOnExitDuration = 1;
   float exitUnlockCamOrthoFraction = 0.85f;
 
@@ -52,7 +53,6 @@ class NYCCameraManager final : public Component {
 
   void BeginLevel(int levelIndex, bool transition);
   VirtualCamera& ActiveCam() const { return *cameras.at(static_cast<int>(_activeCamState)); }
-  float PortraitWidening() const;
   float SizeClearOfButtons() const;
   float FittedSize() const;
   void FitActiveCam();

@@ -10,10 +10,12 @@
 #include "engine/storage/save_library.h"
 #include "engine/ui/image.h"
 #include "galleries/city_grid/play/debug_controls.h"
+#include "galleries/city_grid/rules/camera_shots.h"
 #include "galleries/city_grid/view/hint_card.h"
 #include "galleries/city_grid/view/letter.h"
 #include "galleries/city_grid/view/pools.h"
 #include "galleries/city_grid/view/visual_setup_data.h"
+#include "galleries/city_grid/view/wall_lines.h"
 #include "shell/save/save_load_keys.h"
 #include "tests/galleries/city_grid/city_grid_player.h"
 #include "tests/support/museum_driver.h"
@@ -421,65 +423,131 @@ struct ZoomOn : testing::WithParamInterface<std::pair<int, const char*>> {
                       GetParam().first, GetParam().second)
               .c_str())};
 };
+// Whether the picture changes when these are not drawn.
+bool Draws(MuseumDriver& game, const std::vector<Renderer*>& renderers) {
+  const Bitmap drawn = game.Screenshot();
+  for (Renderer* renderer : renderers) renderer->SetEnabled(false);
+  const Bitmap hidden = game.Screenshot();
+  for (Renderer* renderer : renderers) renderer->SetEnabled(true);
+  return !std::ranges::equal(drawn.Pixels(), hidden.Pixels());
+}
+
+std::vector<Renderer*> TheWallsOf(const NYCGridVisual& view) {
+  std::vector<Renderer*> walls;
+  for (Renderer* renderer : view.Object().GetAllInChildren<Renderer>()) {
+    if (dynamic_cast<WallLine*>(renderer) || dynamic_cast<StreetOutline*>(renderer)) {
+      walls.push_back(renderer);
+    }
+  }
+  return walls;
+}
+
 class CityZoomed : public ZoomOn, public City {
  protected:
-  // How far out the level's farthest corner lies in the zoomed picture: 1 at its edge.
-  float Reach() const {
-    const Camera& camera = *Camera::Main();
-    const Vec2 middle = bot.Grid().Pos(), half = bot.Grid().WorldSize() / 2.0f;
-    float reach = 0;
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-      const Vec3 seen = camera.WorldToViewport({middle + corner * half, 0}) - 0.5f;
-      reach = std::max({reach, std::abs(seen.x), std::abs(seen.y)});
-    }
-    return 2 * reach * camera.post.distortion.scale;
+  static bool IsStill(CameraState camera) {
+    return camera == CameraState::FullScreenStatic2D || camera == CameraState::Painting;
   }
-  // Whether the picture changes when the block is not drawn.
-  bool ShowsTheBlock() {
-    const Bitmap drawn = game.Screenshot();
-    const auto renderers = bot.Block().Object().GetAllInChildren<Renderer>();
-    for (Renderer* renderer : renderers) renderer->SetEnabled(false);
-    const Bitmap hidden = game.Screenshot();
-    for (Renderer* renderer : renderers) renderer->SetEnabled(true);
-    return !std::ranges::equal(drawn.Pixels(), hidden.Pixels());
+  // How far out a place on the level is seen in the zoomed picture: 1 at its edge.
+  static float ReachOf(Vec2 place) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 seen = camera.WorldToViewport({place, 0}) - 0.5f;
+    if (seen.z <= -0.5f) return std::numeric_limits<float>::infinity();  // Behind the camera.
+    return 2 * std::max(std::abs(seen.x), std::abs(seen.y)) * camera.post.distortion.scale;
+  }
+  // A still camera's farthest corner of the level; for one that follows the block, the farthest
+  // of the cells that it may go to next, those behind it in the first person aside, by the middle
+  // of the side that each shares with the block's cell.
+  float Reach(CameraState camera) const {
+    std::vector<Vec2> places;
+    if (IsStill(camera)) {
+      const Vec2 middle = bot.Grid().Pos(), half = bot.Grid().WorldSize() / 2.0f;
+      for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        places.push_back(middle + corner * half);
+      }
+    } else {
+      const Vec2 block = bot.Grid().GetWorldPos(bot.Block().CurrentCell());
+      for (const Vec2& way : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        if (camera != CameraState::FPS || way.y >= 0) {
+          places.push_back(block + way * bot.Grid().CellSize() / 2.0f);
+        }
+      }
+    }
+    float reach = 0;
+    for (const Vec2& place : places) reach = std::max(reach, ReachOf(place));
+    return reach;
   }
 };
 
+// The shapes of window that the zoom is judged in: the smallest, a square, the widest and the
+// narrowest, and two between.
+constexpr Vec2i kWindows[] = {{480, 360},  {900, 900},   {1024, 768},
+                              {1280, 720}, {2560, 1080}, {720, 1280}};
+
 // A still camera shows its whole level, the block at its start and the exit among it, in every
 // shape of window up to its most zoom: 1.02 over the streets, and 1.19 for a painting in its frame.
-// A hundredth of that further, the level's edge leaves the picture in some window; such a table
-// keeps no zoom at all, with one report. A camera that follows the block keeps it in the picture at
-// any zoom. Each such level is then played.
-TEST_P(CityZoomed, AStillCameraShowsItsWholeLevelUpToItsMostZoom) {
+// A camera that follows the block shows some of each cell that it may go to next, in the first
+// person those ahead and to either side, up to the most zoom that its shot and the level's
+// rows allow. A hundredth of that further, what must be seen leaves the picture in some window.
+// Down to its least zoom every camera draws the walls and the block in every window. A table that
+// zooms beyond either keeps no zoom at all, with one report. Each such level is then played.
+TEST_P(CityZoomed, EachCameraShowsWhatThePlayerNeedsUpToItsMostZoom) {
   const auto [level, text] = GetParam();
   const float zoom = std::stof(text);
-  const CameraState camera = LevelTable().levels.at(level).CameraState;
-  const bool refused = zoom > MostZoomSeenWhole(camera);
+  const NYCGridDetails& details = LevelTable().levels.at(level);
+  const CameraState camera = details.CameraState;
+  const bool refused =
+      zoom > MostZoomSeenWhole(camera, details.Rows) || zoom < LeastZoomDrawn(camera);
   EXPECT_EQ(game.Log().TakeErrors().size(), refused ? 1u : 0u);
   Open(level);
   game.RunFor(2);
   EXPECT_EQ(Camera::Main()->post.distortion.scale, refused ? 1 : zoom);
-  const bool still = camera == CameraState::FullScreenStatic2D || camera == CameraState::Painting;
   float reach = 0;
-  for (const Vec2i& size :
-       {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(2560, 1080), Vec2i(720, 1280)}) {
+  for (const Vec2i& size : kWindows) {
     game.Resize(size);
-    game.RunFrames(2);
-    EXPECT_TRUE(ShowsTheBlock()) << size.x << " x " << size.y;
-    reach = std::max(reach, Reach());
+    game.RunFor(4);  // A camera that follows the block settles on it.
+    const auto block = bot.Block().Object().GetAllInChildren<Renderer>();
+    EXPECT_TRUE(Draws(game, block)) << size.x << " x " << size.y;
+    EXPECT_TRUE(Draws(game, TheWallsOf(bot.View()))) << size.x << " x " << size.y;
+    reach = std::max(reach, Reach(camera));
   }
-  if (still) EXPECT_LE(reach, 1.0001f);
-  if (still && !refused) EXPECT_GT(reach * 1.01f, 1) << "a hundredth more cuts the level's edge";
+  EXPECT_LE(reach, 1.0001f);
+  if (!refused && zoom > 1) EXPECT_GT(reach * 1.01f, 1) << "a hundredth more loses what is needed";
   game.Resize({1280, 720});
   bot.PlayLevel();
   EXPECT_EQ(bot.Level(), level + 1);
   EXPECT_THAT(game.Log().Errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zooms, CityZoomed,
-                         testing::Values(std::pair(9, "1.02"), std::pair(1, "1.19"),
-                                         std::pair(22, "10"), std::pair(9, "1.0201"),
-                                         std::pair(1, "1.1901")));
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, CityZoomed,
+    testing::Values(std::pair(9, "1.02"), std::pair(1, "1.19"), std::pair(9, "1.0201"),
+                    std::pair(1, "1.1901"), std::pair(22, "17"), std::pair(22, "17.02"),
+                    std::pair(24, "14.63"), std::pair(24, "14.66"), std::pair(20, "8.54"),
+                    std::pair(20, "8.55"), std::pair(21, "8.67"), std::pair(21, "8.69"),
+                    std::pair(0, "0.21"), std::pair(5, "0.24"), std::pair(7, "0.16"),
+                    std::pair(19, "0.03"), std::pair(16, "0.03"), std::pair(21, "0.02"),
+                    std::pair(5, "0.2399")));
+
+// Just below the least zoom of its camera, a level's walls, or its block, are drawn no more in the
+// smallest window: in a frame, and at a tilt.
+TEST_F(City, BelowItsLeastZoomALevelLosesItsWallsOrItsBlock) {
+  struct Case {
+    int level;
+    float zoom;
+    Vec2i window;
+    bool walls;  // Or the block.
+  };
+  for (const Case& lost : {Case{0, 0.2f, {480, 360}, true}, Case{19, 0.02f, {480, 360}, false}}) {
+    Open(lost.level);
+    game.Resize(lost.window);
+    game.RunFor(2);
+    Camera::Main()->post.distortion.scale = lost.zoom;
+    game.RunFrames(2);
+    const auto renderers =
+        lost.walls ? TheWallsOf(bot.View()) : bot.Block().Object().GetAllInChildren<Renderer>();
+    EXPECT_FALSE(Draws(game, renderers)) << lost.level;
+  }
+}
 
 // The first-person level's rows, as the parameter says.
 struct FirstPersonOf : testing::WithParamInterface<std::pair<int, const char*>> {
