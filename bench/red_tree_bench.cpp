@@ -56,6 +56,11 @@ std::string WithValues(const std::string& file,
   return text;
 }
 
+// As many leaves to each crown as the growth's file takes.
+const std::pair<std::string, std::string> kMostLeaves[] = {
+    {"MinNrOfLeaves", fmt::format("{}", decltype(TreeSettings::MinNrOfLeaves)::kMost)},
+    {"MaxNrOfLeaves", fmt::format("{}", decltype(TreeSettings::MaxNrOfLeaves)::kMost)}};
+
 // The level table, with as many offspring in its last auction as an auction may ask for.
 DataFileStandIn WithMostOffspringInTheLastAuction() {
   const std::string levelsFile = "LevelData/treedata.json";
@@ -77,8 +82,8 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
   const DataFileStandIn growth(
       Settings::kFile,
       WithValues(Settings::kFile,
-                 {{"MinNrOfLeaves", fmt::format("{}", decltype(Settings::MinNrOfLeaves)::kMost)},
-                  {"MaxNrOfLeaves", fmt::format("{}", decltype(Settings::MaxNrOfLeaves)::kMost)},
+                 {kMostLeaves[0],
+                  kMostLeaves[1],
                   {"SubTrunkSearchLeafMaxTryCount",
                    fmt::format("{}", decltype(Settings::SubTrunkSearchLeafMaxTryCount)::kMost)},
                   {"MinLeafDistance", "[0, 0]"},  // No leaf is reached.
@@ -119,10 +124,7 @@ void RedTreeClimb(benchmark::State& state) {
   using Settings = TreeSettings;
   const DataFileStandIn growth(
       Settings::kFile,
-      WithValues(Settings::kFile,
-                 {{"MinNrOfLeaves", fmt::format("{}", decltype(Settings::MinNrOfLeaves)::kMost)},
-                  {"MaxNrOfLeaves", fmt::format("{}", decltype(Settings::MaxNrOfLeaves)::kMost)},
-                  {"MaxLeafDistance", "[0, 0]"}}));
+      WithValues(Settings::kFile, {kMostLeaves[0], kMostLeaves[1], {"MaxLeafDistance", "[0, 0]"}}));
   const DataFileStandIn levels = WithMostOffspringInTheLastAuction();
   const auto steps = static_cast<int>(state.range(0));
   MuseumDriver game({.realClock = true, .beforeStart = [steps] {

@@ -478,6 +478,21 @@ TEST(TreeCreator, GrowsAndDrawsTheLongestClimbPastTheMostLeaves) {
   EXPECT_LT(grown.reach, 1e6f);
 }
 
+// In a new game, a painting is drawn and judged, looked at, and kept, all without a report.
+template <typename Look>
+void PaintJudgeAndKeep(Look atTheVerdict) {
+  MuseumDriver game({.frameTime = 0.05f});
+  game.Enter(GalleryType::RedTree);
+  game.RunFor(1);
+  Player player(game);
+  player.Draw();
+  player.AwaitVerdict();
+  atTheVerdict();
+  player.Keep();
+  EXPECT_EQ(Player::Kept(), 1);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+}
+
 // A row of the growth at a bound of its range, in a new game: the tree is painted and drawn, judged
 // and kept, without a report.
 TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
@@ -500,18 +515,12 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
     SCOPED_TRACE(field + " " + value.Dump());
     const std::vector<slips::Step> path{field};
     const DataFileStandIn standIn(S::kFile, slips::Replaced(shipped, path, value).Dump());
-    MuseumDriver game({.frameTime = 0.05f});
-    game.Enter(GalleryType::RedTree);
-    game.RunFor(1);
-    Player player(game);
-    player.Draw();
-    player.AwaitVerdict();
-    const std::size_t offspring = Player::Manager().easel->treeCreator->Trees().size();
-    EXPECT_GT(offspring, 0u);
-    EXPECT_GT(Branches().size(), offspring);  // The trunk, and a branch of each offspring at least.
-    player.Keep();
-    EXPECT_EQ(Player::Kept(), 1);
-    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+    PaintJudgeAndKeep([] {
+      const std::size_t offspring = Player::Manager().easel->treeCreator->Trees().size();
+      EXPECT_GT(offspring, 0u);
+      EXPECT_GT(Branches().size(),
+                offspring);  // The trunk, and a branch of each offspring at least.
+    });
   }
 }
 
@@ -586,16 +595,7 @@ TEST(TreeCreator, PaintsAndKeepsAPaintingWithTheTrunkCrownAndStepsAtTheirLeast) 
     SCOPED_TRACE(key);
     const DataFileStandIn standIn =
         DataChange::Number(TreeSettings::kFile, key, from, to).StandIn();
-    MuseumDriver game({.frameTime = 0.05f});
-    game.Enter(GalleryType::RedTree);
-    game.RunFor(1);
-    Player player(game);
-    player.Draw();
-    player.AwaitVerdict();
-    EXPECT_GT(Branches().size(), 50u);
-    player.Keep();
-    EXPECT_EQ(Player::Kept(), 1);
-    EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+    PaintJudgeAndKeep([] { EXPECT_GT(Branches().size(), 50u); });
   }
 }
 
