@@ -51,12 +51,13 @@ Rect OnScreen(const CompRGBPaintingView& view, Vec2i window) {
                           glm::max(Vec2(corners[0]), Vec2(corners[1])));
 }
 
-// Into the gallery, which reports nothing, and up to the moment at which the level takes a move.
-ZandrelManager& ReachTheLevel(MuseumDriver& game) {
+// Into the gallery by touch, which reports nothing, and up to the moment at which the level takes
+// a move.
+ZandrelManager& ReachTheLevel(MuseumDriver& game, int level = kLevel) {
   game.Use(PointerDevice::Touch);
   game.Enter(GalleryType::TheStyle);
   EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
-  CompositionPlayer::Manager().GoToLevel(kLevel);
+  CompositionPlayer::Manager().GoToLevel(level);
   CompositionPlayer(game).ReachLevel();
   return CompositionPlayer::Manager();
 }
@@ -293,13 +294,8 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
           DataChange{"levels/composition.json", kRow, finest(form, least, least)}.StandIn();
       std::unique_ptr<Puzzle> drawn;  // Outlives the game that draws it.
       MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
-      game.Use(PointerDevice::Touch);
-      game.Enter(GalleryType::TheStyle);
-      EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+      ZandrelManager& manager = ReachTheLevel(game, kLevel);
       CompositionPlayer player(game);
-      ZandrelManager& manager = CompositionPlayer::Manager();
-      manager.GoToLevel(kLevel);
-      player.ReachLevel();
       game.RunFor(1);
       EXPECT_EQ(manager.LevelSetupData().WorldWidth, least);
       ExpectEveryPlaneShows(game, *manager.paintings.solution);
@@ -430,13 +426,8 @@ TEST(CompositionPaintingSize, TheEndsOfTheThickestLinesStayUnderTheFrame) {
       SCOPED_TRACE(fmt::format("{} as level {}", form, level));
       const DataFileStandIn rows = change.StandIn();
       MuseumDriver game({.size = kWide, .frameTime = 1.0f / 30});
-      game.Use(PointerDevice::Touch);
-      game.Enter(GalleryType::TheStyle);
-      EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+      ZandrelManager& manager = ReachTheLevel(game, level);
       CompositionPlayer player(game);
-      ZandrelManager& manager = CompositionPlayer::Manager();
-      manager.GoToLevel(level);
-      player.ReachLevel();
       game.RunFor(1);
       ASSERT_FALSE(manager.paintings.solution->Lines().empty());
       EXPECT_EQ(LinePixelsBeyondTheFrame(game, *manager.paintings.solution), 0);
