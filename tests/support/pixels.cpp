@@ -25,4 +25,19 @@ int CountPixels(const Bitmap& picture, Color color, int tolerance) {
                     [&](Pixel pixel) { return IsNear(pixel, wanted, tolerance); }));
 }
 
+int CountDifferences(const Bitmap& a, const Bitmap& b, const Rect& area, int tolerance) {
+  EXPECT_EQ(a.Size(), b.Size());
+  const Vec2i least = glm::max(Vec2i(glm::ceil(area.Min())), Vec2i(0));
+  const Vec2i most = glm::min(Vec2i(glm::floor(area.Max())), glm::min(a.Size(), b.Size()));
+  int count = 0;
+  for (int y = least.y; y < most.y; ++y) {
+    for (int x = least.x; x < most.x; ++x) count += !IsNear(a.At(x, y), b.At(x, y), tolerance);
+  }
+  return count;
+}
+
+int CountDifferences(const Bitmap& a, const Bitmap& b, int tolerance) {
+  return CountDifferences(a, b, Rect::FromMinMax({0, 0}, Vec2(a.Size())), tolerance);
+}
+
 }  // namespace vlmr

@@ -56,8 +56,8 @@ struct TreeSettings {
   // far as above.
   Vec2 MaxLeafDistance{3, 5};
   // The step of a branch. Longer, branches step past their leaves, and the wood of the table's
-  // crowns passes the sides of the canvas.
-  Within<float, "0.01..0.54"> BranchLength = 0.15f;
+  // crowns passes the sides of the canvas; shorter, a crown may stay hidden behind its trunk.
+  Within<float, "0.0114..0.54"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
   // move. At 0.65 in all it turns a step up to 40 degrees from its leaves; longer, the wood of the
   // table's crowns may pass the sides of the canvas: docs/adding_content.md.

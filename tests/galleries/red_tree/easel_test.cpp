@@ -541,6 +541,79 @@ TEST(RedTreeBounds, AnOffsetTooLongInAllKeepsItsDefaultWithOneReport) {
   EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
 }
 
+// The pixels of the canvas that the crown's wood takes on the screen beside the trunk, which
+// stands before it: those that change when the crown is taken away.
+int CrownPixelsBesideTheTrunk(MuseumDriver& game) {
+  const float trunkDepth = ReadOnceARun<TreeSettings>(TreeSettings::kFile).PerSubTrunkZOffset / 2;
+  TreePicture& picture = *TheWorld().Find<TreePicture>();
+  picture.SetEnabled(false);  // The wood itself.
+  Time().SetScale(0);
+  game.RunFrames();
+  const Bitmap whole = game.Screenshot();
+  std::vector<SceneObject*> crown;
+  for (BranchRenderer* branch : Branches()) {
+    if (branch->Object().Position().z > trunkDepth) crown.push_back(&branch->Object());
+  }
+  for (SceneObject* wood : crown) wood->SetActive(false);
+  game.RunFrames();
+  const int beside = CountDifferences(whole, game.Screenshot(), game.ScreenRect("DrawingArea"));
+  for (SceneObject* wood : crown) wood->SetActive(true);
+  Time().SetScale(1);
+  picture.SetEnabled(true);
+  return beside;
+}
+
+// A stroke down the trunk and back, along which the crown of the table's `Things` grows up the
+// trunk when its steps are short.
+const std::vector<Vec2> kCrownBehindTheTrunk{
+    {-1.869f, 1.838f}, {-2.957f, -6.495f}, {-2.754f, -1.548f}};
+
+// The stroke of the tests of the bounds.
+const std::vector<Vec2> kBoundsStroke{{0, -5}, {1, -2}, {-1, 1}};
+
+// Each crown's wood in the smallest window, the stroke drawn in a new game as the first painting
+// of each auction of the table, in turn.
+std::vector<int> CrownPixelsOfEachAuction(const std::vector<Vec2>& stroke,
+                                          std::function<void()> beforeStart = {}) {
+  MuseumDriver game(
+      {.size = {480, 360}, .frameTime = 0.05f, .beforeStart = std::move(beforeStart)});
+  game.Enter(GalleryType::RedTree);
+  game.RunFor(1);
+  Player player(game);
+  std::vector<int> pixels;
+  const int auctions =
+      static_cast<int>(LoadData<TreeGameData>("LevelData/treedata.json").levelData.size());
+  for (int auction = 0; auction < auctions; ++auction) {
+    Player::Manager().GoToAuction(auction, /*force=*/true);
+    game.RunFor(1);
+    player.Draw(stroke);
+    game.RunUntil(IsJudging, 20);
+    pixels.push_back(CrownPixelsBesideTheTrunk(game));
+  }
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+  return pixels;
+}
+
+// At the least step of a branch, read from the file, every crown of the table shows wood beside
+// its trunk in the smallest window. A shorter step grows a shorter crown, which the trunk before
+// it may hide whole: just below the bound, the crown of `Things` on that stroke shows none.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLeastStepOfABranch) {
+  using Step = decltype(TreeSettings::BranchLength);
+  {
+    const DataFileStandIn standIn = DataChange::Number(TreeSettings::kFile, "BranchLength", "0.15",
+                                                       fmt::format("{}", Step::kLeast))
+                                        .StandIn();
+    for (const std::vector<Vec2>& stroke : {kBoundsStroke, kCrownBehindTheTrunk}) {
+      EXPECT_THAT(CrownPixelsOfEachAuction(stroke), testing::Each(testing::Gt(0)));
+    }
+  }
+  const std::vector<int> shorter = CrownPixelsOfEachAuction(kCrownBehindTheTrunk, [] {
+    const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile)).BranchLength =
+        0.0113f;
+  });
+  EXPECT_EQ(shorter.at(3), 0);
+}
+
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
 // before as the range takes, the branches of every crown, each as far behind the one before on
 // their joint as its range takes, stay within their view at the bounds; beyond either the back of

@@ -3,21 +3,10 @@
 #include "engine/render/graphics.h"
 #include "galleries/red_tree/view/tree_picture.h"
 #include "tests/galleries/red_tree/red_tree_fixture.h"
+#include "tests/support/pixels.h"
 
 namespace vlmr::RedTree {
 namespace {
-
-// Pixels in which some channel differs by more than rounding.
-int Differences(const Bitmap& a, const Bitmap& b) {
-  EXPECT_EQ(a.Size(), b.Size());
-  const auto near = [](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) <= 2; };
-  int count = 0;
-  for (std::size_t i = 0; i < a.Pixels().size() && i < b.Pixels().size(); ++i) {
-    const Pixel p = a.Pixels()[i], q = b.Pixels()[i];
-    count += !(near(p.r, q.r) && near(p.g, q.g) && near(p.b, q.b) && near(p.a, q.a));
-  }
-  return count;
-}
 
 class TreePictureTest : public RedTreeTest {
  protected:
@@ -55,7 +44,7 @@ class TreePictureTest : public RedTreeTest {
     EXPECT_GT(wood.triangles, 5000) << when;
     EXPECT_LT(picture.triangles, 1000) << when;
     // A pixel on the very edge of a twig may fall the other way.
-    EXPECT_LE(Differences(picture.pixels, wood.pixels), 4) << when;
+    EXPECT_LE(CountDifferences(picture.pixels, wood.pixels), 4) << when;
   }
 };
 

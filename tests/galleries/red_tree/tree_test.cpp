@@ -300,6 +300,32 @@ TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   }
 }
 
+// Beyond the bound, a distance drawn however near its other end may reach past every leaf of a
+// root that stands amid them: on a stroke up through the middle of the narrowest crown of the
+// table, an offspring of a row refused by a hair, whose distance is drawn from 0.016 to 6.46, is
+// left out.
+TEST(Tree, AnOffspringAmidItsLeavesIsLeftOutByADistanceBeyondTheBound) {
+  TreeSettings settings = Shipped();
+  settings.MinLeafDistance = Vec2(6.459847f, 0.016485646f);
+  ASSERT_GT(settings.MinLeafDistance.x, decltype(settings.MinLeafDistance)::kMost);
+  const TreeAuctionDetails narrowest =
+      LoadData<TreeGameData>("LevelData/treedata.json").levelData.at(2);
+  ASSERT_EQ(narrowest.Category, "Animals");
+  Random random(1001883);
+  std::vector<Vec2> points = StrokeThrough({{1.6613154f, -6}, {-0.8554238f, 5.0793324f}});
+  ReverseGenerateTrunk(points, -6.85f, settings, random);
+  const Skeleton trunk = BuildTrunk(points, settings);
+  OffspringPlanter planter(trunk, narrowest.GetCrown(), settings);
+  std::vector<Tree> offspring;
+  for (int i = 0; i < narrowest.NrOfTrunkOffsprings; ++i) {
+    offspring.push_back(planter.PlantNext(random));
+    while (offspring.back().IsGrowing()) offspring.back().GrowOnePass();
+  }
+  std::vector<bool> drawn;
+  for (Tree& tree : offspring) drawn.push_back(tree.CutIntoBranches(random));
+  EXPECT_THAT(drawn, ElementsAre(true, true, false, true));
+}
+
 TEST(Tree, StandsOnTheTrunkWhereverTheWindowOfPiecesBegins) {
   const TreeSettings settings{.MinMaxSubBranchTrunkIndex = {0, 0.3f}};
   const std::vector<Vec2> points{{0, 0}, {0, 0.1f}, {0, 0.2f}, {0, 0.3f}, {0, 0.4f}};
