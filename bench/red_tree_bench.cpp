@@ -75,8 +75,9 @@ DataFileStandIn WithMostOffspringInTheLastAuction() {
 // Every count of the growth at its most, as many offspring as an auction may ask for, and leaves
 // so near that branches step past them. The engine reads the system's clock, so that a slice of the
 // growth ends where its time runs out. With 0, the frames of the growth; with 1, the frames from
-// the stroke's end until the painting is judged. Also what the process keeps in memory at the end,
-// the tree standing, and how much of it came with the tree: resident_mb and tree_mb.
+// the stroke's end until the painting is judged. Also what the process keeps in memory once the
+// verdict is offered, the tree standing, and how much of it came with the tree: resident_mb and
+// tree_mb.
 void RedTreeGrowthAtTheMost(benchmark::State& state) {
   using Settings = TreeSettings;
   const DataFileStandIn growth(
@@ -111,6 +112,7 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
     game.RunUntil([] { return Player::Manager().GetState() == GameState::Judging; }, 600);
   }
   meter->Report(state);
+  Player(game).AwaitVerdict();
   state.counters["resident_mb"] = ResidentMegabytes();
   state.counters["tree_mb"] = ResidentMegabytes() - before;
 }

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -26,6 +27,8 @@ Application::Application(EngineConfig config, std::string title, Vec2i windowSiz
   _engine.Get<EventSystem>();
   // It loads at the end of a frame, and its pictures reach the driver in the next.
   _engine.Objects().sceneLoaded.Connect(_sceneWatch, [this] { _framesUntilTrim = 2; });
+  _engine.Objects().heapLetGo.Connect(_sceneWatch,
+                                      [this] { _framesUntilTrim = std::max(_framesUntilTrim, 1); });
 }
 
 void Application::Start() {

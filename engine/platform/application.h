@@ -30,7 +30,8 @@ class Application {
   Window& _window;  // Older than every service that draws, so its context outlives them.
   bool _minimised = false;
   // What a scene load and the new scene's first frame free stays with the process, scattered
-  // through the heap, until it is trimmed once that frame is shown.
+  // through the heap, until it is trimmed once that frame is shown; so does what a scene lets go
+  // of, until the end of the frame in which it tells so.
   int _framesUntilTrim = 0;
   Trackable _sceneWatch;
 };

@@ -30,6 +30,9 @@ class World {
 
   // After the new objects' creation and enable steps, before their first-frame steps.
   Signal<const std::string&> sceneLoaded;
+  // When a scene has let go of much of the heap at once, so that its free pages may go back to
+  // the system after this frame, as after a scene load.
+  Signal<> heapLetGo;
 
   // Searches go through the roots in order, depth first.
   std::span<SceneObject* const> Roots() const { return _roots; }

@@ -3,6 +3,7 @@
 #include "engine/audio/sound.h"
 #include "engine/base/log.h"
 #include "engine/scene/time_slice.h"
+#include "engine/scene/world.h"
 #include "galleries/red_tree/view/red_tree_settings.h"
 
 namespace vlmr::RedTree {
@@ -59,6 +60,15 @@ Task<> TreeCreator::FinishTree() {
   co_await WaitUntil([this] { return !_painter->IsDrawing(); });
   _painter->Stand();
   onTreeFullyGrown.Emit();
+  if (keepsBones) co_return;
+  // Once the screen shows the picture of the tree, past the heaviest frames of its reveal, one
+  // offspring a frame: each may keep millions of bytes, which are given back to the system.
+  co_await WaitUntil([this] { return _painter->ShowsPicture(); });
+  for (Tree& tree : _trees) {
+    tree.LetGoOfBones();
+    TheWorld().heapLetGo.Emit();
+    co_await NextFrame();
+  }
 }
 
 // All are cut, a few milliseconds each frame, before any is drawn. Each then starts to be drawn in

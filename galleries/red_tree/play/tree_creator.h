@@ -35,6 +35,9 @@ class TreeCreator final : public SceneSingleton<TreeCreator> {
   Signal<> onTreeFullyGrown;
   Handle<SceneObject> paintingMinTransform, paintingMaxTransform;  // The canvas's corners.
   bool waitsAFrameFirst = false;
+  // Whether the offspring keep their pieces once they are drawn, for the debug aids that read
+  // them. A crown may hold millions of them, which nothing else reads after its reveal.
+  bool keepsBones = false;
 
  private:
   Task<> GrowTree();

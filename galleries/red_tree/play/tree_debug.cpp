@@ -41,10 +41,12 @@ class SkeletonLines final : public Renderer {
 }  // namespace
 
 void AddSkeletonLines(TreeCreator& creator) {
+  creator.keepsBones = true;
   creator.Object().AddChild("SkeletonLines").Add<SkeletonLines>(creator);
 }
 
 void AddTreeDebugPanel(SceneObject& hud, RedTreeManager& manager, TreeCreator& creator) {
+  creator.keepsBones = true;  // For its redraw.
   SceneObject& panel = AddRect(hud, "TreeDebugPanel", Docked(Edge::Bottom, kButtonHeight)).Object();
   panel.SetActive(false);
   panel.Add<Row>(LineStyle{.spacing = 12});

@@ -5,7 +5,8 @@
 
 namespace vlmr::RedTree {
 
-// Draws every piece of the offspring as a hairline, branches that were dropped included.
+// Draws every piece of the offspring as a hairline, branches that were dropped included. The
+// creator then keeps the pieces of a tree that stands, as does the panel.
 void AddSkeletonLines(TreeCreator& creator);
 // Buttons for the creator's single steps, shown while a tree grows.
 void AddTreeDebugPanel(SceneObject& hud, RedTreeManager& manager, TreeCreator& creator);

@@ -139,6 +139,12 @@ void Tree::GrowFrom(int index, Vec3 growDir) {
   _pullOf.push_back(kNotPulled);
 }
 
+void Tree::LetGoOfBones() {
+  _skeleton = {};
+  std::vector<Leaf>().swap(_leaves);
+  _nextLeaf = 0;
+}
+
 bool Tree::CutIntoBranches(Random& random) {
   BranchCutter cutter = Cutter();
   cutter.CutUntil([] { return false; }, random);

@@ -39,6 +39,10 @@ class Tree {
   // The same in slices. The tree must outlive it.
   BranchCutter Cutter();
 
+  // Lets go of the pieces, the branches and the leaves, as a tree that is drawn no longer needs
+  // them. It still counts as grown.
+  void LetGoOfBones();
+
   const Skeleton& Bones() const { return _skeleton; }
   int LeavesLeft() const { return static_cast<int>(_leaves.size()); }
 

@@ -21,6 +21,8 @@ class TreePainter final : public Component {
   bool IsDrawing() const { return _branchesToGenerate > 0; }
   // The tree is whole and stays as it is until Reset, so the screen may show it as a picture.
   void Stand();
+  // Without a picture, the wood is always shown as it is.
+  bool ShowsPicture() const { return !picture || picture->Shows(); }
   // Stops, and takes all branches away.
   void Reset();
 

@@ -23,6 +23,8 @@ class TreePicture final : public Component {
   void Stand();
   // They may change again, so the screen shows them, and the picture is let go.
   void Fell();
+  // Whether the screen shows the picture in place of the wood, all its bands taken.
+  bool Shows() const { return _picture->IsEnabled(); }
 
   void OnCreate() override;
 

@@ -100,6 +100,7 @@ Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
   auto& painter = object.AddChild("Branches").Add<TreePainter>(settings, Material::Create());
   auto& creator = object.Add<TreeCreator>(settings, painter, random);
   creator.paintingMinTransform = object;
+  creator.keepsBones = true;  // To be looked at once grown.
   bool grown = false;
   creator.onTreeFullyGrown.Connect(object, [&grown] { grown = true; });
   creator.SetTreeCreatorParameters(auction);
@@ -522,6 +523,63 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
                 offspring);  // The trunk, and a branch of each offspring at least.
     });
   }
+}
+
+std::size_t PiecesOf(const TreeCreator& creator) {
+  std::size_t pieces = 0;
+  for (const Tree& tree : creator.Trees()) pieces += tree.Bones().branchPieces.size();
+  return pieces;
+}
+
+// The fullest row of the growth: every count at the most that its range takes, leaves that no
+// branch ever reaches, and as many offspring as an auction may ask for in the fullest crown of the
+// table. Its millions of pieces are let go once the tree stands, and the painting is judged and
+// kept.
+TEST(RedTreeBounds, TheFullestRowOfTheGrowthIsPaintedJudgedAndKeptAndLetsGoOfItsPieces) {
+  using S = TreeSettings;
+  const auto most = [](auto field) {
+    return Json(static_cast<std::int64_t>(decltype(field)::kMost));
+  };
+  Json growth = Json::Parse(*ReadDataText(S::kFile));
+  for (const auto& [field, value] : std::initializer_list<std::pair<std::string, Json>>{
+           {"MinNrOfLeaves", most(S{}.MinNrOfLeaves)},
+           {"MaxNrOfLeaves", most(S{}.MaxNrOfLeaves)},
+           {"SubTrunkSearchLeafMaxTryCount", most(S{}.SubTrunkSearchLeafMaxTryCount)},
+           {"GrowIterationsBeforeStop", most(S{}.GrowIterationsBeforeStop)},
+           {"MaxMillisecondsBeforeYield", most(S{}.MaxMillisecondsBeforeYield)},
+           {"MinLeafDistance", Json(Json::Array{Json(0.0), Json(0.0)})}}) {
+    const std::vector<slips::Step> path{field};
+    growth = slips::Replaced(growth, path, value);
+  }
+  const DataFileStandIn growthStandIn(S::kFile, growth.Dump());
+  const std::string levels = "LevelData/treedata.json";
+  const Json table = Json::Parse(*ReadDataText(levels));
+  const std::vector<slips::Step> offspring{
+      "levelData", table.Find("levelData")->If<Json::Array>()->size() - 1, "NrOfTrunkOffsprings"};
+  const DataFileStandIn levelsStandIn(
+      levels,
+      slips::Replaced(table, offspring, most(TreeAuctionDetails{}.NrOfTrunkOffsprings)).Dump());
+
+  MuseumDriver game({.frameTime = 0.05f});
+  game.Enter(GalleryType::RedTree);
+  game.RunFor(1);
+  Player::Manager().GoToAuction(Player::Manager().levels->LoadedData().Count() - 1);
+  game.RunFor(1);
+  TreeCreator& creator = *Player::Manager().easel->treeCreator;
+  std::size_t grown = 0;
+  creator.onTreeFullyGrown.Connect(creator, [&] { grown = PiecesOf(creator); });
+  Player player(game);
+  player.Draw();
+  player.AwaitVerdict();
+  EXPECT_GT(grown, 1'000'000u);
+  EXPECT_EQ(creator.Trees().size(),
+            static_cast<std::size_t>(decltype(TreeAuctionDetails::NrOfTrunkOffsprings)::kMost));
+  EXPECT_TRUE(creator.AllTreesAreGenerated());
+  EXPECT_EQ(PiecesOf(creator), 0u);
+  EXPECT_GT(Branches().size(), 1000u);
+  player.Keep();
+  EXPECT_EQ(Player::Kept(), 1);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
 }
 
 // An offset too long in all, though each of its numbers lies in its range, is the one slip of the
@@ -1088,6 +1146,66 @@ TEST_F(RedTreeDevelopment, ThePanelGrowsATreeStepByStepAndKeysStartAgain) {
   EXPECT_TRUE(Branches().empty());
   EXPECT_GT(Manager().GameSeed(), 59);
 }
+
+// Nothing reads the pieces of a tree that stands but the debug aids: without them the creator lets
+// go of them, and the painting is the same and is kept as with a creator that keeps them.
+TEST_F(RedTreeTest, AStandingTreeLetsGoOfItsPiecesAndPaintsTheSame) {
+  TreeCreator& creator = *Manager().easel->treeCreator;
+  creator.keepsBones = true;
+  player.Draw();
+  player.AwaitVerdict();
+  EXPECT_GT(PiecesOf(creator), 1000u);
+  const Bitmap kept = Painting();
+  const std::size_t wood = Branches().size();
+
+  Manager().ResetLevel();
+  creator.keepsBones = false;
+  player.Draw();
+  player.AwaitVerdict();
+  EXPECT_EQ(
+      creator.Trees().size(),
+      static_cast<std::size_t>(Manager().levels->LoadedData().levelData[0].NrOfTrunkOffsprings));
+  EXPECT_EQ(PiecesOf(creator), 0u);
+  EXPECT_EQ(Branches().size(), wood);
+  EXPECT_TRUE(Painting() == kept);
+  player.Keep();
+  EXPECT_EQ(Player::Kept(), 1);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+}
+
+// Each debug aid reads the pieces of a standing tree, so with either of them on the creator keeps
+// them, and the panel's redraw draws the same wood from them again.
+class RedTreeDevelopmentAid : public RedTreeTest, public testing::WithParamInterface<bool> {
+ protected:
+  RedTreeDevelopmentAid()
+      : RedTreeTest({.development = true, .beforeStart = [] {
+                       RedTreeSettings& settings = RedTreeSettings::Instance();
+                       settings.DebugTreeCreation = GetParam();
+                       settings.DebugDrawSpaceColonization = !GetParam();
+                       settings.EnableJudgingPhase = false;
+                     }}) {}
+};
+
+TEST_P(RedTreeDevelopmentAid, KeepsThePiecesOfAStandingTreeForARedraw) {
+  TreeCreator& creator = *Manager().easel->treeCreator;
+  int grown = 0;
+  creator.onTreeFullyGrown.Connect(creator, [&grown] { ++grown; });
+  player.Draw();
+  player.AwaitVerdict();
+  game.RunFor(2);
+  const std::size_t pieces = PiecesOf(creator);
+  EXPECT_GT(pieces, 1000u);
+  const std::size_t wood = Branches().size();
+
+  creator.RedrawOffspring();
+  game.RunUntil([&] { return grown == 2; }, 20);
+  game.RunFrames(2);
+  EXPECT_EQ(PiecesOf(creator), pieces);
+  EXPECT_EQ(Branches().size(), wood);
+  EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PanelOrLines, RedTreeDevelopmentAid, testing::Bool());
 
 // The Trunk button at the bound of the foot's start, with its rise and its turn as large as a
 // number goes: the foot has its 30,000 points, and every one of them and every mesh drawn is a
