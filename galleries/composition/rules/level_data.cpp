@@ -11,13 +11,16 @@ namespace {
 
 // What the two lines beside a plane of one cell must leave of it, in the painting's own units, for
 // it to show a line of its own colour at least a pixel wide in the smallest window, 480 by 360,
-// where a unit is 32.9 pixels. Measured: a plain plane shows one from 0.025 and may show none from
-// 0.02 down, and 0.031 holds a whole pixel wherever it falls; between the slanted lines of a
-// counter-composition it shows one from 0.06, and less at 0.055.
+// where a unit is 32.9 pixels. A plain plane's edges fall on the pixels as they may: below a pixel,
+// 0.0304, it shows one only where a pixel's middle happens to lie between the lines, and 0.031
+// holds one wherever it falls. Between the slanted lines of a counter-composition it shows one
+// from 0.06, and less at 0.055.
 constexpr float kLeastShown = 0.031f, kLeastShownSlanted = 0.06f;
-// Of a cell, what rows were first held to: a row that leaves this much is built as ever, though
-// where a cell is small it may come to less than a pixel.
+// Of a cell, what rows were first held to where no cell lies between two lines.
 constexpr float kShownOfACell = 0.1f;
+// From this many points on, a cell may lie between two lines; with fewer, each cell meets the
+// frame, and no plane lies between lines to be hidden by them.
+constexpr int kLeastPointsWithACellBetweenLines = 4;
 
 // The lines of a row. A counter-composition draws its lines 1.41 times as wide as they are thick,
 // as it draws its cells, so that in either form a cell shows what its thickness leaves of it; the
@@ -27,8 +30,13 @@ struct Lines {
   float width;
   float leastShown;  // Of a cell beside them, in the painting's own units.
 
-  // The least cell that shows its plane, or that leaves as much as rows were first held to.
-  float LeastCell() const { return std::min(width / (1 - kShownOfACell), thickness + leastShown); }
+  // The least cell that shows its plane between two lines. Where no cell lies between lines, one
+  // that leaves as much as rows were first held to, if that asks less.
+  float LeastCell(int points) const {
+    const float shown = thickness + leastShown;
+    if (points >= kLeastPointsWithACellBetweenLines) return shown;
+    return std::min(width / (1 - kShownOfACell), shown);
+  }
 };
 
 Lines LinesOf(bool isCounterComposition) {
@@ -38,7 +46,7 @@ Lines LinesOf(bool isCounterComposition) {
 }
 
 float LeastSide(int points, Lines lines) {
-  return lines.LeastCell() * static_cast<float>(points - 1);
+  return lines.LeastCell(points) * static_cast<float>(points - 1);
 }
 
 std::string ShownBeside(int points, Lines lines) {
