@@ -16,6 +16,10 @@ namespace {
 // holds one wherever it falls. Between the slanted lines of a counter-composition it shows one
 // from 0.06, and less at 0.055.
 constexpr float kLeastShown = 0.031f, kLeastShownSlanted = 0.06f;
+// The same on the first levels' smaller canvas of 4, whose cells of 11 points, 0.4 across, lie
+// where they lie whatever the row: measured over the targets of 200 seeds, each plane shows under
+// lines up to 0.3467, and some hide one from 0.3468.
+constexpr float kLeastShownSlantedOnTheSmallerCanvas = 0.05325f;
 // Of a cell, what rows were first held to where no cell lies between two lines.
 constexpr float kShownOfACell = 0.1f;
 // From this many points on, a cell may lie between two lines; with fewer, each cell meets the
@@ -39,10 +43,10 @@ struct Lines {
   }
 };
 
-Lines LinesOf(bool isCounterComposition) {
+Lines LinesOf(bool isCounterComposition, float leastShownSlanted = kLeastShownSlanted) {
   const float thickness = CompRGBVisualSetupData::Instance().LineThicknessWorldSpace;
   if (!isCounterComposition) return {thickness, thickness, kLeastShown};
-  return {thickness, thickness * 1.4142135f, kLeastShownSlanted};
+  return {thickness, thickness * 1.4142135f, leastShownSlanted};
 }
 
 float LeastSide(int points, Lines lines) {
@@ -76,9 +80,10 @@ void CompRGBPuzzleSetupData::Validate() const {
   // painting's cells on it enough; a counter-composition asks more, and is drawn plain otherwise.
   if (drawnOnTheSmallerCanvas && IsCounterComposition) {
     const int points = std::max<int>(Cols, Rows);
-    Require(kSmallPaintingSide >= LeastSide(points, lines), "IsCounterComposition",
+    const Lines there = LinesOf(true, kLeastShownSlantedOnTheSmallerCanvas);
+    Require(kSmallPaintingSide >= LeastSide(points, there), "IsCounterComposition",
             fmt::format("false on the first levels' canvas of {} {}", kSmallPaintingSide,
-                        ShownBeside(points, lines)));
+                        ShownBeside(points, there)));
   }
   if (!IsDiamond && !IsCounterComposition) return;
   // Otherwise the slanted edges miss the grid's points.

@@ -251,11 +251,11 @@ TEST(CompositionPaintingSize, TheThickestLinesOnTheFinestPaintingHideNoPlane) {
   }
 }
 
-// The row's target drawn as a level draws it, without the table's checks.
+// The row's target drawn as a level draws it, without the table's checks: of its own seed, or of 1.
 std::unique_ptr<Puzzle> DrawTarget(MuseumDriver& game, const CompRGBPuzzleSetupData& row) {
   const PaintingPair& paintings = CompositionPlayer::Manager().paintings;
   Random random;
-  auto puzzle = Puzzle::Create(row, 1, random,
+  auto puzzle = Puzzle::Create(row, row.SeedOverwrite != -1 ? row.SeedOverwrite : 1, random,
                                {paintings.solution->AsHandle(), paintings.player->AsHandle()});
   paintings.solution->InitView(row, false);
   game.RunFor(0.1);
@@ -538,24 +538,23 @@ TEST(CompositionPaintingSize, TheEndsOfTheThickestLinesStayUnderTheFrame) {
 
 // The first levels are drawn on the smaller canvas of 4 whatever their row's size, and are judged
 // there. A counter-composition of 11 points as the first level, under lines that leave its cells
-// there the 0.06 that a plane between slanted lines needs, is built as written, shows every plane
-// in the least window and is played by touch. Under lines just thicker it is refused with one
-// report at its row and is built plain, which shows its planes and plays. Drawn as written under
-// lines of 0.36, which leave 0.04, it hides a plane (measured, from 0.36; at 0.355 each shows).
+// there the 0.0533 that a plane between its slanted lines needs, is built as written, shows every
+// plane in the least window and is played by touch. Under lines just thicker it is refused with one
+// report at its row and is built plain, which shows its planes and plays; drawn as written it
+// hides a plane. Measured over the targets of 200 seeds, every plane shows under lines of 0.3467,
+// and those of 3 seeds, 197 among them, hide one from 0.3468.
 TEST(CompositionPaintingSize, TheFirstLevelsAreJudgedOnTheirSmallerCanvas) {
   const std::string firstRow = R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
    "NrOfMoves": 1, "Moves": ["Down"])";
   const std::string turned = R"({"Cols": 11, "Rows": 11, "IsCounterComposition": true,
-   "NrOfMoves": 16, "Moves": ["Right", "Down"])";
+   "SeedOverwrite": 197, "NrOfMoves": 16, "Moves": ["Right", "Down"])";
   const DataFileStandIn rows = DataChange{"levels/composition.json", firstRow, turned}.StandIn();
   struct Lines {
     const char* thickness;
     const char* drawnWidth;  // As the report names it; none where the row is built as written.
-    bool hidesAPlane;        // Drawn as written.
   };
-  const Lines cases[] = {
-      {"0.3399", nullptr, false}, {"0.345", "0.48790365", false}, {"0.36", "0.5091169", true}};
-  for (const auto& [thickness, drawnWidth, hidesAPlane] : cases) {
+  const Lines cases[] = {{"0.3467", nullptr}, {"0.3468", "0.49044925"}};
+  for (const auto& [thickness, drawnWidth] : cases) {
     SCOPED_TRACE(thickness);
     const bool refused = drawnWidth != nullptr;
     const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
@@ -583,7 +582,8 @@ TEST(CompositionPaintingSize, TheFirstLevelsAreJudgedOnTheirSmallerCanvas) {
     player.Solve();
     game.RunFor(0.1);
     EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
-    if (!hidesAPlane) continue;
+    ExpectEveryPlaneShows(game, *manager.paintings.player);
+    if (!refused) continue;
 
     CompRGBPuzzleSetupData row = manager.LevelSetupData();
     row.IsCounterComposition = true;
