@@ -16,10 +16,14 @@ namespace {
 // holds one wherever it falls. Between the slanted lines of a counter-composition it shows one
 // from 0.06, and less at 0.055.
 constexpr float kLeastShown = 0.031f, kLeastShownSlanted = 0.06f;
-// The same on the first levels' smaller canvas of 4, whose cells of 11 points, 0.4 across, lie
-// where they lie whatever the row: measured over the targets of 200 seeds, each plane shows under
-// lines up to 0.3467, and some hide one from 0.3468.
-constexpr float kLeastShownSlantedOnTheSmallerCanvas = 0.05325f;
+// The same on the first levels' smaller canvas of 4, whose cells lie where they lie whatever the
+// row, for each number of points that a counter-composition takes. Measured over the targets of
+// 200 seeds and the paintings that solve them, in the windows of the least scale, 480 across and
+// from 360 high, where a painting falls on the pixels in one of two ways (an odd height puts it
+// half a pixel lower): every plane shows under lines up to 0.3452 for 11 points, whose cells are
+// 0.4 across, 0.4459 for 9, 0.6124 for 7 and 0.945 for 5, and some hide one from 0.3453, 0.4460,
+// 0.6126 and 0.9451. Those of 5 ask the most, just under 0.055.
+constexpr float kLeastShownSlantedOnTheSmallerCanvas = 0.055f;
 // Of a cell, what rows were first held to where no cell lies between two lines.
 constexpr float kShownOfACell = 0.1f;
 // From this many points on, a cell may lie between two lines; with fewer, each cell meets the

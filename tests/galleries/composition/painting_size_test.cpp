@@ -538,30 +538,36 @@ TEST(CompositionPaintingSize, TheEndsOfTheThickestLinesStayUnderTheFrame) {
 
 // The first levels are drawn on the smaller canvas of 4 whatever their row's size, and are judged
 // there. A counter-composition of 11 points as the first level, under lines that leave its cells
-// there the 0.0533 that a plane between its slanted lines needs, is built as written, shows every
-// plane in the least window and is played by touch. Under lines just thicker it is refused with one
-// report at its row and is built plain, which shows its planes and plays; drawn as written it
-// hides a plane. Measured over the targets of 200 seeds, every plane shows under lines of 0.3467,
-// and those of 3 seeds, 197 among them, hide one from 0.3468.
+// there the 0.055 that a plane between its slanted lines needs, is built as written, shows every
+// plane in the windows of the least scale and is played by touch. Under lines thicker it is
+// refused with one report at its row and is built plain, which shows its planes and plays; drawn
+// as written it hides a plane. Measured over the targets of 200 seeds, every plane shows under
+// lines of 0.3452, and in a window of an odd height, which puts the painting half a pixel lower,
+// those of 2 seeds, 27 among them, hide one from 0.3453.
 TEST(CompositionPaintingSize, TheFirstLevelsAreJudgedOnTheirSmallerCanvas) {
   const std::string firstRow = R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
    "NrOfMoves": 1, "Moves": ["Down"])";
   const std::string turned = R"({"Cols": 11, "Rows": 11, "IsCounterComposition": true,
-   "SeedOverwrite": 197, "NrOfMoves": 16, "Moves": ["Right", "Down"])";
+   "SeedOverwrite": 27, "NrOfMoves": 16, "Moves": ["Right", "Down"])";
   const DataFileStandIn rows = DataChange{"levels/composition.json", firstRow, turned}.StandIn();
+  // Of the least scale, as the least window is.
+  constexpr Vec2i kHalfAPixelLower{kSmallest.x, kSmallest.y + 1};
   struct Lines {
     const char* thickness;
+    Vec2i window;
     const char* drawnWidth;  // As the report names it; none where the row is built as written.
   };
-  const Lines cases[] = {{"0.3467", nullptr}, {"0.3468", "0.49044925"}};
-  for (const auto& [thickness, drawnWidth] : cases) {
-    SCOPED_TRACE(thickness);
+  const Lines cases[] = {{"0.345", kSmallest, nullptr},
+                         {"0.345", kHalfAPixelLower, nullptr},
+                         {"0.3453", kHalfAPixelLower, "0.48832792"}};
+  for (const auto& [thickness, window, drawnWidth] : cases) {
+    SCOPED_TRACE(fmt::format("{} in {}x{}", thickness, window.x, window.y));
     const bool refused = drawnWidth != nullptr;
     const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
                                                      "LineThicknessWorldSpace", "0.11", thickness)
                                       .StandIn();
     std::unique_ptr<Puzzle> drawn;  // Outlives the game that draws it.
-    MuseumDriver game({.size = kSmallest, .frameTime = 1.0f / 30});
+    MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
     game.Use(PointerDevice::Touch);
     game.Enter(GalleryType::TheStyle);
     const std::vector<std::string> report = {fmt::format(
@@ -580,7 +586,7 @@ TEST(CompositionPaintingSize, TheFirstLevelsAreJudgedOnTheirSmallerCanvas) {
     EXPECT_EQ(manager.LevelSetupData().WorldWidth, kSmallPaintingSide);
     ExpectEveryPlaneShows(game, *manager.paintings.solution);
     player.Solve();
-    game.RunFor(0.1);
+    game.RunFor(0.5);  // Until the painting, which dips at each tap, is whole again.
     EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
     ExpectEveryPlaneShows(game, *manager.paintings.player);
     if (!refused) continue;
