@@ -11,13 +11,24 @@ namespace {
 
 // What the two lines beside a plane of one cell must leave of it, in the painting's own units, for
 // it to show a line of its own colour at least a pixel wide in the smallest window, 480 by 360,
-// where a unit is 32.9 pixels. Measured: a plain plane shows one from 0.025 and may show none from
-// 0.02 down, and 0.031 holds a whole pixel wherever it falls; between the slanted lines of a
-// counter-composition it shows one from 0.06, and less at 0.055.
+// where a unit is 32.9 pixels. A plain plane's edges fall on the pixels as they may: below a pixel,
+// 0.0304, it shows one only where a pixel's middle happens to lie between the lines, and 0.031
+// holds one wherever it falls. Between the slanted lines of a counter-composition it shows one
+// from 0.06, and less at 0.055.
 constexpr float kLeastShown = 0.031f, kLeastShownSlanted = 0.06f;
-// Of a cell, what rows were first held to: a row that leaves this much is built as ever, though
-// where a cell is small it may come to less than a pixel.
+// The same on the first levels' smaller canvas of 4, whose cells lie where they lie whatever the
+// row, for each number of points that a counter-composition takes. Measured over the targets of
+// 200 seeds and the paintings that solve them, in the windows of the least scale, 480 across and
+// from 360 high, where a painting falls on the pixels in one of two ways (an odd height puts it
+// half a pixel lower): every plane shows under lines up to 0.3452 for 11 points, whose cells are
+// 0.4 across, 0.4459 for 9, 0.6124 for 7 and 0.945 for 5, and some hide one from 0.3453, 0.4460,
+// 0.6126 and 0.9451. Those of 5 ask the most, just under 0.055.
+constexpr float kLeastShownSlantedOnTheSmallerCanvas = 0.055f;
+// Of a cell, what rows were first held to where no cell lies between two lines.
 constexpr float kShownOfACell = 0.1f;
+// From this many points on, a cell may lie between two lines; with fewer, each cell meets the
+// frame, and no plane lies between lines to be hidden by them.
+constexpr int kLeastPointsWithACellBetweenLines = 4;
 
 // The lines of a row. A counter-composition draws its lines 1.41 times as wide as they are thick,
 // as it draws its cells, so that in either form a cell shows what its thickness leaves of it; the
@@ -27,18 +38,23 @@ struct Lines {
   float width;
   float leastShown;  // Of a cell beside them, in the painting's own units.
 
-  // The least cell that shows its plane, or that leaves as much as rows were first held to.
-  float LeastCell() const { return std::min(width / (1 - kShownOfACell), thickness + leastShown); }
+  // The least cell that shows its plane between two lines. Where no cell lies between lines, one
+  // that leaves as much as rows were first held to, if that asks less.
+  float LeastCell(int points) const {
+    const float shown = thickness + leastShown;
+    if (points >= kLeastPointsWithACellBetweenLines) return shown;
+    return std::min(width / (1 - kShownOfACell), shown);
+  }
 };
 
-Lines LinesOf(bool isCounterComposition) {
+Lines LinesOf(bool isCounterComposition, float leastShownSlanted = kLeastShownSlanted) {
   const float thickness = CompRGBVisualSetupData::Instance().LineThicknessWorldSpace;
   if (!isCounterComposition) return {thickness, thickness, kLeastShown};
-  return {thickness, thickness * 1.4142135f, kLeastShownSlanted};
+  return {thickness, thickness * 1.4142135f, leastShownSlanted};
 }
 
 float LeastSide(int points, Lines lines) {
-  return lines.LeastCell() * static_cast<float>(points - 1);
+  return lines.LeastCell(points) * static_cast<float>(points - 1);
 }
 
 std::string ShownBeside(int points, Lines lines) {
@@ -68,9 +84,10 @@ void CompRGBPuzzleSetupData::Validate() const {
   // painting's cells on it enough; a counter-composition asks more, and is drawn plain otherwise.
   if (drawnOnTheSmallerCanvas && IsCounterComposition) {
     const int points = std::max<int>(Cols, Rows);
-    Require(kSmallPaintingSide >= LeastSide(points, lines), "IsCounterComposition",
+    const Lines there = LinesOf(true, kLeastShownSlantedOnTheSmallerCanvas);
+    Require(kSmallPaintingSide >= LeastSide(points, there), "IsCounterComposition",
             fmt::format("false on the first levels' canvas of {} {}", kSmallPaintingSide,
-                        ShownBeside(points, lines)));
+                        ShownBeside(points, there)));
   }
   if (!IsDiamond && !IsCounterComposition) return;
   // Otherwise the slanted edges miss the grid's points.

@@ -2,6 +2,8 @@
 // and is played by touch; its size and the stray of its lines leave the level as it was.
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/data_file.h"
@@ -68,13 +70,15 @@ TEST(CompositionPaintingSize, APaintingOfAnySizeInItsRangeHangsInViewAndPlaysByT
       {R"({"Cols": 5, "Rows": 5, "LineOffsetCellSizeMultplier": 2,
            "NrOfMoves": 3, "Moves": ["Right", "Down"]})",
        kWide},
-      {R"({"Cols": 5, "Rows": 5, "WorldWidth": 0.5, "NrOfMoves": 3, "Moves": ["Right", "Down"]})",
+      // Of 4 points; with 5 its cells would leave a plane between two lines half a pixel in the
+      // least window.
+      {R"({"Cols": 4, "Rows": 5, "WorldWidth": 0.5, "NrOfMoves": 3, "Moves": ["Right", "Down"]})",
        kWide},
       {R"({"WorldWidth": 5.2, "WorldHeight": 5.5, )" + chosen + "}", kWide},
       {R"({"WorldWidth": 5.2, "WorldHeight": 5.5, )" + chosen + "}", kTall},
-      // The least for 11 points and the file's lines, which their cells leave a tenth of.
-      {R"({"WorldWidth": 1.2223, "WorldHeight": 1.2223, )" + chosen + "}", kWide},
-      {R"({"WorldWidth": 1.2223, "WorldHeight": 1.2223, )" + chosen + "}", kTall},
+      // The least for 11 points and the file's lines, whose cells are 0.031 wider than they are.
+      {R"({"WorldWidth": 1.4101, "WorldHeight": 1.4101, )" + chosen + "}", kWide},
+      {R"({"WorldWidth": 1.4101, "WorldHeight": 1.4101, )" + chosen + "}", kTall},
       {R"({"Cols": 3, "Rows": 3, "WorldWidth": 0.31, "WorldHeight": 0.31,
            "NrOfMoves": 1, "Moves": ["Down"]})",
        kWide},
@@ -131,9 +135,10 @@ const DataChange kThickest{"settings/composition_lines.json", R"("LineThicknessW
 constexpr Vec2i kSmallest{480, 360};
 
 // Of the planes one cell across between two lines, the least that each shows of its own colour:
-// pixels within it lighter than the dark lines, for each pixel of its length beside the lines. At
-// 1 or more, each shows a line of its colour at least a pixel wide, which a player can tell and
-// tap; this is what "a plane shows" means here.
+// pixels within it lighter than the dark lines, for each whole pixel of its length beside the
+// lines, each of which a line a pixel wide crosses wherever it falls. At 1 or more, each shows a
+// line of its colour at least a pixel wide, which a player can tell and tap; this is what "a plane
+// shows" means here.
 float LeastShownOfAPlaneOfOneCell(const MuseumDriver& game, const CompRGBPaintingView& view) {
   const Bitmap picture = game.Screenshot();
   const CompRGBPaintingModel& model = view.Controller()->PaintingModel();
@@ -192,14 +197,15 @@ float LeastShownOfAPlaneOfOneCell(const MuseumDriver& game, const CompRGBPaintin
     }
     const float length =
         std::max(Distance(corners[0], corners[1]), Distance(corners[1], corners[2]));
-    least = std::min(least, static_cast<float>(shown) / (length - line));
+    least = std::min(least, static_cast<float>(shown) / std::max(1.0f, std::floor(length - line)));
   }
-  EXPECT_LT(least, std::numeric_limits<float>::max()) << "no plane of one cell between lines";
   return least;
 }
 
 void ExpectEveryPlaneShows(const MuseumDriver& game, const CompRGBPaintingView& view) {
-  EXPECT_GE(LeastShownOfAPlaneOfOneCell(game, view), 1);
+  const float least = LeastShownOfAPlaneOfOneCell(game, view);
+  EXPECT_LT(least, std::numeric_limits<float>::max()) << "no plane of one cell between lines";
+  EXPECT_GE(least, 1);
 }
 
 // The thickest lines on the finest painting, which a level, a level of the first chapter on its
@@ -245,11 +251,11 @@ TEST(CompositionPaintingSize, TheThickestLinesOnTheFinestPaintingHideNoPlane) {
   }
 }
 
-// The row's target drawn as a level draws it, without the table's checks.
+// The row's target drawn as a level draws it, without the table's checks: of its own seed, or of 1.
 std::unique_ptr<Puzzle> DrawTarget(MuseumDriver& game, const CompRGBPuzzleSetupData& row) {
   const PaintingPair& paintings = CompositionPlayer::Manager().paintings;
   Random random;
-  auto puzzle = Puzzle::Create(row, 1, random,
+  auto puzzle = Puzzle::Create(row, row.SeedOverwrite != -1 ? row.SeedOverwrite : 1, random,
                                {paintings.solution->AsHandle(), paintings.player->AsHandle()});
   paintings.solution->InitView(row, false);
   game.RunFor(0.1);
@@ -268,7 +274,6 @@ struct Bound {
 // with one report at its place, and its size keeps its default; a row at that bound is built as
 // written, shows every plane in the least window and in a wide and an upright one, and is played
 // by touch; and a painting just beyond it, drawn all the same, hides a plane in the least window.
-// A row that leaves a tenth of its cells, as rows were first held to, is built as ever.
 TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
   const auto finest = [](std::string_view form, float width, float height) {
     return fmt::format(
@@ -281,6 +286,7 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
   // Plain, the least cell is the lines and 0.031; in a counter-composition, the lines and 0.06.
   const Bound bounds[] = {
       {most, "", 4.0001f, 3.8f, most},
+      {"0.11", "", 1.4101f, 1.3f, "0.11"},
       {"0.11", turned, 1.7001f, 1.55f, "0.15556349"},
       {most, turned, 4.2901f, 4.15f, "0.5218448"},
   };
@@ -328,30 +334,121 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
     EXPECT_EQ(CompRGBLevelData::Instance().Levels.at(kLevel).WorldWidth, 5);
   }
 
-  // The file's lines are 0.11 thick: a tenth of a cell of 11 points is left from 0.11 / 0.9 of 10
-  // cells, and a row of that size is built and played as ever.
-  const std::pair<std::string, std::vector<std::string>> tenth[] = {
-      {finest("", 0.5f, 5),
-       {"levels/composition.json: Levels[2].WorldWidth: expected at least 1.2222222 for 11 points, "
-        "so that a cell shows beside lines of 0.11 (LineThicknessWorldSpace in "
-        "settings/composition_lines.json), found 0.5; kept its default"}},
-      {finest("", 1.2223f, 1.2223f), {}},
-  };
-  for (const auto& [row, errors] : tenth) {
-    SCOPED_TRACE(row);
-    const DataFileStandIn rows = DataChange{"levels/composition.json", kRow, row}.StandIn();
-    MuseumDriver game({.frameTime = 1.0f / 30});
-    game.Use(PointerDevice::Touch);
+  // Under the file's lines, 0.11 thick, rows that leave a tenth of their cells beside them, as rows
+  // were first held to, but less than a pixel in the least window: 0.4 of one at 1.2223 for 11
+  // points, 0.77 at 1.3349. Built as they were, at their size and in their level's place, each
+  // hides a plane there; each is now refused with one report a side and keeps its default. With 3
+  // points, where no cell lies between two lines, a row that leaves a tenth of its cells beside
+  // lines of 0.2 is built as ever, and played.
+  for (const float side : {1.2223f, 1.3349f}) {
+    SCOPED_TRACE(side);
+    const DataFileStandIn rows =
+        DataChange{"levels/composition.json", kRow, finest("", side, side)}.StandIn();
+    MuseumDriver game({.size = kSmallest, .frameTime = 1.0f / 30});
     game.Enter(GalleryType::TheStyle);
-    EXPECT_EQ(game.Log().TakeErrors(), errors);
+    std::vector<std::string> reports;
+    for (const char* field : {"WorldWidth", "WorldHeight"}) {
+      reports.push_back(fmt::format(
+          "levels/composition.json: Levels[2].{}: expected at least 1.4100001 for 11 points, so "
+          "that a cell shows beside lines of 0.11 (LineThicknessWorldSpace in "
+          "settings/composition_lines.json), found {}; kept its default",
+          field, side));
+    }
+    EXPECT_EQ(game.Log().TakeErrors(), reports);
+    CompRGBPuzzleSetupData& level = CompRGBLevelData::Instance().Levels.at(kLevel);
+    EXPECT_EQ(level.WorldWidth, 5);
+    level.WorldWidth = side;
+    level.WorldHeight = side;
     CompositionPlayer player(game);
     ZandrelManager& manager = CompositionPlayer::Manager();
     manager.GoToLevel(kLevel);
     player.ReachLevel();
-    EXPECT_EQ(manager.LevelSetupData().WorldWidth < 5, errors.empty());
+    game.RunFor(1);
+    EXPECT_LT(LeastShownOfAPlaneOfOneCell(game, *manager.paintings.solution), 1);
+  }
+  const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
+                                                   "LineThicknessWorldSpace", "0.11", "0.2")
+                                    .StandIn();
+  const DataFileStandIn rows =
+      DataChange{"levels/composition.json", kRow,
+                 R"({"Cols": 3, "Rows": 3, "WorldWidth": 0.45, "NrOfMoves": 1, "Moves": ["Down"]})"}
+          .StandIn();
+  MuseumDriver game({.frameTime = 1.0f / 30});
+  game.Use(PointerDevice::Touch);
+  game.Enter(GalleryType::TheStyle);
+  EXPECT_THAT(game.Log().TakeErrors(), IsEmpty());
+  CompositionPlayer player(game);
+  ZandrelManager& manager = CompositionPlayer::Manager();
+  manager.GoToLevel(kLevel);
+  player.ReachLevel();
+  EXPECT_EQ(manager.LevelSetupData().WorldWidth, 0.45f);
+  player.Solve();
+  game.RunFor(0.1);
+  EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+}
+
+// Never does a row that the check takes hide a plane: rows generated at their least size, plain
+// and counter-compositions of 4 to 11 points under lines of any thickness in the range, whose
+// targets hold a plane of one cell between lines, each show every plane of their target and of
+// the painting that solves it in the least window, and are played by touch.
+TEST(CompositionPaintingSize, NoRowAtItsLeastSizeHidesAPlane) {
+  const DataFileStandIn rows =
+      DataChange{"levels/composition.json", kRow,
+                 R"({"Cols": 11, "Rows": 11, "NrOfMoves": 16, "Moves": ["Right", "Down"]})"}
+          .StandIn();
+  MuseumDriver game({.size = kSmallest, .frameTime = 1.0f / 30});
+  ZandrelManager& manager = ReachTheLevel(game);
+  CompositionPlayer player(game);
+  std::mt19937 random(30);
+  const auto any = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  const auto anyOf = [&](int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+  };
+  for (int judged = 0; judged < 40;) {
+    CompRGBPuzzleSetupData& row = CompRGBLevelData::Instance().Levels.at(kLevel);
+    row.IsCounterComposition = anyOf(0, 1) == 1;
+    row.Cols = row.IsCounterComposition ? 2 * anyOf(2, 5) + 1 : anyOf(4, 11);
+    row.Rows = row.Cols;
+    const float thickness = any(Thickness::kLeast, Thickness::kMost);
+    CompRGBVisualSetupData::Instance().LineThicknessWorldSpace = thickness;
+    // Just above the least that the check takes, found by halving.
+    float low = 0.31f, high = 5.2f;
+    for (int step = 0; step < 30; ++step) {
+      const float side = (low + high) / 2;
+      row.WorldWidth = side;
+      row.WorldHeight = side;
+      try {
+        row.Validate();
+        high = side;
+      } catch (const std::exception&) {
+        low = side;
+      }
+    }
+    row.WorldWidth = high;
+    row.WorldHeight = high;
+    row.SeedOverwrite = anyOf(0, 99999);
+    row.NrOfMoves = std::min(16, 2 * (row.Cols - 2));
+    SCOPED_TRACE(fmt::format("{} points{} at {} under lines of {}, seed {}", row.Cols,
+                             row.IsCounterComposition ? ", turned," : "", high, thickness,
+                             row.SeedOverwrite));
+    ASSERT_NO_THROW(row.Validate());
+    if (high >= 5.2f) continue;  // The lines leave no size in the range.
+    Random twin;
+    while (!Puzzle::Create(row, row.SeedOverwrite, twin, {}, 1)) --row.NrOfMoves;
+    game.Log().TakeErrors();
+    manager.GoToLevel(kLevel);
+    player.ReachLevel();
+    game.RunFor(1);
+    const float target = LeastShownOfAPlaneOfOneCell(game, *manager.paintings.solution);
+    if (target == std::numeric_limits<float>::max()) continue;  // No plane between lines.
+    ++judged;
+    EXPECT_GE(target, 1);
     player.Solve();
-    game.RunFor(0.1);
+    game.RunFor(0.5);  // Until the last line has been drawn.
     EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+    ExpectEveryPlaneShows(game, *manager.paintings.player);
   }
 }
 
@@ -441,31 +538,36 @@ TEST(CompositionPaintingSize, TheEndsOfTheThickestLinesStayUnderTheFrame) {
 
 // The first levels are drawn on the smaller canvas of 4 whatever their row's size, and are judged
 // there. A counter-composition of 11 points as the first level, under lines that leave its cells
-// there the 0.06 that a plane between slanted lines needs, is built as written, shows every plane
-// in the least window and is played by touch. Under lines just thicker it is refused with one
-// report at its row and is built plain, which shows its planes and plays. Drawn as written under
-// lines of 0.36, which leave 0.04, it hides a plane (measured, from 0.36; at 0.355 each shows).
+// there the 0.055 that a plane between its slanted lines needs, is built as written, shows every
+// plane in the windows of the least scale and is played by touch. Under lines thicker it is
+// refused with one report at its row and is built plain, which shows its planes and plays; drawn
+// as written it hides a plane. Measured over the targets of 200 seeds, every plane shows under
+// lines of 0.3452, and in a window of an odd height, which puts the painting half a pixel lower,
+// those of 2 seeds, 27 among them, hide one from 0.3453.
 TEST(CompositionPaintingSize, TheFirstLevelsAreJudgedOnTheirSmallerCanvas) {
   const std::string firstRow = R"({"Cols": 3, "Rows": 3, "CanKillWhite": false, "SeedOverwrite": 1,
    "NrOfMoves": 1, "Moves": ["Down"])";
   const std::string turned = R"({"Cols": 11, "Rows": 11, "IsCounterComposition": true,
-   "NrOfMoves": 16, "Moves": ["Right", "Down"])";
+   "SeedOverwrite": 27, "NrOfMoves": 16, "Moves": ["Right", "Down"])";
   const DataFileStandIn rows = DataChange{"levels/composition.json", firstRow, turned}.StandIn();
+  // Of the least scale, as the least window is.
+  constexpr Vec2i kHalfAPixelLower{kSmallest.x, kSmallest.y + 1};
   struct Lines {
     const char* thickness;
+    Vec2i window;
     const char* drawnWidth;  // As the report names it; none where the row is built as written.
-    bool hidesAPlane;        // Drawn as written.
   };
-  const Lines cases[] = {
-      {"0.3399", nullptr, false}, {"0.345", "0.48790365", false}, {"0.36", "0.5091169", true}};
-  for (const auto& [thickness, drawnWidth, hidesAPlane] : cases) {
-    SCOPED_TRACE(thickness);
+  const Lines cases[] = {{"0.345", kSmallest, nullptr},
+                         {"0.345", kHalfAPixelLower, nullptr},
+                         {"0.3453", kHalfAPixelLower, "0.48832792"}};
+  for (const auto& [thickness, window, drawnWidth] : cases) {
+    SCOPED_TRACE(fmt::format("{} in {}x{}", thickness, window.x, window.y));
     const bool refused = drawnWidth != nullptr;
     const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
                                                      "LineThicknessWorldSpace", "0.11", thickness)
                                       .StandIn();
     std::unique_ptr<Puzzle> drawn;  // Outlives the game that draws it.
-    MuseumDriver game({.size = kSmallest, .frameTime = 1.0f / 30});
+    MuseumDriver game({.size = window, .frameTime = 1.0f / 30});
     game.Use(PointerDevice::Touch);
     game.Enter(GalleryType::TheStyle);
     const std::vector<std::string> report = {fmt::format(
@@ -484,9 +586,10 @@ TEST(CompositionPaintingSize, TheFirstLevelsAreJudgedOnTheirSmallerCanvas) {
     EXPECT_EQ(manager.LevelSetupData().WorldWidth, kSmallPaintingSide);
     ExpectEveryPlaneShows(game, *manager.paintings.solution);
     player.Solve();
-    game.RunFor(0.1);
+    game.RunFor(0.5);  // Until the painting, which dips at each tap, is whole again.
     EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
-    if (!hidesAPlane) continue;
+    ExpectEveryPlaneShows(game, *manager.paintings.player);
+    if (!refused) continue;
 
     CompRGBPuzzleSetupData row = manager.LevelSetupData();
     row.IsCounterComposition = true;
