@@ -40,10 +40,9 @@ struct TreeSettings {
   // branches step past: docs/adding_content.md.
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
-  // Widens the crown's ellipse by up to so much. Beyond 1.45 the wood of the table's widest crowns
-  // passes the sides of the canvas; below 0 the ellipse narrows, and below -7 it turns over so far
-  // that the wood of the table's flattest crowns passes the top.
-  Within<float, "-7..1.45"> EllipsRadiusOffset = 1;
+  // Widens the crown's ellipse by up to so much; below 0 it narrows, and turns over. Any number:
+  // leaves far beyond the canvas pull no wood, and a root that no leaf pulls climbs into a twig.
+  float EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
   // Each step looks at every leaf, all in one frame: at 6,000 or more, past the most leaves, that
   // frame is over its budget.

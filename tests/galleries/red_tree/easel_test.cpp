@@ -249,7 +249,7 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddBounds(rows, "PerSubTrunkZOffset", &S::PerSubTrunkZOffset);
   AddBounds(rows, "MinNrOfLeaves", &S::MinNrOfLeaves);
   AddBounds(rows, "MaxNrOfLeaves", &S::MaxNrOfLeaves);
-  AddBounds(rows, "EllipsRadiusOffset", &S::EllipsRadiusOffset);
+  AddExtremes(rows, "EllipsRadiusOffset", &S::EllipsRadiusOffset);
   AddBounds(rows, "SubTrunkSearchLeafMaxTryCount", &S::SubTrunkSearchLeafMaxTryCount);
   AddExtremes(rows, "SubTrunkGrowDirMinMaxAngle", &S::SubTrunkGrowDirMinMaxAngle);
   AddBounds(rows, "MinLeafDistance", &S::MinLeafDistance);
@@ -371,28 +371,16 @@ std::vector<Grown> GrowEachCrown(Number TreeSettings::*field,
   return crowns;
 }
 
-// The widest crowns and side branches that the ranges take keep the wood of every crown of the
-// table between the sides of the canvas; a little beyond, the wood passes a side.
+// The widest side branches that the range takes keep the wood of every crown of the table between
+// the sides of the canvas; a little beyond, the wood passes a side.
 // Where the wood leaves the canvas it is cut off, on the screen and in the photograph.
-TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestCrownsAndSideBranches) {
+TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestSideBranches) {
   const auto farthest = [](const std::vector<Grown>& crowns) {
     float reach = 0;
     for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
     return reach;
   };
-  const auto highest = [](const std::vector<Grown>& crowns) {
-    float top = std::numeric_limits<float>::lowest();
-    for (const Grown& grown : crowns) top = std::max(top, grown.most.y);
-    return top;
-  };
-  const float side = kCanvasSize.x / 2, top = kCanvasSize.y / 2;
-  using Widening = decltype(TreeSettings::EllipsRadiusOffset);
-  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kMost)), side);
-  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, 1.5f)), side);
-  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), side);
-  // Below 0 the ellipse narrows and turns over, and the flattest crown climbs past the top.
-  EXPECT_LT(highest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), top);
-  EXPECT_GT(highest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, -7.2f)), top);
+  const float side = kCanvasSize.x / 2;
   using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier2);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kMost)),
             side);
@@ -549,6 +537,8 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
       {"SubTrunkSearchLeafMaxTryCount", Json(std::int64_t{Climb::kMost})},
       {"GrowOffset",
        Json(Json::Array{Json(kLongestOffset.x), Json(kLongestOffset.y), Json(kLongestOffset.z)})},
+      {"EllipsRadiusOffset", Json(double{std::numeric_limits<float>::lowest()})},
+      {"EllipsRadiusOffset", Json(double{std::numeric_limits<float>::max()})},
   };
   const Json shipped = Json::Parse(*ReadDataText(S::kFile));
   for (const auto& [field, value] : rows) {
@@ -660,6 +650,24 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLeastStepOfABranch) {
   EXPECT_EQ(shorter.at(3), 0);
 }
 
+// However far the leaves are spread, every crown of the table shows wood beside its trunk: at the
+// ends of what a number holds, each offspring's root climbs towards no leaf into a twig.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAreSpread) {
+  for (const float widening :
+       {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}) {
+    SCOPED_TRACE(widening);
+    for (const std::vector<Vec2>& stroke : {kBoundsStroke, kCrownBehindTheTrunk}) {
+      EXPECT_THAT(CrownPixelsOfEachAuction(stroke,
+                                           [widening] {
+                                             const_cast<TreeSettings&>(
+                                                 ReadOnceARun<TreeSettings>(TreeSettings::kFile))
+                                                 .EllipsRadiusOffset = widening;
+                                           }),
+                  testing::Each(testing::Gt(100)));
+    }
+  }
+}
+
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
 // before as the range takes, the branches of every crown, each as far behind the one before on
 // their joint as its range takes, stay within their view at the bounds; beyond either the back of
@@ -708,7 +716,6 @@ TEST(TreeCreator, PaintsAndKeepsAPaintingWithTheTrunkCrownAndStepsAtTheirLeast) 
   const struct {
     std::string key, from, to;
   } numbers[] = {{"TrunkGroundAndLineThicknessMinMax", "[0.08, 1.6]", "[-3.4e38, 1.6]"},
-                 {"EllipsRadiusOffset", "0.9", "-7"},
                  {"PerBranchZOffset", "0.01", "-1.2"}};
   for (const auto& [key, from, to] : numbers) {
     SCOPED_TRACE(key);
