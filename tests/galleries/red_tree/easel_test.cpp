@@ -431,14 +431,31 @@ float Farthest(const std::vector<Grown>& crowns) {
   return reach;
 }
 
-// The longest step that the range takes keeps the wood of every crown of the table between the
-// sides of the canvas; a little beyond, the wood passes a side.
-TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtTheLongestStepOfABranch) {
-  const float side = kCanvasSize.x / 2;
+// A stroke to the left near the top of the canvas, on which a step a little longer than the range
+// takes leaves an offspring of one crown of the table without a root.
+const std::vector<Vec2> kRootlessAtLongSteps{{0.39373827f, 4.7330904f},
+                                             {-5.25598049f, 4.05369568f},
+                                             {-6.1331625f, 0.687288761f},
+                                             {-5.25276089f, 4.54984188f}};
+
+// At the longest step that the range takes every offspring of every crown of the table has a root
+// on that stroke and on the stroke of the tests; a little longer, one is left out with an error.
+TEST(TreeCreator, AStepJustBeyondTheLongestLeavesAnOffspringWithoutARoot) {
+  const auto leftOut = [](float step, const std::vector<Vec2>& stroke) {
+    int crowns = 0;
+    for (const TreeAuctionDetails& auction :
+         LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
+      auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+      settings.BranchLength = step;
+      const Grown grown = Grow(settings, auction, stroke);
+      crowns += !grown.errors.empty();
+    }
+    return crowns;
+  };
   using Step = decltype(TreeSettings::BranchLength);
-  EXPECT_LT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, Step::kMost)), side);
-  EXPECT_GT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, 0.55f)), side);
-  EXPECT_GT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, 5.0f)), side + 4);
+  EXPECT_EQ(leftOut(Step::kMost, kRootlessAtLongSteps), 0);
+  EXPECT_EQ(leftOut(Step::kMost, {{0, -5}, {1, -2}, {-1, 1}}), 0);
+  EXPECT_EQ(leftOut(41.04f, kRootlessAtLongSteps), 1);
 }
 
 // Of the offsets of the greatest length that the file takes, one of those along which the wood of
@@ -650,18 +667,24 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLeastStepOfABranch) {
   EXPECT_EQ(shorter.at(3), 0);
 }
 
-// However far the leaves are spread, every crown of the table shows wood beside its trunk: at the
-// ends of what a number holds, each offspring's root climbs towards no leaf into a twig.
-TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAreSpread) {
-  for (const float widening :
-       {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()}) {
-    SCOPED_TRACE(widening);
+// However far the leaves are spread, and at the longest step of a branch, every crown of the
+// table shows wood beside its trunk: at the ends of what a number holds, each offspring's root
+// climbs towards no leaf into a twig.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLongestStep) {
+  using Step = decltype(TreeSettings::BranchLength);
+  const std::pair<std::string, std::function<void(TreeSettings&)>> rows[] = {
+      {"lowest widening",
+       [](TreeSettings& s) { s.EllipsRadiusOffset = std::numeric_limits<float>::lowest(); }},
+      {"most widening",
+       [](TreeSettings& s) { s.EllipsRadiusOffset = std::numeric_limits<float>::max(); }},
+      {"longest step", [](TreeSettings& s) { s.BranchLength = Step::kMost; }}};
+  for (const auto& [name, change] : rows) {
+    SCOPED_TRACE(name);
     for (const std::vector<Vec2>& stroke : {kBoundsStroke, kCrownBehindTheTrunk}) {
       EXPECT_THAT(CrownPixelsOfEachAuction(stroke,
-                                           [widening] {
-                                             const_cast<TreeSettings&>(
-                                                 ReadOnceARun<TreeSettings>(TreeSettings::kFile))
-                                                 .EllipsRadiusOffset = widening;
+                                           [&change] {
+                                             change(const_cast<TreeSettings&>(
+                                                 ReadOnceARun<TreeSettings>(TreeSettings::kFile)));
                                            }),
                   testing::Each(testing::Gt(100)));
     }
