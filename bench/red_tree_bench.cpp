@@ -56,6 +56,17 @@ std::string WithValues(const std::string& file,
   return text;
 }
 
+// As the growth above, with every tip as wide as the growth's file takes, so that each branch
+// covers the canvas.
+void RedTreeWidestTips(benchmark::State& state) {
+  using Tip = decltype(TreeSettings::MinimumBranchThickness);
+  const DataFileStandIn growth(
+      TreeSettings::kFile,
+      WithValues(TreeSettings::kFile, {{"MinimumBranchThickness", fmt::format("{}", Tip::kMost)}}));
+  RedTreeGrowth(state);
+}
+VLMR_FRAME_BENCHMARK(RedTreeWidestTips)->Arg(40)->Iterations(1);
+
 // As many leaves to each crown as the growth's file takes.
 const std::pair<std::string, std::string> kMostLeaves[] = {
     {"MinNrOfLeaves", fmt::format("{}", decltype(TreeSettings::MinNrOfLeaves)::kMost)},

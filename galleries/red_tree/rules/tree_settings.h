@@ -20,9 +20,10 @@ struct TreeSettings {
   // from the middle to its side; at 56.5 or 123.5, past it.
   Within<Vec2, "1..179"> StartTrunkMinMaxAngle{80, 100};
   static constexpr float kLeastMiddleAngle = 56.6f, kMostMiddleAngle = 123.4f;
-  // Its width at the top and at the ground: wider than 18, a trunk in the middle of the canvas
-  // passes its sides. Below 0 it is as wide as its size, in the shade of the thinnest wood.
-  Within<Vec2, "-18..18"> TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
+  // Its width at the top and at the ground, any numbers whose difference a float holds: the width
+  // between them is a step from one to the other. Below 0 it is as wide as its size, in the shade
+  // of the thinnest wood.
+  Vec2 TrunkGroundAndLineThicknessMinMax{0.2f, 1.2f};
   Curve TrunkThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});  // 0 is thickest.
 
   // The offspring: whole trees that stand on the trunk and make up the crown.
@@ -39,10 +40,9 @@ struct TreeSettings {
   // branches step past: docs/adding_content.md.
   Within<int, "1..500"> MinNrOfLeaves = 50;
   Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
-  // Widens the crown's ellipse by up to so much. Beyond 1.45 the wood of the table's widest crowns
-  // passes the sides of the canvas; below 0 the ellipse narrows, and below -7 it turns over so far
-  // that the wood of the table's flattest crowns passes the top.
-  Within<float, "-7..1.45"> EllipsRadiusOffset = 1;
+  // Widens the crown's ellipse by up to so much; below 0 it narrows, and turns over. Any number:
+  // leaves far beyond the canvas pull no wood, and a root that no leaf pulls climbs into a twig.
+  float EllipsRadiusOffset = 1;
   // The steps of a root's climb towards the leaves, at BranchLength each.
   // Each step looks at every leaf, all in one frame: at 6,000 or more, past the most leaves, that
   // frame is over its budget.
@@ -55,9 +55,9 @@ struct TreeSettings {
   // A leaf further away does not pull; where none is this near, the root climbs. Below 0 it is as
   // far as above.
   Vec2 MaxLeafDistance{3, 5};
-  // The step of a branch. Longer, branches step past their leaves, and the wood of the table's
-  // crowns passes the sides of the canvas; shorter, a crown may stay hidden behind its trunk.
-  Within<float, "0.0114..0.54"> BranchLength = 0.15f;
+  // The step of a branch. Longer, an offspring may find no root and is left out with an error;
+  // shorter, a crown may stay hidden behind its trunk.
+  Within<float, "0.0114..41"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
   // move. At 0.65 in all it turns a step up to 40 degrees from its leaves; longer, the wood of the
   // table's crowns may pass the sides of the canvas: docs/adding_content.md.
@@ -72,12 +72,15 @@ struct TreeSettings {
   // Their branches. An offspring whose first chain, from its newest piece to its root, is shorter
   // has no branch and is left out; with the file's growth that chain has at least 7 pieces.
   Within<int, "-2147483648..7"> MinAmountOfBranchPieces = 7;
-  // At a tip. Wider, the tips of the table's widest crowns reach past the sides of the canvas.
-  Within<float, "0..1.8"> MinimumBranchThickness = 0.1f;
+  // At a tip. At the largest float, either way, the edges of the wood are no longer numbers.
+  Within<float, "-340000000000000000000000000000000000000..340000000000000000000000000000000000000">
+      MinimumBranchThickness = 0.1f;
   // Of the trunk's width, for an offspring's first branch, and of the joint's width, for a side
-  // branch, which multiplies along the limbs. Beyond these the wood of the table's crowns passes
-  // the sides of the canvas; below 0 a branch is as wide as above.
-  Within<float, "-11..11"> SubTrunkAreaMultiplier = 0.5f;
+  // branch, which multiplies along the limbs; below 0 a branch is as wide as above. Beyond 2e38 of
+  // the first, either way, the edges of the wood are no longer numbers. Beyond the second's, the
+  // wood of the table's crowns passes the sides of the canvas.
+  Within<float, "-200000000000000000000000000000000000000..200000000000000000000000000000000000000">
+      SubTrunkAreaMultiplier = 0.5f;
   Within<float, "-2.2..2.2"> SubTrunkAreaMultiplier2 = 1;
   Curve BranchThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});
 
@@ -96,9 +99,10 @@ struct TreeSettings {
   // Far beyond 50 the back of the crown passes the far plane; below -1.2, with the offspring at
   // the trunk's depth, its front passes the cameras' near plane.
   Within<float, "-1.2..50"> PerBranchZOffset = 0.05f;
-  // How far the limbs of the crown are bent out of their course: below -0.7 or above 1.1, the
-  // table's widest crowns are bent past the sides of the canvas.
-  Within<float, "-0.7..1.1"> Gnarl = 0;
+  // How far the limbs of the crown are bent out of their course. Beyond 2.5e38, either way, the
+  // edges of the wood are no longer numbers.
+  Within<float, "-250000000000000000000000000000000000000..250000000000000000000000000000000000000">
+      Gnarl = 0;
   Curve ColorFalloffCurve = Curve::Constant(1);  // Brightness, from the front tree to the back one.
 
   // The debug panel's trunk, whose foot is a curve: its rise, its turn into the stroke, and how far

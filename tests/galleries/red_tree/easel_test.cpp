@@ -87,6 +87,7 @@ struct Grown {
   std::int64_t cuttingFrames = 0;  // From the end of the growth to the first mesh of an offspring.
   std::size_t branches = 0;        // Of all offspring.
   float reach = 0;                 // The furthest that its wood lies from the middle of the canvas.
+  bool finite = true;              // Whether every edge of its wood is a number.
   Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
   std::vector<std::tuple<float, Vec3, Vec3, int>> wood;  // Each mesh's depth, bounds and segments.
   std::vector<std::string> errors;
@@ -132,6 +133,8 @@ Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
     result.least = glm::min(result.least, Vec2(bounds.min));
     result.most = glm::max(result.most, Vec2(bounds.max));
     for (const Vec3& corner : {bounds.min, bounds.max}) {
+      result.finite &=
+          std::isfinite(corner.x) && std::isfinite(corner.y) && std::isfinite(corner.z);
       const float reach = Length(Vec2(corner));
       if (!(reach <= result.reach)) result.reach = reach;  // Not a number, too.
     }
@@ -221,18 +224,33 @@ void AddExtremes(std::vector<std::pair<std::string, TreeSettings>>& rows, std::s
   }
 }
 
+// The widths of the trunk that the file takes whose difference is as large as a float holds, or
+// that lie at an end of what it holds.
+const Vec2 kFarthestTrunkWidths[] = {
+    {-1.7e38f, 1.7e38f},
+    {std::numeric_limits<float>::lowest(), 1.6f},
+    {0.08f, std::numeric_limits<float>::max()},
+    {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}};
+
 // Each field on its own, with the crown of the level table's last auction: the tree grows, is
-// drawn, and its wood is finite. How far each bound takes the crown is told in the guide.
+// drawn, and its wood is finite. How far each bound takes the crown is told in the guide; the
+// widths and bends of the wood may take it as far as a float holds.
 TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   std::vector<std::pair<std::string, TreeSettings>> rows;
   using S = TreeSettings;
   AddBounds(rows, "StartTrunkMinMaxAngle", &S::StartTrunkMinMaxAngle);
-  AddBounds(rows, "TrunkGroundAndLineThicknessMinMax", &S::TrunkGroundAndLineThicknessMinMax);
+  for (const Vec2& widths : kFarthestTrunkWidths) {
+    rows.emplace_back(
+        fmt::format("TrunkGroundAndLineThicknessMinMax at {}, {}", widths.x, widths.y),
+        LoadData<TreeSettings>(TreeSettings::kFile));
+    rows.back().second.TrunkGroundAndLineThicknessMinMax = widths;
+    ASSERT_NO_THROW(rows.back().second.Validate());
+  }
   AddExtremes(rows, "MinMaxSubBranchTrunkIndex", &S::MinMaxSubBranchTrunkIndex);
   AddBounds(rows, "PerSubTrunkZOffset", &S::PerSubTrunkZOffset);
   AddBounds(rows, "MinNrOfLeaves", &S::MinNrOfLeaves);
   AddBounds(rows, "MaxNrOfLeaves", &S::MaxNrOfLeaves);
-  AddBounds(rows, "EllipsRadiusOffset", &S::EllipsRadiusOffset);
+  AddExtremes(rows, "EllipsRadiusOffset", &S::EllipsRadiusOffset);
   AddBounds(rows, "SubTrunkSearchLeafMaxTryCount", &S::SubTrunkSearchLeafMaxTryCount);
   AddExtremes(rows, "SubTrunkGrowDirMinMaxAngle", &S::SubTrunkGrowDirMinMaxAngle);
   AddBounds(rows, "MinLeafDistance", &S::MinLeafDistance);
@@ -258,11 +276,15 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddBounds(rows, "Gnarl", &S::Gnarl);
   const TreeAuctionDetails last =
       LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
+  const std::set<std::string_view> farReaching{"TrunkGroundAndLineThicknessMinMax",
+                                               "MinimumBranchThickness", "SubTrunkAreaMultiplier",
+                                               "Gnarl"};
   for (const auto& [name, settings] : rows) {
     SCOPED_TRACE(name);
     const Grown grown = Grow(settings, last, {{0, -5}, {1, -2}, {-1, 1}});
     EXPECT_FALSE(grown.places.empty());
-    EXPECT_LT(grown.reach, 1e6f);
+    EXPECT_TRUE(grown.finite);
+    if (!farReaching.contains(name.substr(0, name.find(' ')))) EXPECT_LT(grown.reach, 1e6f);
     EXPECT_THAT(grown.errors, testing::IsEmpty());
   }
 
@@ -318,11 +340,22 @@ TEST(TreeCreator, GrowsTheCrownOnTheCanvasWhereverItsEllipseLiesWithinTheRange) 
   EXPECT_LT(grown.most.x, edge.x + 2);
 }
 
+// What a field holds: the number of a range, or a plain number.
+template <typename Number>
+struct FieldValue {
+  using Type = Number;
+};
+template <typename Number>
+  requires requires { typename Number::Value; }
+struct FieldValue<Number> {
+  using Type = typename Number::Value;
+};
+
 // The file's growth with one field so, under each crown of the level table; with offspring, so
 // many of them, each as far behind the one before as is given.
 template <typename Number>
-std::vector<Grown> GrowEachCrown(Number TreeSettings::*field, typename Number::Value value,
-                                 int offspring = 0,
+std::vector<Grown> GrowEachCrown(Number TreeSettings::*field,
+                                 typename FieldValue<Number>::Type value, int offspring = 0,
                                  float behind = decltype(TreeSettings::PerSubTrunkZOffset)::kMost) {
   std::vector<Grown> crowns;
   for (TreeAuctionDetails auction : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
@@ -339,69 +372,57 @@ std::vector<Grown> GrowEachCrown(Number TreeSettings::*field, typename Number::V
   return crowns;
 }
 
-// The widest tips and crowns and the strongest bends that the ranges take keep the wood of every
-// crown of the table between the sides of the canvas; a little beyond, the wood passes a side.
+// The widest side branches that the range takes keep the wood of every crown of the table between
+// the sides of the canvas; a little beyond, the wood passes a side.
 // Where the wood leaves the canvas it is cut off, on the screen and in the photograph.
-TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestTipsAndStrongestBends) {
+TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestSideBranches) {
   const auto farthest = [](const std::vector<Grown>& crowns) {
     float reach = 0;
     for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
     return reach;
   };
-  const auto highest = [](const std::vector<Grown>& crowns) {
-    float top = std::numeric_limits<float>::lowest();
-    for (const Grown& grown : crowns) top = std::max(top, grown.most.y);
-    return top;
-  };
-  const float side = kCanvasSize.x / 2, top = kCanvasSize.y / 2;
-  using Thickness = decltype(TreeSettings::MinimumBranchThickness);
-  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, Thickness::kMost)), side);
-  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::MinimumBranchThickness, 1.9f)), side);
-  using Trunk = decltype(TreeSettings::TrunkGroundAndLineThicknessMinMax);
-  EXPECT_LE(farthest(GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax,
-                                   Vec2(0.08f, Trunk::kMost))),
-            side);
-  EXPECT_GT(
-      farthest(GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax, Vec2(0.08f, 18.5f))),
-      side);
-  // A top below 0 is as wide as its size: upright in the middle of the canvas, as at 18.
-  const TreeAuctionDetails last =
-      LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
-  for (const float width : {Trunk::kLeast, -18.5f}) {
-    SCOPED_TRACE(width);
-    auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
-    settings.TrunkGroundAndLineThicknessMinMax = Vec2(width, 1.6f);
-    const Grown tree = Grow(settings, last, {{0, -5}, {0, -2}, {0, 1}});
-    EXPECT_EQ(farthest({tree}) <= side, width >= Trunk::kLeast);
-  }
-  using Widening = decltype(TreeSettings::EllipsRadiusOffset);
-  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kMost)), side);
-  EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, 1.5f)), side);
-  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), side);
-  // Below 0 the ellipse narrows and turns over, and the flattest crown climbs past the top.
-  EXPECT_LT(highest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, Widening::kLeast)), top);
-  EXPECT_GT(highest(GrowEachCrown(&TreeSettings::EllipsRadiusOffset, -7.2f)), top);
-  using Width = decltype(TreeSettings::SubTrunkAreaMultiplier);
+  const float side = kCanvasSize.x / 2;
   using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier2);
-  for (const float bound : {Width::kLeast, Width::kMost}) {
-    SCOPED_TRACE(bound);
-    EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, bound)), side);
-    EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, bound * 12 / 11)),
-              side);
-  }
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kMost)),
             side);
   EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kLeast)),
             side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, 2.24f)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, -2.3f)), side);
-  using Gnarl = decltype(TreeSettings::Gnarl);
-  for (const float bound : {Gnarl::kLeast, Gnarl::kMost}) {
-    SCOPED_TRACE(bound);
-    EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::Gnarl, bound)), side);
-    EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::Gnarl, bound + std::copysign(0.1f, bound))),
-              side);
+}
+
+// Wood beyond the canvas is cut off, and is no failure; wood whose edges are not numbers is. At
+// the bounds of the widths and bends of the wood, every edge of every crown of the table is a
+// number; just beyond, no crown's are. The trunk's two widths are judged by their difference.
+TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
+  const auto allFinite = [](const std::vector<Grown>& crowns) {
+    return std::ranges::all_of(crowns, &Grown::finite);
+  };
+  const auto noneFinite = [](const std::vector<Grown>& crowns) {
+    return std::ranges::none_of(crowns, &Grown::finite);
+  };
+  using Tip = decltype(TreeSettings::MinimumBranchThickness);
+  using Width = decltype(TreeSettings::SubTrunkAreaMultiplier);
+  using Bend = decltype(TreeSettings::Gnarl);
+  for (const float sign : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(sign);
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_TRUE(
+        allFinite(GrowEachCrown(&TreeSettings::MinimumBranchThickness, sign * float{Tip::kMost})));
+    EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::MinimumBranchThickness, sign * largest)));
+    EXPECT_TRUE(allFinite(
+        GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, sign * float{Width::kMost})));
+    EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, sign * 2.2e38f)));
+    EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::Gnarl, sign * float{Bend::kMost})));
+    EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::Gnarl, sign * 2.55e38f)));
   }
+  EXPECT_TRUE(allFinite(
+      GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax, Vec2(-1.7e38f, 1.7e38f))));
+  const Vec2 apart(-1.8e38f, 1.8e38f);
+  EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax, apart)));
+  auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.TrunkGroundAndLineThicknessMinMax = apart;
+  EXPECT_THROW(settings.Validate(), JsonError);
 }
 
 // How far from the middle of the canvas the wood of any of these crowns reaches across.
@@ -411,14 +432,31 @@ float Farthest(const std::vector<Grown>& crowns) {
   return reach;
 }
 
-// The longest step that the range takes keeps the wood of every crown of the table between the
-// sides of the canvas; a little beyond, the wood passes a side.
-TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtTheLongestStepOfABranch) {
-  const float side = kCanvasSize.x / 2;
+// A stroke to the left near the top of the canvas, on which a step a little longer than the range
+// takes leaves an offspring of one crown of the table without a root.
+const std::vector<Vec2> kRootlessAtLongSteps{{0.39373827f, 4.7330904f},
+                                             {-5.25598049f, 4.05369568f},
+                                             {-6.1331625f, 0.687288761f},
+                                             {-5.25276089f, 4.54984188f}};
+
+// At the longest step that the range takes every offspring of every crown of the table has a root
+// on that stroke and on the stroke of the tests; a little longer, one is left out with an error.
+TEST(TreeCreator, AStepJustBeyondTheLongestLeavesAnOffspringWithoutARoot) {
+  const auto leftOut = [](float step, const std::vector<Vec2>& stroke) {
+    int crowns = 0;
+    for (const TreeAuctionDetails& auction :
+         LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
+      auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+      settings.BranchLength = step;
+      const Grown grown = Grow(settings, auction, stroke);
+      crowns += !grown.errors.empty();
+    }
+    return crowns;
+  };
   using Step = decltype(TreeSettings::BranchLength);
-  EXPECT_LT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, Step::kMost)), side);
-  EXPECT_GT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, 0.55f)), side);
-  EXPECT_GT(Farthest(GrowEachCrown(&TreeSettings::BranchLength, 5.0f)), side + 4);
+  EXPECT_EQ(leftOut(Step::kMost, kRootlessAtLongSteps), 0);
+  EXPECT_EQ(leftOut(Step::kMost, {{0, -5}, {1, -2}, {-1, 1}}), 0);
+  EXPECT_EQ(leftOut(41.04f, kRootlessAtLongSteps), 1);
 }
 
 // Of the offsets of the greatest length that the file takes, one of those along which the wood of
@@ -502,7 +540,14 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
   using Reached = decltype(S::MinLeafDistance);
   using Step = decltype(S::BranchLength);
   using Climb = decltype(S::SubTrunkSearchLeafMaxTryCount);
+  using Tip = decltype(S::MinimumBranchThickness);
+  using Width = decltype(S::SubTrunkAreaMultiplier);
+  using Bend = decltype(S::Gnarl);
   const std::pair<std::string, Json> rows[] = {
+      {"MinimumBranchThickness", Json(Tip::kMost)},
+      {"SubTrunkAreaMultiplier", Json(Width::kLeast)},
+      {"Gnarl", Json(Bend::kMost)},
+      {"TrunkGroundAndLineThicknessMinMax", Json(Json::Array{Json(-1.7e38), Json(1.7e38)})},
       {"MinLeafDistance", pair(Reached::kLeast)},
       {"MinLeafDistance", pair(Reached::kMost)},
       {"BranchLength", Json(Step::kLeast)},
@@ -510,6 +555,8 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
       {"SubTrunkSearchLeafMaxTryCount", Json(std::int64_t{Climb::kMost})},
       {"GrowOffset",
        Json(Json::Array{Json(kLongestOffset.x), Json(kLongestOffset.y), Json(kLongestOffset.z)})},
+      {"EllipsRadiusOffset", Json(double{std::numeric_limits<float>::lowest()})},
+      {"EllipsRadiusOffset", Json(double{std::numeric_limits<float>::max()})},
   };
   const Json shipped = Json::Parse(*ReadDataText(S::kFile));
   for (const auto& [field, value] : rows) {
@@ -519,6 +566,12 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
     PaintJudgeAndKeep([] {
       const std::size_t offspring = Player::Manager().easel->treeCreator->Trees().size();
       EXPECT_GT(offspring, 0u);
+      for (const BranchRenderer* branch : Branches()) {
+        const Bounds bounds = branch->LocalBounds();
+        for (const float edge : {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y}) {
+          ASSERT_TRUE(std::isfinite(edge));
+        }
+      }
       EXPECT_GT(Branches().size(),
                 offspring);  // The trunk, and a branch of each offspring at least.
     });
@@ -672,6 +725,30 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLeastStepOfABranch) {
   EXPECT_EQ(shorter.at(3), 0);
 }
 
+// However far the leaves are spread, and at the longest step of a branch, every crown of the
+// table shows wood beside its trunk: at the ends of what a number holds, each offspring's root
+// climbs towards no leaf into a twig.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLongestStep) {
+  using Step = decltype(TreeSettings::BranchLength);
+  const std::pair<std::string, std::function<void(TreeSettings&)>> rows[] = {
+      {"lowest widening",
+       [](TreeSettings& s) { s.EllipsRadiusOffset = std::numeric_limits<float>::lowest(); }},
+      {"most widening",
+       [](TreeSettings& s) { s.EllipsRadiusOffset = std::numeric_limits<float>::max(); }},
+      {"longest step", [](TreeSettings& s) { s.BranchLength = Step::kMost; }}};
+  for (const auto& [name, change] : rows) {
+    SCOPED_TRACE(name);
+    for (const std::vector<Vec2>& stroke : {kBoundsStroke, kCrownBehindTheTrunk}) {
+      EXPECT_THAT(CrownPixelsOfEachAuction(stroke,
+                                           [&change] {
+                                             change(const_cast<TreeSettings&>(
+                                                 ReadOnceARun<TreeSettings>(TreeSettings::kFile)));
+                                           }),
+                  testing::Each(testing::Gt(100)));
+    }
+  }
+}
+
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
 // before as the range takes, the branches of every crown, each as far behind the one before on
 // their joint as its range takes, stay within their view at the bounds; beyond either the back of
@@ -719,8 +796,7 @@ TEST(TreeCreator, TheDeepestBranchesStayBeforeTheFarPlaneAtTheBoundOfTheirSteps)
 TEST(TreeCreator, PaintsAndKeepsAPaintingWithTheTrunkCrownAndStepsAtTheirLeast) {
   const struct {
     std::string key, from, to;
-  } numbers[] = {{"TrunkGroundAndLineThicknessMinMax", "[0.08, 1.6]", "[-18, 1.6]"},
-                 {"EllipsRadiusOffset", "0.9", "-7"},
+  } numbers[] = {{"TrunkGroundAndLineThicknessMinMax", "[0.08, 1.6]", "[-3.4e38, 1.6]"},
                  {"PerBranchZOffset", "0.01", "-1.2"}};
   for (const auto& [key, from, to] : numbers) {
     SCOPED_TRACE(key);

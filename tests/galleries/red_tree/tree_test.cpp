@@ -75,7 +75,7 @@ std::pair<TreeSettings, Crown> AnyGrowth(Random& rows) {
   };
   const auto anyPair = [&](auto field) { return Vec2(any(field), any(field)); };
   TreeSettings settings;
-  settings.EllipsRadiusOffset = any(settings.EllipsRadiusOffset);
+  settings.EllipsRadiusOffset = rows.Float(-20, 20);  // It takes any number.
   settings.MinLeafDistance = rows.Int(0, 2) == 0 ? Vec2(0.01f, rows.Float(0.01f, 0.1f))
                                                  : anyPair(settings.MinLeafDistance);
   settings.MaxLeafDistance = Vec2(rows.Float(0.1f, 100), rows.Float(0.1f, 100));
