@@ -158,19 +158,22 @@ float MostZoomSeenWhole(CameraState state, int rows) {
   return 1 / reach;
 }
 
-// Measured on every level of the table, in steps of a hundredth: the walls of the first went at
-// 0.2 in a frame, those of the sixth at 0.23 over the streets and those of the eighth at 0.155
-// followed from above, each in the smallest window. At a tilt and in perspective the walls are
-// drawn thinner than a pixel, smoothed, and the block went first: at 0.02 at a tilt (the twentieth
-// level, 480 x 360) and behind it (the seventeenth, 720 x 1280); in the first person the walls and
-// the block went at 0.01, which the screen draws for any zoom below.
+// Measured on every level of the table, laid out at 1280 x 720 and shown in each window, in steps
+// of a thousandth. From above, the walls of a level lie on one grid of pixels and go all at once
+// where that grid and the places drawn from meet just so: the first level's at 0.2 in a frame, the
+// sixth's at 0.23 over the streets and the eighth's at 0.155 followed from above, in 480 x 360 or
+// 640 x 360, each at the same zoom however long the level is shown. At a tilt and in perspective
+// the walls are drawn thinner than a pixel, smoothed, and the block goes first, where it falls
+// between the places drawn from: at 0.02 at a tilt (the twenty-fifth level, 202 x 360) and from
+// 0.014 down behind it and in the first person (the twenty-first and the twenty-second, 480 x 360
+// and 202 x 360), which the screen draws for any zoom below 0.01. Above those the block behind it
+// was lost only for a moment while the camera settled after a resize, never once it had.
 float LeastZoomDrawn(CameraState state) {
   switch (state) {
     case CameraState::Painting: return 0.21f;
     case CameraState::FullScreenStatic2D: return 0.24f;
     case CameraState::FullScreenFollow2D: return 0.16f;
-    case CameraState::Tilted25D:
-    case CameraState::ThirdPerson: return 0.03f;
+    case CameraState::Tilted25D: return 0.03f;
     default: return 0.02f;
   }
 }

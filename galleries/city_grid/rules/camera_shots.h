@@ -72,8 +72,8 @@ float MostZoomSeenWhole(CameraState state, int rows);
 // The least that a level's picture may be zoomed. Below 1 each pixel of the window is drawn from
 // one place of the unzoomed picture, the places 1 / zoom pixels apart, and a wall a few pixels
 // thin can fall between them all; seen straight down, the walls of a level lie on one grid of
-// pixels, and they go all at once. Beyond, some level's walls were not drawn at all in some window
-// of 480 x 360, 900 x 900, 1024 x 768, 1280 x 720, 2560 x 1080 or 720 x 1280.
+// pixels, and they go all at once. Beyond, some level's walls, or its block, were not drawn at all
+// in a window of 480 x 360, 640 x 360 or 202 x 360, the smallest of its shape.
 float LeastZoomDrawn(CameraState state);
 
 }  // namespace vlmr::DarIrovUved

@@ -525,11 +525,15 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair(24, "14.63"), std::pair(24, "14.66"), std::pair(20, "8.54"),
                     std::pair(20, "8.55"), std::pair(21, "8.67"), std::pair(21, "8.69"),
                     std::pair(0, "0.21"), std::pair(5, "0.24"), std::pair(7, "0.16"),
-                    std::pair(19, "0.03"), std::pair(16, "0.03"), std::pair(21, "0.02"),
+                    std::pair(19, "0.03"), std::pair(16, "0.02"), std::pair(21, "0.02"),
                     std::pair(5, "0.2399")));
 
-// Just below the least zoom of its camera, a level's walls, or its block, are drawn no more in the
-// smallest window: in a frame, and at a tilt.
+// Just below the least zoom of its camera, a level's walls, or its block, are drawn no more in
+// some window: in a frame, over the streets and followed from above the walls, which lie on one
+// grid of pixels and go all at once; at a tilt, behind the block and in the first person the block,
+// which falls between the places that the picture is drawn from. Each level is laid out in a
+// window of 1280 x 720 and then shown in another, as after a resize. Each loss is the same a
+// second later, and lies within a hundredth below the least.
 TEST_F(City, BelowItsLeastZoomALevelLosesItsWallsOrItsBlock) {
   struct Case {
     int level;
@@ -537,15 +541,25 @@ TEST_F(City, BelowItsLeastZoomALevelLosesItsWallsOrItsBlock) {
     Vec2i window;
     bool walls;  // Or the block.
   };
-  for (const Case& lost : {Case{0, 0.2f, {480, 360}, true}, Case{19, 0.02f, {480, 360}, false}}) {
+  for (const Case& lost :
+       {Case{0, 0.2f, {480, 360}, true}, Case{5, 0.23f, {480, 360}, true},
+        Case{7, 0.155f, {640, 360}, true}, Case{24, 0.02f, {202, 360}, false},
+        Case{20, 0.01f, {480, 360}, false}, Case{21, 0.01f, {202, 360}, false}}) {
+    game.Resize({1280, 720});
     Open(lost.level);
     game.Resize(lost.window);
     game.RunFor(2);
+    const float least = LeastZoomDrawn(bot.Grid().GridDetails().CameraState);
+    EXPECT_LT(lost.zoom, least) << lost.level;
+    EXPECT_GE(lost.zoom + 0.0101f, least) << lost.level << ": a hundredth below its least";
     Camera::Main()->post.distortion.scale = lost.zoom;
-    game.RunFrames(2);
     const auto renderers =
         lost.walls ? TheWallsOf(bot.View()) : bot.Block().Object().GetAllInChildren<Renderer>();
-    EXPECT_FALSE(Draws(game, renderers)) << lost.level;
+    for (int second = 0; second < 2; ++second) {
+      game.RunFor(second);
+      game.RunFrames(2);
+      EXPECT_FALSE(Draws(game, renderers)) << lost.level << " after " << second << " s";
+    }
   }
 }
 
