@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kNone = std::numeric_limits<float>::infinity();
 constexpr float kHalfACell = 0.5f;
+constexpr float kWidestAspect = 21.0f / 9;  // Of the windows that the game is played in.
 
 bool IsStill(CameraState state) {
   return state == CameraState::Painting || state == CameraState::FullScreenStatic2D;
@@ -83,13 +84,22 @@ DepthSpan DepthsSeenOverTheirCells(CameraState state, int rows, float offMiddle)
   const float across = static_cast<float>(std::max((rows | 1) - 3, 0)) / (IsStill(state) ? 2 : 1);
   const float behind = IsStill(state) ? 0 : Behind(shot);
   float closest = behind - across, farthest = behind + across;
+  float reach = 0;
   if (shot.fieldOfView != 0) {
     const float half = shot.fieldOfView / 2 * kDegToRad;
     closest = std::max(closest, height * std::tan(pitch - half));
     if (pitch + half < 90 * kDegToRad)
       farthest = std::min(farthest, height * std::tan(pitch + half));
+    // A perspective shows the more cells to the side of the block the farther they lie, the most
+    // on the farthest street in the widest window, on a level laid out for it: each cell whose
+    // outer edge is in view, whole cells from the block's, and at most from the first street
+    // across to the last.
+    const float ahead = farthest * std::sin(pitch) + height * std::cos(pitch);
+    const float aside = std::floor(kWidestAspect * std::tan(half) * ahead - kHalfACell);
+    const int widest = static_cast<int>(std::ceil(static_cast<float>(rows | 1) * kWidestAspect));
+    reach = std::min(aside, static_cast<float>((widest | 1) - 3));
   }
-  const float reach = std::max(std::abs(closest), std::abs(farthest));
+  reach = std::max({reach, std::abs(closest), std::abs(farthest)});
   return Clipped(Parallax(shot, height, reach, offMiddle), shot, height, closest, farthest);
 }
 

@@ -51,8 +51,8 @@ struct DepthSpan {
 // and the camera that follows it with it. A tilted camera shows a piece before or behind
 // the cells off its place towards or away from the camera, by as much on every cell when it is
 // orthographic, and more the farther the cell when it has a perspective: on the farthest in view,
-// which on more rows lies farther. The span also keeps the piece between the camera's near and far
-// planes.
+// which on more rows lies farther, or on the one farthest to the side in a window of 21:9. The span
+// also keeps the piece between the camera's near and far planes.
 DepthSpan DepthsSeenOverTheirCells(CameraState state, int rows, float offMiddle = 0);
 
 // The same of a piece that stands on the block's top, such as its counter, seen over the block's

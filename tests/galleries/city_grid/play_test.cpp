@@ -604,26 +604,35 @@ class CityAtItsDepths : public FirstPersonOf, public City {
     return row;
   }
   // A piece `off` its cell's middle at the depth is seen over the cell and in view; a hundredth
-  // further from the plane it is seen over the cell beside, towards or away from the camera, or
-  // leaves the view before the near plane or beyond the far one.
-  void ExpectSeenUpTo(Vec2i cell, float off, float plane, DepthSpan span) {
+  // further from the plane it is seen over the cell beside, away from the camera's foot before the
+  // plane and towards it behind, or leaves the view before the near plane or beyond the far one.
+  void ExpectSeenUpTo(Vec2i cell, float off, float plane, DepthSpan span, Vec2i away = {0, 1},
+                      bool checkBeyond = true) {
     for (const float depth : {span.nearest, span.farthest}) {
-      const Vec2 place = bot.Grid().GetWorldPos(cell) + Vec2(0, depth < 0 ? off : -off);
+      const Vec2 place = bot.Grid().GetWorldPos(cell) + Vec2(away) * (depth < 0 ? off : -off);
       const Vec3 at{place, plane + depth * 0.999f}, beyond{place, plane + depth * 1.01f};
-      SCOPED_TRACE(fmt::format("at {} off {} on row {}", depth, off, cell.y));
+      SCOPED_TRACE(fmt::format("at {} off {} on {}, {}", depth, off, cell.x, cell.y));
       EXPECT_TRUE(InView(at));
       EXPECT_EQ(SeenOver(at, plane), cell);
-      const Vec2i beside = cell + Vec2i(0, depth < 0 ? 1 : -1);
-      EXPECT_TRUE(Clipped(beyond) || SeenOver(beyond, plane) == beside);
+      const Vec2i beside = cell + (depth < 0 ? away : -away);
+      if (checkBeyond) EXPECT_TRUE(Clipped(beyond) || SeenOver(beyond, plane) == beside);
     }
+  }
+  // The block on the first street; the farthest street in view, in its column.
+  Vec2i BlockOnTheFirstStreet() {
+    const Vec2i first{bot.Block().CurrentCell().x, 1};
+    bot.Block().Object().SetPosition({bot.Grid().GetWorldPos(first), bot.Block().playerZ});
+    game.RunFor(4);
+    return first;
   }
 };
 
 // Under each camera a piece on a cell, a letter off its cell's middle by a dead end's wall, and the
 // counter on the block are seen over their own cells at the ends of the depths that the level
 // takes, with the block on the first street and the last street in view; beyond, over the cell
-// beside or not at all. The span narrows in the first person as the level has more rows. The level
-// is then played.
+// beside or not at all, but that a perspective is bounded by the cells to the side in the widest
+// window (below). The span narrows in the first person as the level has more rows. The level is
+// then played.
 TEST_P(CityAtItsDepths, EachPieceIsSeenOverItsCellAtTheEndsOfItsDepths) {
   const int level = GetParam().first;
   game.Log().TakeErrors();
@@ -631,13 +640,12 @@ TEST_P(CityAtItsDepths, EachPieceIsSeenOverItsCellAtTheEndsOfItsDepths) {
   const NYCLevelGrid& grid = bot.Grid();
   const CameraState camera = grid.GridDetails().CameraState;
   const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
-  const Vec2i start = bot.Block().CurrentCell(), first{start.x, 1};
-  bot.Block().Object().SetPosition({grid.GetWorldPos(first), bot.Block().playerZ});
-  game.RunFor(4);
+  const Vec2i start = bot.Block().CurrentCell(), first = BlockOnTheFirstStreet();
   const int farthest = FarthestStreetInView();
   if (camera >= CameraState::ThirdPerson) EXPECT_EQ(farthest, grid.Rows() - 2);
   for (const float off : {0.0f, offWall}) {
-    ExpectSeenUpTo({start.x, farthest}, off, 0, DepthsSeenOverTheirCells(camera, grid.Rows(), off));
+    ExpectSeenUpTo({start.x, farthest}, off, 0, DepthsSeenOverTheirCells(camera, grid.Rows(), off),
+                   {0, 1}, camera < CameraState::ThirdPerson);
   }
   ExpectSeenUpTo(first + Vec2i(0, 1), offWall, -kBlockHeight,
                  DepthsSeenOnTheBlock(camera, offWall));
@@ -645,6 +653,37 @@ TEST_P(CityAtItsDepths, EachPieceIsSeenOverItsCellAtTheEndsOfItsDepths) {
   bot.PlayLevel();
   EXPECT_EQ(bot.Level(), level + 1);
 }
+
+// In the widest window, 21:9, a level laid out for it shows cells far to the side of the block,
+// and a camera with a perspective shows a piece before or behind them off its place sideways, by
+// as much as the piece's distance from the camera's foot across: on the farthest street in view,
+// a piece on the cell farthest to the side is seen over it at the ends of the depths, and a
+// hundredth beyond over the cell beside.
+class CityAtItsDepthsWide : public CityAtItsDepths {};
+
+TEST_P(CityAtItsDepthsWide, FarToTheSideAPieceIsSeenOverItsCell) {
+  const int level = GetParam().first;
+  game.Log().TakeErrors();
+  game.Resize({2520, 1080});
+  Open(level);
+  const NYCLevelGrid& grid = bot.Grid();
+  const CameraState camera = grid.GridDetails().CameraState;
+  const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
+  const Vec2i first = BlockOnTheFirstStreet();
+  const int farthest = FarthestStreetInView();
+  int side = grid.Cols() - 2;
+  while (side > first.x && !InView({grid.GetWorldPos({side, farthest}) + Vec2(0.5f, 0), 0})) --side;
+  EXPECT_GT(side - first.x, grid.Rows() / 2) << "far to the side";
+  for (const float off : {0.0f, offWall}) {
+    const DepthSpan span = DepthsSeenOverTheirCells(camera, grid.Rows(), off);
+    ExpectSeenUpTo({side, farthest}, off, 0, span, {1, 0});
+    ExpectSeenUpTo({first.x, farthest}, off, 0, span, {0, 1}, false);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Perspectives, CityAtItsDepthsWide,
+                         testing::Values(std::pair(16, "13"), std::pair(20, "13"),
+                                         std::pair(21, "13"), std::pair(21, "31")));
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CityAtItsDepths,
                          testing::Values(std::pair(1, "13"), std::pair(7, "13"),
