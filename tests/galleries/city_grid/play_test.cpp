@@ -102,6 +102,8 @@ TEST_F(City, TheEndingLeadsToTheWallAndFromThereIntoALevel) {
   Open(25);
   Manager().LevelCompleted();
   bot.WalkOn(25);
+  // No level beyond the table's last row is built, so that its depths are judged on the rows alone.
+  EXPECT_FALSE(Levels().HasLevel(LevelTable().Count()));
   EXPECT_EQ(Manager().GetMaxUncoveredPaintingIndex(), 25);
   EXPECT_FALSE(Progression().PlayerInputEnabled);
   game.TapAndWait("EndingCard/WallButton");
@@ -618,7 +620,15 @@ class CityAtItsDepths : public FirstPersonOf, public City {
       if (checkBeyond) EXPECT_TRUE(Clipped(beyond) || SeenOver(beyond, plane) == beside);
     }
   }
-  // The block on the first street; the farthest street in view, in its column.
+  // On the row, the cell farthest to the right of the block whose outer edge is in view.
+  int FarthestToTheSideInView(int row) const {
+    const NYCLevelGrid& grid = bot.Grid();
+    const int column = bot.Block().CurrentCell().x;
+    int side = grid.Cols() - 2;
+    while (side > column && !InView({grid.GetWorldPos({side, row}) + Vec2(0.5f, 0), 0})) --side;
+    return side;
+  }
+  // The block on the first street.
   Vec2i BlockOnTheFirstStreet() {
     const Vec2i first{bot.Block().CurrentCell().x, 1};
     bot.Block().Object().SetPosition({bot.Grid().GetWorldPos(first), bot.Block().playerZ});
@@ -654,14 +664,16 @@ TEST_P(CityAtItsDepths, EachPieceIsSeenOverItsCellAtTheEndsOfItsDepths) {
   EXPECT_EQ(bot.Level(), level + 1);
 }
 
+// Levels whose camera has a perspective, in the first or the third person.
+class CityInPerspective : public CityAtItsDepths {};
+
 // In the widest window, 21:9, a level laid out for it shows cells far to the side of the block,
 // and a camera with a perspective shows a piece before or behind them off its place sideways, by
 // as much as the piece's distance from the camera's foot across: on the farthest street in view,
 // a piece on the cell farthest to the side is seen over it at the ends of the depths, and a
 // hundredth beyond over the cell beside.
-class CityAtItsDepthsWide : public CityAtItsDepths {};
 
-TEST_P(CityAtItsDepthsWide, FarToTheSideAPieceIsSeenOverItsCell) {
+TEST_P(CityInPerspective, FarToTheSideOfTheWidestWindowAPieceIsSeenOverItsCell) {
   const int level = GetParam().first;
   game.Log().TakeErrors();
   game.Resize({2520, 1080});
@@ -671,8 +683,7 @@ TEST_P(CityAtItsDepthsWide, FarToTheSideAPieceIsSeenOverItsCell) {
   const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
   const Vec2i first = BlockOnTheFirstStreet();
   const int farthest = FarthestStreetInView();
-  int side = grid.Cols() - 2;
-  while (side > first.x && !InView({grid.GetWorldPos({side, farthest}) + Vec2(0.5f, 0), 0})) --side;
+  const int side = FarthestToTheSideInView(farthest);
   EXPECT_GT(side - first.x, grid.Rows() / 2) << "far to the side";
   for (const float off : {0.0f, offWall}) {
     const DepthSpan span = DepthsSeenOverTheirCells(camera, grid.Rows(), off);
@@ -681,7 +692,62 @@ TEST_P(CityAtItsDepthsWide, FarToTheSideAPieceIsSeenOverItsCell) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Perspectives, CityAtItsDepthsWide,
+// In an upright window the cameras that follow the block step back and see the cells from higher
+// up, which only widens the depths: at their ends a piece next to the farthest street in view, and
+// next to the cell farthest to the side there, is still seen over its own cell, after the window
+// was turned upright.
+TEST_P(CityInPerspective, InAnUprightWindowAPieceIsStillSeenOverItsCell) {
+  const int level = GetParam().first;
+  game.Log().TakeErrors();
+  Open(level);
+  game.Resize({720, 1280});
+  const NYCLevelGrid& grid = bot.Grid();
+  const CameraState camera = grid.GridDetails().CameraState;
+  const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
+  const Vec2i first = BlockOnTheFirstStreet();
+  const int farthest = FarthestStreetInView() - 1;
+  const int side = FarthestToTheSideInView(farthest) - 1;
+  for (const float off : {0.0f, offWall}) {
+    const DepthSpan span = DepthsSeenOverTheirCells(camera, grid.Rows(), off);
+    ExpectSeenUpTo({side, farthest}, off, 0, span, {1, 0}, false);
+    ExpectSeenUpTo({first.x, farthest}, off, 0, span, {0, 1}, false);
+  }
+}
+
+// The camera that follows the block lags behind it while it slides, but only ever over streets
+// that the block has stood on, so that no cell lies farther from the camera's foot than with the
+// block at rest: at the ends of the depths the pieces on the farthest street in view and on the
+// cell farthest to the side there are seen over their cells in every frame of the slides.
+TEST_P(CityInPerspective, WhileTheBlockSlidesItsCameraLagsOnlyOverTheStreets) {
+  const int level = GetParam().first;
+  game.Log().TakeErrors();
+  game.Resize({2520, 1080});
+  Open(level);
+  game.RunFor(4);
+  const NYCLevelGrid& grid = bot.Grid();
+  const CameraState camera = grid.GridDetails().CameraState;
+  const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
+  const Vec2 low = grid.GetWorldPos({1, 1}),
+             high = grid.GetWorldPos({grid.Cols() - 2, grid.Rows() - 2});
+  float lag = 0;
+  for (int slides = 0; slides < 6 && bot.View().GetRemainingPickups() > 0; ++slides) {
+    bot.Swipe(bot.WayTo(bot.LetterCells()));
+    for (int frame = 0; frame < 120 && (frame < 2 || bot.Block().IsMoving()); ++frame) {
+      game.RunFrames();
+      const Vec2 foot = Vec2(Camera::Main()->Object().Position() - ShotOf(camera).Offset());
+      lag = std::max(lag, Length(foot - Vec2(bot.Block().Object().Position())));
+      EXPECT_TRUE(foot.x >= low.x - 1e-3f && foot.x <= high.x + 1e-3f) << foot.x;
+      EXPECT_TRUE(foot.y >= low.y - 1e-3f && foot.y <= high.y + 1e-3f) << foot.y;
+      const int farthest = FarthestStreetInView();
+      const int side = FarthestToTheSideInView(farthest);
+      const DepthSpan span = DepthsSeenOverTheirCells(camera, grid.Rows(), offWall);
+      ExpectSeenUpTo({side, farthest}, offWall, 0, span, {1, 0}, false);
+    }
+  }
+  EXPECT_GT(lag, 0.5f) << "the camera lags the sliding block by half a cell or more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CityInPerspective,
                          testing::Values(std::pair(16, "13"), std::pair(20, "13"),
                                          std::pair(21, "13"), std::pair(21, "31")));
 
