@@ -532,10 +532,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Just below the least zoom of its camera, a level's walls, or its block, are drawn no more in
 // some window: in a frame, over the streets and followed from above the walls, which lie on one
-// grid of pixels and go all at once; at a tilt, behind the block and in the first person the block,
-// which falls between the places that the picture is drawn from. Each level is laid out in a
-// window of 1280 x 720 and then shown in another, as after a resize. Each loss is the same a
-// second later, and lies within a hundredth below the least.
+// grid of pixels and go all at once; at a tilt and behind the block the block, which falls between
+// the places that the picture is drawn from. Each level is laid out in a window of 1280 x 720 and
+// then shown in another that the game can have, as after a resize. Each loss is the same a second
+// later, and lies within a hundredth below the least.
 TEST_F(City, BelowItsLeastZoomALevelLosesItsWallsOrItsBlock) {
   struct Case {
     int level;
@@ -543,10 +543,9 @@ TEST_F(City, BelowItsLeastZoomALevelLosesItsWallsOrItsBlock) {
     Vec2i window;
     bool walls;  // Or the block.
   };
-  for (const Case& lost :
-       {Case{0, 0.2f, {480, 360}, true}, Case{5, 0.23f, {480, 360}, true},
-        Case{7, 0.155f, {640, 360}, true}, Case{24, 0.02f, {202, 360}, false},
-        Case{20, 0.01f, {480, 360}, false}, Case{21, 0.01f, {202, 360}, false}}) {
+  for (const Case& lost : {Case{0, 0.2f, {480, 360}, true}, Case{5, 0.23f, {480, 360}, true},
+                           Case{7, 0.155f, {640, 360}, true}, Case{24, 0.021f, {480, 360}, false},
+                           Case{20, 0.01f, {480, 360}, false}}) {
     game.Resize({1280, 720});
     Open(lost.level);
     game.Resize(lost.window);
