@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kNone = std::numeric_limits<float>::infinity();
 constexpr float kHalfACell = 0.5f;
+constexpr float kWidestAspect = 21.0f / 9;  // Of the windows that the game is played in.
 
 bool IsStill(CameraState state) {
   return state == CameraState::Painting || state == CameraState::FullScreenStatic2D;
@@ -83,13 +84,22 @@ DepthSpan DepthsSeenOverTheirCells(CameraState state, int rows, float offMiddle)
   const float across = static_cast<float>(std::max((rows | 1) - 3, 0)) / (IsStill(state) ? 2 : 1);
   const float behind = IsStill(state) ? 0 : Behind(shot);
   float closest = behind - across, farthest = behind + across;
+  float reach = 0;
   if (shot.fieldOfView != 0) {
     const float half = shot.fieldOfView / 2 * kDegToRad;
     closest = std::max(closest, height * std::tan(pitch - half));
     if (pitch + half < 90 * kDegToRad)
       farthest = std::min(farthest, height * std::tan(pitch + half));
+    // A perspective shows the more cells to the side of the block the farther they lie, the most
+    // on the farthest street in the widest window, on a level laid out for it: each cell whose
+    // outer edge is in view, whole cells from the block's, and at most from the first street
+    // across to the last.
+    const float ahead = farthest * std::sin(pitch) + height * std::cos(pitch);
+    const float aside = std::floor(kWidestAspect * std::tan(half) * ahead - kHalfACell);
+    const int widest = static_cast<int>(std::ceil(static_cast<float>(rows | 1) * kWidestAspect));
+    reach = std::min(aside, static_cast<float>((widest | 1) - 3));
   }
-  const float reach = std::max(std::abs(closest), std::abs(farthest));
+  reach = std::max({reach, std::abs(closest), std::abs(farthest)});
   return Clipped(Parallax(shot, height, reach, offMiddle), shot, height, closest, farthest);
 }
 
@@ -158,19 +168,22 @@ float MostZoomSeenWhole(CameraState state, int rows) {
   return 1 / reach;
 }
 
-// Measured on every level of the table, in steps of a hundredth: the walls of the first went at
-// 0.2 in a frame, those of the sixth at 0.23 over the streets and those of the eighth at 0.155
-// followed from above, each in the smallest window. At a tilt and in perspective the walls are
-// drawn thinner than a pixel, smoothed, and the block went first: at 0.02 at a tilt (the twentieth
-// level, 480 x 360) and behind it (the seventeenth, 720 x 1280); in the first person the walls and
-// the block went at 0.01, which the screen draws for any zoom below.
+// Measured on every level of the table, laid out at 1280 x 720 and shown in each window of 480 x
+// 360 or more, from 9:16 upright to 21:9 wide, in steps of a thousandth, and looked at twice, a
+// second apart. From above, the walls of a level lie on one grid of pixels and go all at once
+// where that grid and the places drawn from meet just so: the first level's at 0.2 in a frame, the
+// sixth's at 0.23 over the streets and the eighth's at 0.155 followed from above, in 480 x 360 or
+// 640 x 360, each at the same zoom however long the level is shown. At a tilt and in perspective
+// the walls are drawn thinner than a pixel, smoothed, and the block goes first, where it falls
+// between the places drawn from: from 0.021 down at a tilt (the twenty-fifth level, 480 x 360) and
+// from 0.016 down behind it (the seventeenth, 480 x 360). In the first person the walls went at
+// 0.01 in 480 x 360, which the screen draws for any zoom below.
 float LeastZoomDrawn(CameraState state) {
   switch (state) {
     case CameraState::Painting: return 0.21f;
     case CameraState::FullScreenStatic2D: return 0.24f;
     case CameraState::FullScreenFollow2D: return 0.16f;
-    case CameraState::Tilted25D:
-    case CameraState::ThirdPerson: return 0.03f;
+    case CameraState::Tilted25D: return 0.03f;
     default: return 0.02f;
   }
 }

@@ -51,8 +51,8 @@ struct DepthSpan {
 // and the camera that follows it with it. A tilted camera shows a piece before or behind
 // the cells off its place towards or away from the camera, by as much on every cell when it is
 // orthographic, and more the farther the cell when it has a perspective: on the farthest in view,
-// which on more rows lies farther. The span also keeps the piece between the camera's near and far
-// planes.
+// which on more rows lies farther, or on the one farthest to the side in a window of 21:9. The span
+// also keeps the piece between the camera's near and far planes.
 DepthSpan DepthsSeenOverTheirCells(CameraState state, int rows, float offMiddle = 0);
 
 // The same of a piece that stands on the block's top, such as its counter, seen over the block's
@@ -72,8 +72,8 @@ float MostZoomSeenWhole(CameraState state, int rows);
 // The least that a level's picture may be zoomed. Below 1 each pixel of the window is drawn from
 // one place of the unzoomed picture, the places 1 / zoom pixels apart, and a wall a few pixels
 // thin can fall between them all; seen straight down, the walls of a level lie on one grid of
-// pixels, and they go all at once. Beyond, some level's walls were not drawn at all in some window
-// of 480 x 360, 900 x 900, 1024 x 768, 1280 x 720, 2560 x 1080 or 720 x 1280.
+// pixels, and they go all at once. Beyond, some level's walls, or its block, were not drawn at all
+// in a window of 480 x 360 or 640 x 360, the smallest of their shapes.
 float LeastZoomDrawn(CameraState state);
 
 }  // namespace vlmr::DarIrovUved

@@ -102,6 +102,8 @@ TEST_F(City, TheEndingLeadsToTheWallAndFromThereIntoALevel) {
   Open(25);
   Manager().LevelCompleted();
   bot.WalkOn(25);
+  // No level beyond the table's last row is built, so that its depths are judged on the rows alone.
+  EXPECT_FALSE(Levels().HasLevel(LevelTable().Count()));
   EXPECT_EQ(Manager().GetMaxUncoveredPaintingIndex(), 25);
   EXPECT_FALSE(Progression().PlayerInputEnabled);
   game.TapAndWait("EndingCard/WallButton");
@@ -525,11 +527,15 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair(24, "14.63"), std::pair(24, "14.66"), std::pair(20, "8.54"),
                     std::pair(20, "8.55"), std::pair(21, "8.67"), std::pair(21, "8.69"),
                     std::pair(0, "0.21"), std::pair(5, "0.24"), std::pair(7, "0.16"),
-                    std::pair(19, "0.03"), std::pair(16, "0.03"), std::pair(21, "0.02"),
+                    std::pair(19, "0.03"), std::pair(16, "0.02"), std::pair(21, "0.02"),
                     std::pair(5, "0.2399")));
 
-// Just below the least zoom of its camera, a level's walls, or its block, are drawn no more in the
-// smallest window: in a frame, and at a tilt.
+// Just below the least zoom of its camera, a level's walls, or its block, are drawn no more in
+// some window: in a frame, over the streets and followed from above the walls, which lie on one
+// grid of pixels and go all at once; at a tilt and behind the block the block, which falls between
+// the places that the picture is drawn from. Each level is laid out in a window of 1280 x 720 and
+// then shown in another that the game can have, as after a resize. Each loss is the same a second
+// later, and lies within a hundredth below the least.
 TEST_F(City, BelowItsLeastZoomALevelLosesItsWallsOrItsBlock) {
   struct Case {
     int level;
@@ -537,15 +543,24 @@ TEST_F(City, BelowItsLeastZoomALevelLosesItsWallsOrItsBlock) {
     Vec2i window;
     bool walls;  // Or the block.
   };
-  for (const Case& lost : {Case{0, 0.2f, {480, 360}, true}, Case{19, 0.02f, {480, 360}, false}}) {
+  for (const Case& lost : {Case{0, 0.2f, {480, 360}, true}, Case{5, 0.23f, {480, 360}, true},
+                           Case{7, 0.155f, {640, 360}, true}, Case{24, 0.021f, {480, 360}, false},
+                           Case{20, 0.01f, {480, 360}, false}}) {
+    game.Resize({1280, 720});
     Open(lost.level);
     game.Resize(lost.window);
     game.RunFor(2);
+    const float least = LeastZoomDrawn(bot.Grid().GridDetails().CameraState);
+    EXPECT_LT(lost.zoom, least) << lost.level;
+    EXPECT_GE(lost.zoom + 0.0101f, least) << lost.level << ": a hundredth below its least";
     Camera::Main()->post.distortion.scale = lost.zoom;
-    game.RunFrames(2);
     const auto renderers =
         lost.walls ? TheWallsOf(bot.View()) : bot.Block().Object().GetAllInChildren<Renderer>();
-    EXPECT_FALSE(Draws(game, renderers)) << lost.level;
+    for (int second = 0; second < 2; ++second) {
+      game.RunFor(second);
+      game.RunFrames(2);
+      EXPECT_FALSE(Draws(game, renderers)) << lost.level << " after " << second << " s";
+    }
   }
 }
 
@@ -590,26 +605,43 @@ class CityAtItsDepths : public FirstPersonOf, public City {
     return row;
   }
   // A piece `off` its cell's middle at the depth is seen over the cell and in view; a hundredth
-  // further from the plane it is seen over the cell beside, towards or away from the camera, or
-  // leaves the view before the near plane or beyond the far one.
-  void ExpectSeenUpTo(Vec2i cell, float off, float plane, DepthSpan span) {
+  // further from the plane it is seen over the cell beside, away from the camera's foot before the
+  // plane and towards it behind, or leaves the view before the near plane or beyond the far one.
+  void ExpectSeenUpTo(Vec2i cell, float off, float plane, DepthSpan span, Vec2i away = {0, 1},
+                      bool checkBeyond = true) {
     for (const float depth : {span.nearest, span.farthest}) {
-      const Vec2 place = bot.Grid().GetWorldPos(cell) + Vec2(0, depth < 0 ? off : -off);
+      const Vec2 place = bot.Grid().GetWorldPos(cell) + Vec2(away) * (depth < 0 ? off : -off);
       const Vec3 at{place, plane + depth * 0.999f}, beyond{place, plane + depth * 1.01f};
-      SCOPED_TRACE(fmt::format("at {} off {} on row {}", depth, off, cell.y));
+      SCOPED_TRACE(fmt::format("at {} off {} on {}, {}", depth, off, cell.x, cell.y));
       EXPECT_TRUE(InView(at));
       EXPECT_EQ(SeenOver(at, plane), cell);
-      const Vec2i beside = cell + Vec2i(0, depth < 0 ? 1 : -1);
-      EXPECT_TRUE(Clipped(beyond) || SeenOver(beyond, plane) == beside);
+      const Vec2i beside = cell + (depth < 0 ? away : -away);
+      if (checkBeyond) EXPECT_TRUE(Clipped(beyond) || SeenOver(beyond, plane) == beside);
     }
+  }
+  // On the row, the cell farthest to the right of the block whose outer edge is in view.
+  int FarthestToTheSideInView(int row) const {
+    const NYCLevelGrid& grid = bot.Grid();
+    const int column = bot.Block().CurrentCell().x;
+    int side = grid.Cols() - 2;
+    while (side > column && !InView({grid.GetWorldPos({side, row}) + Vec2(0.5f, 0), 0})) --side;
+    return side;
+  }
+  // The block on the first street.
+  Vec2i BlockOnTheFirstStreet() {
+    const Vec2i first{bot.Block().CurrentCell().x, 1};
+    bot.Block().Object().SetPosition({bot.Grid().GetWorldPos(first), bot.Block().playerZ});
+    game.RunFor(4);
+    return first;
   }
 };
 
 // Under each camera a piece on a cell, a letter off its cell's middle by a dead end's wall, and the
 // counter on the block are seen over their own cells at the ends of the depths that the level
 // takes, with the block on the first street and the last street in view; beyond, over the cell
-// beside or not at all. The span narrows in the first person as the level has more rows. The level
-// is then played.
+// beside or not at all, but that a perspective is bounded by the cells to the side in the widest
+// window (below). The span narrows in the first person as the level has more rows. The level is
+// then played.
 TEST_P(CityAtItsDepths, EachPieceIsSeenOverItsCellAtTheEndsOfItsDepths) {
   const int level = GetParam().first;
   game.Log().TakeErrors();
@@ -617,13 +649,12 @@ TEST_P(CityAtItsDepths, EachPieceIsSeenOverItsCellAtTheEndsOfItsDepths) {
   const NYCLevelGrid& grid = bot.Grid();
   const CameraState camera = grid.GridDetails().CameraState;
   const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
-  const Vec2i start = bot.Block().CurrentCell(), first{start.x, 1};
-  bot.Block().Object().SetPosition({grid.GetWorldPos(first), bot.Block().playerZ});
-  game.RunFor(4);
+  const Vec2i start = bot.Block().CurrentCell(), first = BlockOnTheFirstStreet();
   const int farthest = FarthestStreetInView();
   if (camera >= CameraState::ThirdPerson) EXPECT_EQ(farthest, grid.Rows() - 2);
   for (const float off : {0.0f, offWall}) {
-    ExpectSeenUpTo({start.x, farthest}, off, 0, DepthsSeenOverTheirCells(camera, grid.Rows(), off));
+    ExpectSeenUpTo({start.x, farthest}, off, 0, DepthsSeenOverTheirCells(camera, grid.Rows(), off),
+                   {0, 1}, camera < CameraState::ThirdPerson);
   }
   ExpectSeenUpTo(first + Vec2i(0, 1), offWall, -kBlockHeight,
                  DepthsSeenOnTheBlock(camera, offWall));
@@ -631,6 +662,93 @@ TEST_P(CityAtItsDepths, EachPieceIsSeenOverItsCellAtTheEndsOfItsDepths) {
   bot.PlayLevel();
   EXPECT_EQ(bot.Level(), level + 1);
 }
+
+// Levels whose camera has a perspective, in the first or the third person.
+class CityInPerspective : public CityAtItsDepths {};
+
+// In the widest window, 21:9, a level laid out for it shows cells far to the side of the block,
+// and a camera with a perspective shows a piece before or behind them off its place sideways, by
+// as much as the piece's distance from the camera's foot across: on the farthest street in view,
+// a piece on the cell farthest to the side is seen over it at the ends of the depths, and a
+// hundredth beyond over the cell beside.
+
+TEST_P(CityInPerspective, FarToTheSideOfTheWidestWindowAPieceIsSeenOverItsCell) {
+  const int level = GetParam().first;
+  game.Log().TakeErrors();
+  game.Resize({2520, 1080});
+  Open(level);
+  const NYCLevelGrid& grid = bot.Grid();
+  const CameraState camera = grid.GridDetails().CameraState;
+  const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
+  const Vec2i first = BlockOnTheFirstStreet();
+  const int farthest = FarthestStreetInView();
+  const int side = FarthestToTheSideInView(farthest);
+  EXPECT_GT(side - first.x, grid.Rows() / 2) << "far to the side";
+  for (const float off : {0.0f, offWall}) {
+    const DepthSpan span = DepthsSeenOverTheirCells(camera, grid.Rows(), off);
+    ExpectSeenUpTo({side, farthest}, off, 0, span, {1, 0});
+    ExpectSeenUpTo({first.x, farthest}, off, 0, span, {0, 1}, false);
+  }
+}
+
+// In an upright window the cameras that follow the block step back and see the cells from higher
+// up, which only widens the depths: at their ends a piece next to the farthest street in view, and
+// next to the cell farthest to the side there, is still seen over its own cell, after the window
+// was turned upright.
+TEST_P(CityInPerspective, InAnUprightWindowAPieceIsStillSeenOverItsCell) {
+  const int level = GetParam().first;
+  game.Log().TakeErrors();
+  Open(level);
+  game.Resize({720, 1280});
+  const NYCLevelGrid& grid = bot.Grid();
+  const CameraState camera = grid.GridDetails().CameraState;
+  const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
+  const Vec2i first = BlockOnTheFirstStreet();
+  const int farthest = FarthestStreetInView() - 1;
+  const int side = FarthestToTheSideInView(farthest) - 1;
+  for (const float off : {0.0f, offWall}) {
+    const DepthSpan span = DepthsSeenOverTheirCells(camera, grid.Rows(), off);
+    ExpectSeenUpTo({side, farthest}, off, 0, span, {1, 0}, false);
+    ExpectSeenUpTo({first.x, farthest}, off, 0, span, {0, 1}, false);
+  }
+}
+
+// The camera that follows the block lags behind it while it slides, but only ever over streets
+// that the block has stood on, so that no cell lies farther from the camera's foot than with the
+// block at rest: at the ends of the depths the pieces on the farthest street in view and on the
+// cell farthest to the side there are seen over their cells in every frame of the slides.
+TEST_P(CityInPerspective, WhileTheBlockSlidesItsCameraLagsOnlyOverTheStreets) {
+  const int level = GetParam().first;
+  game.Log().TakeErrors();
+  game.Resize({2520, 1080});
+  Open(level);
+  game.RunFor(4);
+  const NYCLevelGrid& grid = bot.Grid();
+  const CameraState camera = grid.GridDetails().CameraState;
+  const float offWall = LevelTable().WallThicknessForNrOfRows(LevelTable().levels[level].Rows);
+  const Vec2 low = grid.GetWorldPos({1, 1}),
+             high = grid.GetWorldPos({grid.Cols() - 2, grid.Rows() - 2});
+  float lag = 0;
+  for (int slides = 0; slides < 6 && bot.View().GetRemainingPickups() > 0; ++slides) {
+    bot.Swipe(bot.WayTo(bot.LetterCells()));
+    for (int frame = 0; frame < 120 && (frame < 2 || bot.Block().IsMoving()); ++frame) {
+      game.RunFrames();
+      const Vec2 foot = Vec2(Camera::Main()->Object().Position() - ShotOf(camera).Offset());
+      lag = std::max(lag, Length(foot - Vec2(bot.Block().Object().Position())));
+      EXPECT_TRUE(foot.x >= low.x - 1e-3f && foot.x <= high.x + 1e-3f) << foot.x;
+      EXPECT_TRUE(foot.y >= low.y - 1e-3f && foot.y <= high.y + 1e-3f) << foot.y;
+      const int farthest = FarthestStreetInView();
+      const int side = FarthestToTheSideInView(farthest);
+      const DepthSpan span = DepthsSeenOverTheirCells(camera, grid.Rows(), offWall);
+      ExpectSeenUpTo({side, farthest}, offWall, 0, span, {1, 0}, false);
+    }
+  }
+  EXPECT_GT(lag, 0.5f) << "the camera lags the sliding block by half a cell or more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CityInPerspective,
+                         testing::Values(std::pair(16, "13"), std::pair(20, "13"),
+                                         std::pair(21, "13"), std::pair(21, "31")));
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CityAtItsDepths,
                          testing::Values(std::pair(1, "13"), std::pair(7, "13"),
