@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "bench/doorway_meter.h"
@@ -84,14 +85,10 @@ DataFileStandIn WithMostOffspringInTheLastAuction() {
 }
 
 // Every count of the growth at its most, as many offspring as an auction may ask for, and leaves
-// so near that branches step past them. The engine reads the system's clock, so that a slice of the
-// growth ends where its time runs out. With 0, the frames of the growth; with 1, the frames from
-// the stroke's end until the painting is judged. Also what the process keeps in memory once the
-// verdict is offered, the tree standing, and how much of it came with the tree: resident_mb and
-// tree_mb.
-void RedTreeGrowthAtTheMost(benchmark::State& state) {
+// so near that branches step past them: the fullest row that the files take.
+struct FullestRow {
   using Settings = TreeSettings;
-  const DataFileStandIn growth(
+  const DataFileStandIn growth{
       Settings::kFile,
       WithValues(Settings::kFile,
                  {kMostLeaves[0],
@@ -102,15 +99,26 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
                   {"GrowIterationsBeforeStop",
                    fmt::format("{}", decltype(Settings::GrowIterationsBeforeStop)::kMost)},
                   {"MaxMillisecondsBeforeYield",
-                   fmt::format("{}", decltype(Settings::MaxMillisecondsBeforeYield)::kMost)}}));
+                   fmt::format("{}", decltype(Settings::MaxMillisecondsBeforeYield)::kMost)}})};
   const DataFileStandIn levels = WithMostOffspringInTheLastAuction();
+};
 
-  MuseumDriver game({.realClock = true});
+// The engine reads the system's clock, so that a slice of the growth ends where its time runs out.
+void EnterWithRealClock(MuseumDriver& game) {
   EnterLastAuction(game);
   // As while the player reads the assignment, which takes longer than these frames.
   while (Player::Manager().easel->treeBackground->LoadNextPicture()) continue;
   Service<Graphics>().SetRasterising(true);
   game.RunFrames();
+}
+
+// The fullest row. With 0, the frames of the growth; with 1, the frames from the stroke's end until
+// the painting is judged. Also what the process keeps in memory once the verdict is offered, the
+// tree standing, and how much of it came with the tree: resident_mb and tree_mb.
+void RedTreeGrowthAtTheMost(benchmark::State& state) {
+  const FullestRow row;
+  MuseumDriver game({.realClock = true});
+  EnterWithRealClock(game);
   const TreeCreator& creator = *Player::Manager().easel->treeCreator;
   std::optional<FrameMeter> meter;
   const double before = ResidentMegabytes();
@@ -128,6 +136,33 @@ void RedTreeGrowthAtTheMost(benchmark::State& state) {
   state.counters["tree_mb"] = ResidentMegabytes() - before;
 }
 VLMR_FRAME_BENCHMARK(RedTreeGrowthAtTheMost)->Arg(0)->Arg(1)->Iterations(1);
+
+// Every frame from the end of the growth until the verdict is offered, the tree standing as one
+// picture and its crowns' pieces let go: the reveal of the crowns, the judging, and the bands of
+// the picture. With 0, the row of the files as shipped; with 1, the fullest row.
+void RedTreeVerdict(benchmark::State& state) {
+  std::optional<FullestRow> row;
+  if (state.range(0) == 1) row.emplace();
+  MuseumDriver game({.realClock = true});
+  EnterWithRealClock(game);
+  const TreeCreator& creator = *Player::Manager().easel->treeCreator;
+  const TreePicture& picture = game.Find<TreePicture>();
+  const auto standsBare = [&] {
+    return picture.Shows() && std::ranges::all_of(creator.Trees(), [](const Tree& tree) {
+             return tree.Bones().branchPieces.empty();
+           });
+  };
+  std::optional<FrameMeter> meter;
+  for ([[maybe_unused]] auto iteration : state) {
+    Player(game).Draw();
+    game.RunUntil([&] { return creator.AllTreesAreGenerated(); }, 600);
+    meter.emplace();
+    Player(game).AwaitVerdict();
+    game.RunUntil(standsBare, 600);
+  }
+  meter->Report(state);
+}
+VLMR_FRAME_BENCHMARK(RedTreeVerdict)->Arg(0)->Arg(1)->Iterations(1);
 
 // Each root's climb at so many steps, past as many leaves as the settings take, none within reach
 // so that every climb takes all its steps, under as many offspring as an auction may ask for. The

@@ -17,6 +17,8 @@ class BranchRenderer final : public Renderer {
   explicit BranchRenderer(float fullWidth) : _fullWidth(fullWidth) {}
 
   void SetSections(std::span<const CrossSection> sections);
+  // Two vertices for each cross-section, left and right, in the object's own space.
+  std::span<const Vertex> Ribbon() const { return _ribbon; }
   int Segments() const { return std::max(static_cast<int>(_ribbon.size()) / 2 - 1, 0); }
   // Gives the object a polygon collider, unless it has one: an outline for each segment.
   void GeneratePhysics() const;

@@ -11,6 +11,7 @@ inline constexpr Vec2 kCanvasSize{18, 13.5f};  // World units.
 inline constexpr int kTreeLayer = 8;           // What a snapshot shows, with the next.
 inline constexpr int kWoodLayer = 9;           // The tree, which the screen may show as a picture.
 inline constexpr int kWoodPictureLayer = 10;   // That picture, which only the screen shows.
+inline constexpr int kWoodAsideLayer = 11;     // Wood that a band of that picture leaves out.
 inline constexpr std::string_view kDrawingAreaTag = "TreeDrawingArea";
 
 // Sorting orders, from the back.

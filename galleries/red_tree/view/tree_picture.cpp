@@ -1,6 +1,8 @@
 #include "galleries/red_tree/view/tree_picture.h"
 
-#include "engine/render/texture.h"
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/engine.h"
 #include "galleries/red_tree/view/painting_canvas.h"
 
@@ -9,9 +11,12 @@ namespace {
 
 // Beyond what is pictured, for the rim of fading colour that smooths the edges of each shape: a
 // shape out of view is left out, rim and all.
-constexpr int kRimPixels = 2;
-// A band costs about as much as drawing its share of the wood once, and a little more.
+constexpr int kRimPixels = WoodLayout::kRimPixels;
+// A band costs about as much as drawing its share of the wood once, and a little more. It takes an
+// eighth of the picture at most, and fewer rows where the wood is dense: a frame that takes one
+// still draws the whole wood on the screen, so it has room for a few thousand triangles more.
 constexpr int kBands = 8;
+constexpr int kMostSegmentsInABand = 400;
 
 // The rows from the first one up.
 Bitmap RowsOf(const Bitmap& whole, int first, int count) {
@@ -22,29 +27,17 @@ Bitmap RowsOf(const Bitmap& whole, int first, int count) {
   return rows;
 }
 
-float ToPatchGrid(float pixels) {
-  constexpr float kGrid = Texture::kPatchGrid;
-  return std::ceil(pixels / kGrid) * kGrid;
-}
-
-// The whole pixels of the view that the wood covers, in a size that patches can fill.
-Rect AreaOf(const SceneObject& wood, const Camera& camera) {
-  const Rect view = camera.PixelRect();
-  Vec2 low = view.Max(), high = view.Min();
-  for (const Renderer* renderer : wood.GetAllInChildren<Renderer>()) {
-    const Bounds bounds = renderer->WorldBounds();
-    for (int i = 0; i < 8; ++i) {
-      const Vec3 corner = bounds.min + bounds.Size() * Vec3(i & 1, i >> 1 & 1, i >> 2);
-      const Vec2 pixel(camera.WorldToScreen(corner));
-      low = glm::min(low, pixel);
-      high = glm::max(high, pixel);
-    }
+// Wood that a capture leaves out, until it goes.
+struct SetAside {
+  SetAside() = default;
+  SetAside(const SetAside&) = delete;
+  SetAside& operator=(const SetAside&) = delete;
+  ~SetAside() {
+    for (SceneObject* object : objects) object->SetLayer(kWoodLayer);
   }
-  const auto rim = static_cast<float>(kRimPixels);
-  const Rect area =
-      Rect::FromMinMax(glm::floor(low - rim), glm::ceil(high + rim)).Intersection(view);
-  return {area.x, area.y, ToPatchGrid(area.width), ToPatchGrid(area.height)};
-}
+
+  std::vector<SceneObject*> objects;
+};
 
 }  // namespace
 
@@ -88,28 +81,51 @@ std::optional<TreePicture::Placement> TreePicture::PlacementNow() const {
                    _wood->LocalToWorld()};
 }
 
-// From the bottom up, into a texture that keeps no pixels of its own.
+// From the bottom up, into a texture that keeps no pixels of its own. Finding where the wood lies
+// takes a frame of its own.
 void TreePicture::TakeBand(const Placement& placement) {
   if (!_taking || _taking->placement != placement) {
-    const Rect area = AreaOf(*_wood, *_screenCamera);
-    const bool seen = area.width > 0 && area.height > 0;
-    _taking =
-        Progress{placement, area, seen ? std::make_shared<Texture>(Vec2i(area.Size())) : nullptr};
+    _taking.emplace(placement, WoodLayout(*_wood, *_screenCamera));
+    const Rect& area = _taking->wood.Area();
+    if (area.width > 0 && area.height > 0) {
+      _taking->texture = std::make_shared<Texture>(Vec2i(area.Size()));
+    }
+    return;
   }
   Progress& picture = *_taking;
-  const float height = ToPatchGrid(picture.area.height / kBands);
-  const float bottom = height * static_cast<float>(picture.bands++);
+  const WoodLayout& wood = picture.wood;
   if (picture.texture) {
-    const float rows = std::min(height, picture.area.height - bottom);
-    const Rect band{picture.area.x, picture.area.y + bottom - kRimPixels, picture.area.width,
-                    rows + 2 * kRimPixels};
-    picture.texture->Patch({0, static_cast<int>(bottom)},
-                           RowsOf(Capture(band), kRimPixels, static_cast<int>(rows)));
+    constexpr int kRun = WoodLayout::kRun;
+    const int most = (wood.Rows() + kBands * kRun - 1) / (kBands * kRun) * kRun;
+    const int rows = wood.RowsFrom(picture.rows, most, kMostSegmentsInABand);
+    const int bottom = std::exchange(picture.rows, std::min(picture.rows + rows, wood.Rows()));
+    picture.texture->Patch({0, bottom}, RowsOf(CaptureBand(wood, bottom, picture.rows - bottom),
+                                               kRimPixels, picture.rows - bottom));
+  } else {
+    picture.rows = wood.Rows();
   }
-  if (bottom + height < picture.area.height) return;
+  if (picture.rows < wood.Rows()) return;
   Hang(picture);
   _pictured = placement;
   _taking.reset();
+}
+
+// With its rim. What reaches no row of it is set aside meanwhile, since drawing it would only find
+// that it lies out of view.
+Bitmap TreePicture::CaptureBand(const WoodLayout& wood, int bottom, int rows) const {
+  const int low = bottom - kRimPixels - 1, high = bottom + rows + kRimPixels;
+  SetAside aside;
+  for (const WoodLayout::Reach& reach : wood.Reaches()) {
+    SceneObject* object = reach.object.Get();
+    if (!object || object->Layer() != kWoodLayer || (reach.high >= low && reach.low <= high)) {
+      continue;
+    }
+    object->SetLayer(kWoodAsideLayer);
+    aside.objects.push_back(object);
+  }
+  const Rect& area = wood.Area();
+  return Capture({area.x, area.y + static_cast<float>(bottom - kRimPixels), area.width,
+                  static_cast<float>(rows + 2 * kRimPixels)});
 }
 
 // On the screen's own pixel grid, so that each pixel of the picture covers one of the screen.
@@ -126,13 +142,14 @@ Bitmap TreePicture::Capture(const Rect& pixels) const {
 void TreePicture::Hang(const Progress& picture) {
   _picture->SetSprite(Sprite::FromTexture(picture.texture));
   if (!picture.texture) return;
+  const Rect& area = picture.wood.Area();
   const Camera& screen = *_screenCamera;
   const float depth = screen.WorldToViewport(_wood->Position()).z;
-  Object().SetPosition(screen.ScreenToWorld({picture.area.Center(), depth}));
+  Object().SetPosition(screen.ScreenToWorld({area.Center(), depth}));
   Object().SetRotation(screen.Object().Rotation());
   const Vec2 parentScale(Object().Parent() ? Object().Parent()->WorldScale() : Vec3(1));
   const float worldPerPixel = screen.ViewSize(depth).y / screen.PixelRect().height;
-  _picture->SetSize(picture.area.Size() * worldPerPixel / parentScale);
+  _picture->SetSize(area.Size() * worldPerPixel / parentScale);
 }
 
 void TreePicture::ShowPicture(bool show) {

@@ -2,14 +2,15 @@
 // segments that would be batched anew every frame. Captures, such as the photograph for the wall,
 // still draw the wood itself. Whenever the wood's place on the screen changes (the window is
 // resized, the painting slides away) the screen shows the wood again, and the picture is taken anew
-// once that place has stayed the same for a frame: a band of it a frame, so that no frame bears the
-// cost of the whole.
+// once that place has stayed the same for a frame: where the wood lies in a frame, and then a band
+// of it a frame, narrower where the wood is dense, so that no frame bears the cost of the whole.
 #pragma once
 
 #include <optional>
 
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "galleries/red_tree/view/wood_layout.h"
 
 namespace vlmr::RedTree {
 
@@ -37,18 +38,21 @@ class TreePicture final : public Component {
 
     bool operator==(const Placement&) const = default;
   };
-  // A picture on its way: its pixels on the screen, and the bands taken so far.
+  // A picture on its way: where its wood lies, and the rows taken so far, from the bottom up.
   struct Progress {
+    Progress(const Placement& at, WoodLayout layout) : placement(at), wood(std::move(layout)) {}
+
     Placement placement;
-    Rect area;
-    TexturePtr texture;
-    int bands = 0;
+    WoodLayout wood;
+    TexturePtr texture;  // None while no wood is in view.
+    int rows = 0;
   };
 
   // Once everything has moved for the frame, and before it is drawn.
   void BeforeDrawing();
   std::optional<Placement> PlacementNow() const;
   void TakeBand(const Placement& placement);
+  Bitmap CaptureBand(const WoodLayout& wood, int bottom, int rows) const;
   Bitmap Capture(const Rect& pixels) const;
   void Hang(const Progress& picture);
   void ShowPicture(bool show);

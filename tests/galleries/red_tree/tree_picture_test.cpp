@@ -1,8 +1,13 @@
 #include <fmt/core.h>
 
+#include "core/singletons/singleton_asset.h"
 #include "engine/render/graphics.h"
+#include "engine/storage/data_file.h"
+#include "galleries/red_tree/rules/tree_game_data.h"
+#include "galleries/red_tree/view/branch_renderer.h"
 #include "galleries/red_tree/view/tree_picture.h"
 #include "tests/galleries/red_tree/red_tree_fixture.h"
+#include "tests/support/data_change.h"
 #include "tests/support/pixels.h"
 
 namespace vlmr::RedTree {
@@ -10,6 +15,8 @@ namespace {
 
 class TreePictureTest : public RedTreeTest {
  protected:
+  explicit TreePictureTest(DriverOptions options = {}) : RedTreeTest(std::move(options)) {}
+
   struct Frame {
     Bitmap pixels;
     int triangles;
@@ -81,6 +88,60 @@ TEST_F(TreePictureTest, APhotographDrawsTheWoodItselfAndANewTreeGetsANewPicture)
   GrowTree({{0, -5}, {3, 0}});
   ExpectPictureOfWood("new tree");
   EXPECT_FALSE(Photograph() == photograph);
+}
+
+// The first auction's crowns, with as many offspring as an auction may ask for, each with as many
+// leaves as the growth's file takes: about 40,000 triangles of wood.
+struct DenseCrowns {
+  const DataFileStandIn levels =
+      DataChange{"LevelData/treedata.json", R"("NrOfTrunkOffsprings": 3)",
+                 fmt::format(R"("NrOfTrunkOffsprings": {})",
+                             decltype(TreeAuctionDetails::NrOfTrunkOffsprings)::kMost)}
+          .StandIn();
+  static void MostLeaves() {
+    auto& settings = const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile));
+    settings.MinNrOfLeaves = decltype(settings.MinNrOfLeaves)::kMost;
+    settings.MaxNrOfLeaves = decltype(settings.MaxNrOfLeaves)::kMost;
+  }
+};
+
+class DenseTreePictureTest : private DenseCrowns, public TreePictureTest {
+ protected:
+  DenseTreePictureTest() : TreePictureTest({.beforeStart = &DenseCrowns::MostLeaves}) {}
+
+  // The triangles that each capture draws, from the frame in which the tree stands until its
+  // picture shows: the picture's bands are the only captures made meanwhile.
+  std::vector<int> BandsOfItsPicture() {
+    player.Draw();
+    game.RunUntil([] { return Manager().GetState() == GameState::Judging; }, 60);
+    std::vector<int> bands;
+    const Trackable watch;
+    double last = Service<Graphics>().Stats().cpuSeconds;
+    Engine::Current().On(FramePhase::Render).Connect(watch, [&] {
+      const FrameStats& stats = Service<Graphics>().Stats();
+      if (stats.cpuSeconds != last) bands.push_back(stats.triangles);
+      last = stats.cpuSeconds;
+    });
+    game.RunUntil([] { return Picture().Shows(); }, 10);
+    return bands;
+  }
+};
+
+// A frame that takes a band still draws the whole wood on the screen, so where the wood is dense
+// a band takes fewer rows. What lies beyond a band is set aside while it is taken, and is back
+// once it has been.
+TEST_F(DenseTreePictureTest, IsTakenInBandsOfAFewThousandTrianglesThatLookLikeItsWood) {
+  const std::vector<int> bands = BandsOfItsPicture();
+  player.AwaitVerdict();
+  game.RunFor(3);
+  const Frame wood = WoodItself();
+  EXPECT_GT(wood.triangles, 30'000);
+  EXPECT_GT(bands.size(), 16u);
+  EXPECT_LE(*std::ranges::max_element(bands), wood.triangles / 8);
+  for (const BranchRenderer* branch : TheWorld().FindAll<BranchRenderer>()) {
+    EXPECT_EQ(branch->Object().Layer(), kWoodLayer);
+  }
+  ExpectPictureOfWood("dense");
 }
 
 }  // namespace
