@@ -109,6 +109,22 @@ bool CreateBranchData(Skeleton& skeleton, float maxWidthRoot, const TreeSettings
   return cutter.HasRoot();
 }
 
+bool GivesTheRootABranch(const Skeleton& skeleton, int fewestPieces) {
+  const auto& pieces = skeleton.branchPieces;
+  std::vector<bool> taken(pieces.size());
+  // The chains in the order of the cut; the first, from the newest piece, ends at the root, and a
+  // later one may hang from it.
+  for (int tip = static_cast<int>(pieces.size()) - 1; tip >= 0; --tip) {
+    int length = 0, index = tip;
+    for (; index != BranchPiece::kNoParent && !taken[index]; index = pieces[index].parent) {
+      taken[index] = true;
+      ++length;
+    }
+    if (length >= fewestPieces && index <= 0) return true;
+  }
+  return false;
+}
+
 bool BranchCutter::CutUntil(const std::function<bool()>& outOfTime, Random& random) {
   auto& pieces = _skeleton->branchPieces;
   if (!_ready && _readied == 0) _skeleton->branches.clear();

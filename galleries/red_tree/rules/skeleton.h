@@ -69,6 +69,8 @@ Skeleton BuildTrunk(std::span<const Vec2> points, const TreeSettings& settings);
 // draw for each chain. Answers whether the root has a branch: without one there is nothing to draw.
 bool CreateBranchData(Skeleton& skeleton, float maxWidthRoot, const TreeSettings& settings,
                       Random& random);
+// What CreateBranchData would answer, without a draw and leaving the skeleton as it is.
+bool GivesTheRootABranch(const Skeleton& skeleton, int fewestPieces);
 
 // The same work in slices, for a crown of a million pieces: the branches are those of
 // CreateBranchData however the work is cut, as long as nothing else draws from the generator or

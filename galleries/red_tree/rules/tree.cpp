@@ -111,7 +111,11 @@ Tree::Attraction& Tree::PullsOn(int piece) {
 // again.
 void Tree::EndPass() {
   _nextLeaf = 0;
-  if (std::erase_if(_leaves, [](const Leaf& leaf) { return leaf.reached; }) == 0) ++_idlePasses;
+  if (ReachesTheLastLeavesBeforeABranch()) {
+    ReachForTheLastLeaves();
+  } else if (std::erase_if(_leaves, [](const Leaf& leaf) { return leaf.reached; }) == 0) {
+    ++_idlePasses;
+  }
 
   std::ranges::sort(_pulls, {}, &Attraction::piece);
   for (const Attraction& pull : _pulls) {
@@ -128,6 +132,26 @@ void Tree::EndPass() {
   // The root attracts in the first pass only, so the leaves start their search again without it.
   if (std::exchange(_rootPassed, true)) return;
   for (Leaf& leaf : _leaves) leaf = {.pos = leaf.pos, .piecesSeen = 1};
+}
+
+// Once its leaves are gone a tree grows no more, so this is the tree that would be left out.
+bool Tree::ReachesTheLastLeavesBeforeABranch() const {
+  return !_leaves.empty() && std::ranges::all_of(_leaves, &Leaf::reached) &&
+         !GivesTheRootABranch(_skeleton, _settings->MinAmountOfBranchPieces);
+}
+
+// A root that stands amid its leaves, within the reached distance of them all, would have nothing
+// to grow. Instead they all pull on the newest piece, whose chain to the root so grows by one a
+// pass until it is a branch, and are looked at afresh in the next pass.
+void Tree::ReachForTheLastLeaves() {
+  const int newest = static_cast<int>(_skeleton.branchPieces.size()) - 1;
+  const Vec3 from = _skeleton.branchPieces[newest].pos;
+  Attraction& pull = PullsOn(newest);
+  for (Leaf& leaf : _leaves) {
+    pull.growDir += Normalized(leaf.pos - from);
+    ++pull.count;
+    leaf = {.pos = leaf.pos, .piecesSeen = 1};
+  }
 }
 
 // The direction is of length 1.

@@ -71,6 +71,8 @@ class Tree {
   void LookAround(Leaf& leaf) const;
   void Pull(const Leaf& leaf);
   void EndPass();
+  bool ReachesTheLastLeavesBeforeABranch() const;
+  void ReachForTheLastLeaves();
   Attraction& PullsOn(int piece);
   void GrowFrom(int index, Vec3 growDir);
 
@@ -86,7 +88,8 @@ class Tree {
   float _startWidth;
   float _reachedSquared = 0;
   float _withinReachSquared = 0;
-  int _idlePasses = 0;  // All that removed no leaf, in a row or not.
+  // All that removed no leaf, in a row or not, but for those that reach for the last leaves.
+  int _idlePasses = 0;
   bool _rootPassed = false;
 };
 

@@ -48,9 +48,10 @@ struct TreeSettings {
   // frame is over its budget.
   Within<int, "0..5000"> SubTrunkSearchLeafMaxTryCount = 30;
   Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};  // Degrees: the climb goes up.
-  // A leaf this near has been reached; below 0 it is as near as above, and at 0 none is. Beyond
-  // 6.43, with the file's growth, an offspring standing amid its leaves reaches them all at once
-  // and is left out without a branch.
+  // A leaf this near has been reached; below 0 it is as near as above, and at 0 none is. The
+  // farther, the less wood grows: beyond 6.43, with the file's growth, a crown may show nothing
+  // beside its trunk. No distance leaves an offspring out, as the last leaves of one without a
+  // branch pull on it until it has one.
   Within<Vec2, "-6.43..6.43"> MinLeafDistance{0.5f, 1};
   // A leaf further away does not pull; where none is this near, the root climbs. Below 0 it is as
   // far as above.

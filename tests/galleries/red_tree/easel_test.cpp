@@ -749,6 +749,31 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLong
   }
 }
 
+// At the farthest distance at which leaves are reached, read from the file, every crown of the
+// table shows wood beside its trunk in the smallest window, on the strokes of the tests and on one
+// from the lower left up through the middle. The farther, the less wood grows: just beyond, the
+// crown of `Animals` on that stroke shows none.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheFarthestReachedLeaves) {
+  using Reached = decltype(TreeSettings::MinLeafDistance);
+  const std::vector<Vec2> upThroughTheMiddle{
+      {-2.54933262f, -5.9115181f}, {0.0772628784f, -3.68329f}, {-0.162174702f, 4.29525375f}};
+  {
+    const DataFileStandIn standIn =
+        DataChange::Number(TreeSettings::kFile, "MinLeafDistance", "[0.16, 0.2]",
+                           fmt::format("[{0}, {0}]", Reached::kMost))
+            .StandIn();
+    for (const std::vector<Vec2>& stroke :
+         {kBoundsStroke, kCrownBehindTheTrunk, upThroughTheMiddle}) {
+      EXPECT_THAT(CrownPixelsOfEachAuction(stroke), testing::Each(testing::Gt(0)));
+    }
+  }
+  const std::vector<int> farther = CrownPixelsOfEachAuction(upThroughTheMiddle, [] {
+    const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile)).MinLeafDistance =
+        Vec2(6.65f);
+  });
+  EXPECT_EQ(farther.at(2), 0);
+}
+
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
 // before as the range takes, the branches of every crown, each as far behind the one before on
 // their joint as its range takes, stay within their view at the bounds; beyond either the back of

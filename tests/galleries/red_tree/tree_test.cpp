@@ -40,6 +40,14 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
   const float reached = random.Float(settings.MinLeafDistance.x, settings.MinLeafDistance.y);
   const float reach = random.Float(settings.MaxLeafDistance.x, settings.MaxLeafDistance.y);
   std::vector<Vec3> places{root}, directions{{0, 1, 0}};
+  std::vector<int> parents{-1};
+  // Without a climb, the root has a branch where the chain from the newest piece to it is long
+  // enough.
+  const auto hasABranch = [&] {
+    int chain = 0;
+    for (int i = static_cast<int>(places.size()) - 1; i >= 0; i = parents[i]) ++chain;
+    return chain >= settings.MinAmountOfBranchPieces;
+  };
   for (int idle = 0, first = 0; idle < settings.GrowIterationsBeforeStop; first = 1) {
     std::map<std::size_t, Vec3> pulls;
     const auto isReached = [&](const Vec3& leaf) {
@@ -58,10 +66,23 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
           Normalized(leaf - places[*nearest]);
       return false;
     };
-    if (std::erase_if(leaves, isReached) == 0) ++idle;
+    std::vector<Vec3> left;
+    for (const Vec3& leaf : leaves) {
+      if (!isReached(leaf)) left.push_back(leaf);
+    }
+    if (left.empty() && !leaves.empty() && !hasABranch()) {
+      // The last leaves, which would leave the tree without a branch, pull on its newest piece.
+      const std::size_t newest = places.size() - 1;
+      Vec3& pull = pulls.try_emplace(newest, directions[newest]).first->second;
+      for (const Vec3& leaf : leaves) pull += Normalized(leaf - places[newest]);
+    } else {
+      if (left.size() == leaves.size()) ++idle;
+      leaves = std::move(left);
+    }
     for (const auto& [i, pull] : pulls) {
       directions.push_back(Normalized(pull) + settings.GrowOffset);
       places.push_back(places[i] + directions.back() * settings.BranchLength);
+      parents.push_back(static_cast<int>(i));
     }
   }
   return places;
@@ -76,8 +97,9 @@ std::pair<TreeSettings, Crown> AnyGrowth(Random& rows) {
   const auto anyPair = [&](auto field) { return Vec2(any(field), any(field)); };
   TreeSettings settings;
   settings.EllipsRadiusOffset = rows.Float(-20, 20);  // It takes any number.
+  // Beyond the crown, every leaf is reached at once.
   settings.MinLeafDistance = rows.Int(0, 2) == 0 ? Vec2(0.01f, rows.Float(0.01f, 0.1f))
-                                                 : anyPair(settings.MinLeafDistance);
+                                                 : Vec2(rows.Float(-12, 12), rows.Float(-12, 12));
   settings.MaxLeafDistance = Vec2(rows.Float(0.1f, 100), rows.Float(0.1f, 100));
   settings.BranchLength = any(settings.BranchLength);
   settings.GrowOffset = Vec3(anyPair(settings.GrowOffset), any(settings.GrowOffset));
@@ -288,42 +310,81 @@ TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   --settings.GrowIterationsBeforeStop;
   EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
 
-  // A root amid its leaves reaches every leaf within the distance at once.
+  // However far a leaf is reached from, no offspring is left out, though a root amid its leaves
+  // reaches them all at once: at the bounds, beyond them, and at the ends of what a float holds.
   using Reached = decltype(settings.MinLeafDistance);
-  for (const float bound : {Reached::kLeast, Reached::kMost}) {
-    SCOPED_TRACE(bound);
+  constexpr float kMost = std::numeric_limits<float>::max();
+  for (const Vec2& reached : {Vec2(Reached::kLeast), Vec2(Reached::kMost), Vec2(0.016f, 6.46f),
+                              Vec2(-10), Vec2(-kMost, kMost)}) {
+    SCOPED_TRACE(fmt::format("{} {}", reached.x, reached.y));
     settings = Shipped();
-    settings.MinLeafDistance = Vec2(bound);
-    EXPECT_EQ(FirstChains(settings).withoutBranch, 0);
-    settings.MinLeafDistance = Vec2(bound + std::copysign(0.01f, bound));
-    EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
+    settings.MinLeafDistance = reached;
+    const Chains chains = FirstChains(settings);
+    EXPECT_EQ(chains.withoutBranch, 0);
+    EXPECT_GE(chains.shortest, settings.MinAmountOfBranchPieces);
   }
 }
 
-// Beyond the bound, a distance drawn however near its other end may reach past every leaf of a
-// root that stands amid them: on a stroke up through the middle of the narrowest crown of the
-// table, an offspring of a row refused by a hair, whose distance is drawn from 0.016 to 6.46, is
-// left out.
-TEST(Tree, AnOffspringAmidItsLeavesIsLeftOutByADistanceBeyondTheBound) {
-  TreeSettings settings = Shipped();
-  settings.MinLeafDistance = Vec2(6.459847f, 0.016485646f);
-  ASSERT_GT(settings.MinLeafDistance.x, decltype(settings.MinLeafDistance)::kMost);
+// On strokes up through the middle of the narrowest crown of the table, an offspring stands amid
+// its leaves and reaches them all at once, within 6.43, and within a distance drawn from 0.016 to
+// 6.46. They pull on it instead, and it grows a branch of the fewest pieces towards them before
+// they go.
+TEST(Tree, AnOffspringThatReachesAllItsLeavesAtOnceGrowsABranchTowardsThem) {
   const TreeAuctionDetails narrowest =
       LoadData<TreeGameData>("LevelData/treedata.json").levelData.at(2);
   ASSERT_EQ(narrowest.Category, "Animals");
-  Random random(1001883);
-  std::vector<Vec2> points = StrokeThrough({{1.6613154f, -6}, {-0.8554238f, 5.0793324f}});
-  ReverseGenerateTrunk(points, -6.85f, settings, random);
-  const Skeleton trunk = BuildTrunk(points, settings);
-  OffspringPlanter planter(trunk, narrowest.GetCrown(), settings);
-  std::vector<Tree> offspring;
-  for (int i = 0; i < narrowest.NrOfTrunkOffsprings; ++i) {
-    offspring.push_back(planter.PlantNext(random));
-    while (offspring.back().IsGrowing()) offspring.back().GrowOnePass();
+  const struct {
+    Vec2 reached;
+    int seed;
+    std::vector<Vec2> path;
+  } rows[] = {{Vec2(6.43f), 23, {{-1.03908515f, -6}, {0.729494095f, 4.8963747f}}},
+              {{6.459847f, 0.016485646f}, 1001883, {{1.6613154f, -6}, {-0.8554238f, 5.0793324f}}}};
+  for (const auto& [reached, seed, path] : rows) {
+    SCOPED_TRACE(seed);
+    TreeSettings settings = Shipped();
+    settings.MinLeafDistance = reached;
+    Random random(seed);
+    std::vector<Vec2> points = StrokeThrough(path);
+    ReverseGenerateTrunk(points, -6.85f, settings, random);
+    const Skeleton trunk = BuildTrunk(points, settings);
+    OffspringPlanter planter(trunk, narrowest.GetCrown(), settings);
+    std::vector<Tree> offspring;
+    for (int i = 0; i < narrowest.NrOfTrunkOffsprings; ++i) {
+      offspring.push_back(planter.PlantNext(random));
+      while (offspring.back().IsGrowing()) offspring.back().GrowOnePass();
+    }
+    std::vector<std::size_t> pieces;
+    for (Tree& tree : offspring) {
+      EXPECT_TRUE(tree.CutIntoBranches(random));
+      EXPECT_EQ(tree.LeavesLeft(), 0);
+      pieces.push_back(tree.Bones().branchPieces.size());
+    }
+    EXPECT_THAT(pieces, testing::Contains(settings.MinAmountOfBranchPieces));
   }
-  std::vector<bool> drawn;
-  for (Tree& tree : offspring) drawn.push_back(tree.CutIntoBranches(random));
-  EXPECT_THAT(drawn, ElementsAre(true, true, false, true));
+}
+
+// However near or far a leaf is reached, and whatever the rest of the growth, an offspring whose
+// leaves are all reached has a branch; the growth knows it before the cut, which it leaves as it
+// was.
+TEST(Tree, AnOffspringWhoseLeavesAreAllReachedHasABranch) {
+  Random rows(13);
+  int allReached = 0;
+  for (int row = 0; row < 1000; ++row) {
+    auto [settings, crown] = AnyGrowth(rows);
+    settings.SubTrunkSearchLeafMaxTryCount = rows.Int(0, 60);
+    settings.SubTrunkGrowDirMinMaxAngle = Vec2(rows.Float(0, 180), rows.Float(0, 180));
+    settings.MinAmountOfBranchPieces = rows.Int(-2, 8);
+    const Vec3 root{rows.Float(-5, 5), rows.Float(-5, 5), 1};
+    Random random(row);
+    Tree tree(rows.Int(1, 80), root, 1, crown, settings, random);
+    while (tree.IsGrowing()) tree.GrowOnePass();
+    const bool known = GivesTheRootABranch(tree.Bones(), settings.MinAmountOfBranchPieces);
+    ASSERT_EQ(tree.CutIntoBranches(random), known) << row;
+    if (tree.LeavesLeft() > 0) continue;
+    ++allReached;
+    EXPECT_TRUE(known) << row;
+  }
+  EXPECT_GT(allReached, 100);
 }
 
 TEST(Tree, StandsOnTheTrunkWhereverTheWindowOfPiecesBegins) {
