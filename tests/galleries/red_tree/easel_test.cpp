@@ -169,6 +169,51 @@ TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
   EXPECT_TRUE(GrowInSlices(0, 4).places.empty());
 }
 
+// A root that no leaf is within reach of climbs all its steps, each of which looks at every leaf:
+// with each slice out of time at once, the climb takes a frame for every step at least, and none
+// adds more than one piece, into the same tree as the climb grown at once.
+TEST(TreeCreator, ClimbsAStepAFrameAtMostInSlicesThatRunOut) {
+  auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.MinNrOfLeaves = settings.MaxNrOfLeaves = 600;
+  settings.SubTrunkSearchLeafMaxTryCount = 40;
+  settings.MaxLeafDistance = Vec2(0);
+  settings.GrowIterationsBeforeStop = 2;
+  const auto climb = [&](float milliseconds) {
+    settings.MaxMillisecondsBeforeYield = milliseconds;
+    GameDriver game;
+    Random random(7);
+    SceneObject& object = CreateObject("Tree");
+    auto& painter = object.AddChild("Branches").Add<TreePainter>(settings, Material::Create());
+    auto& creator = object.Add<TreeCreator>(settings, painter, random);
+    creator.paintingMinTransform = object;
+    creator.keepsBones = true;
+    creator.SetTreeCreatorParameters({.NrOfTrunkOffsprings = 1});
+    creator.GenerateAndDrawTree({{0, 1}, {0, 1.1f}});
+    std::size_t pieces = 0, mostAFrame = 0;
+    int frames = 0;
+    game.RunUntil(
+        [&] {
+          if (creator.Trees().empty()) return false;
+          const std::size_t now = creator.Trees().front().Bones().branchPieces.size();
+          mostAFrame = std::max(mostAFrame, now - pieces);
+          pieces = now;
+          ++frames;
+          return creator.AllTreesAreGenerated();
+        },
+        60);
+    std::vector<Vec3> places;
+    for (const BranchPiece& piece : creator.Trees().front().Bones().branchPieces)
+      places.push_back(piece.pos);
+    return std::tuple(places, mostAFrame, frames);
+  };
+  const auto [atOnce, mostAtOnce, framesAtOnce] = climb(1000);
+  const auto [sliced, mostSliced, framesSliced] = climb(-1);
+  ASSERT_EQ(atOnce.size(), 41u);  // The root and its steps.
+  EXPECT_TRUE(sliced == atOnce);
+  EXPECT_EQ(mostSliced, 1u);
+  EXPECT_GE(framesSliced - framesAtOnce, 40 * 2);  // 600 leaves take three looks a step.
+}
+
 // Each count of the growth at the most that its range takes, under the fullest crown of the level
 // table with as many offspring as an auction may ask for: with the leaves reached as the file
 // reaches them, and as near as the settings take, far below a branch's step, so that branches step
