@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "bench/doorway_meter.h"
@@ -164,34 +165,52 @@ void RedTreeVerdict(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(RedTreeVerdict)->Arg(0)->Arg(1)->Iterations(1);
 
-// Each root's climb at so many steps, past as many leaves as the settings take, none within reach
-// so that every climb takes all its steps, under as many offspring as an auction may ask for. The
-// count is set in the record as read, past the check of its file. The frames from the stroke's end
-// until the painting is judged.
-void RedTreeClimb(benchmark::State& state) {
-  using Settings = TreeSettings;
-  const DataFileStandIn growth(
-      Settings::kFile,
-      WithValues(Settings::kFile, {kMostLeaves[0], kMostLeaves[1], {"MaxLeafDistance", "[0, 0]"}}));
+// The frames from the stroke's end until the painting is judged, with the growth's record changed
+// as read, past the check of its file, under as many offspring as an auction may ask for.
+void UntilJudged(benchmark::State& state, std::function<void(TreeSettings&)> change) {
   const DataFileStandIn levels = WithMostOffspringInTheLastAuction();
-  const auto steps = static_cast<int>(state.range(0));
-  MuseumDriver game({.realClock = true, .beforeStart = [steps] {
-                       const_cast<Settings&>(ReadOnceARun<Settings>(Settings::kFile))
-                           .SubTrunkSearchLeafMaxTryCount = steps;
-                     }});
-  EnterLastAuction(game);
-  while (Player::Manager().easel->treeBackground->LoadNextPicture()) continue;
-  Service<Graphics>().SetRasterising(true);
-  game.RunFrames();
+  MuseumDriver game(
+      {.realClock = true, .beforeStart = [change] {
+         change(const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile)));
+       }});
+  EnterWithRealClock(game);
   std::optional<FrameMeter> meter;
   for ([[maybe_unused]] auto iteration : state) {
     Player(game).Draw();
     meter.emplace();
-    game.RunUntil([] { return Player::Manager().GetState() == GameState::Judging; }, 600);
+    game.RunUntil([] { return Player::Manager().GetState() == GameState::Judging; }, 3600);
   }
   meter->Report(state);
 }
-VLMR_FRAME_BENCHMARK(RedTreeClimb)->Arg(5000)->Arg(6000)->Arg(7000)->Iterations(1);
+
+// Each root's climb at so many steps, past so many leaves, none within reach so that every climb
+// takes all its steps.
+void RedTreeClimb(benchmark::State& state) {
+  const DataFileStandIn growth(TreeSettings::kFile,
+                               WithValues(TreeSettings::kFile, {{"MaxLeafDistance", "[0, 0]"}}));
+  UntilJudged(state, [&state](TreeSettings& settings) {
+    settings.SubTrunkSearchLeafMaxTryCount = static_cast<int>(state.range(0));
+    settings.MinNrOfLeaves = settings.MaxNrOfLeaves = static_cast<int>(state.range(1));
+  });
+}
+constexpr int kLeavesAtTheMost = decltype(TreeSettings::MaxNrOfLeaves)::kMost;
+VLMR_FRAME_BENCHMARK(RedTreeClimb)
+    ->Args({5000, kLeavesAtTheMost})
+    ->Args({7000, kLeavesAtTheMost})
+    ->Args({10000, kLeavesAtTheMost})
+    ->Args({5000, 10 * kLeavesAtTheMost})
+    ->Iterations(1);
+
+// The file's growth with so many leaves to each crown.
+void RedTreeLeaves(benchmark::State& state) {
+  UntilJudged(state, [&state](TreeSettings& settings) {
+    settings.MinNrOfLeaves = settings.MaxNrOfLeaves = static_cast<int>(state.range(0));
+  });
+}
+VLMR_FRAME_BENCHMARK(RedTreeLeaves)
+    ->Arg(kLeavesAtTheMost)
+    ->Arg(10 * kLeavesAtTheMost)
+    ->Iterations(1);
 
 // The development build's tree panel: its Trunk button builds and draws the trunk again with a
 // curved foot, which starts this far above the canvas's foot, at a point for every 0.1 of its

@@ -20,15 +20,10 @@ float PlanarDistanceSquared(Vec3 a, Vec3 b) {
 
 Tree::Tree(int nrOfLeaves, Vec3 startPoint, float startWidth, const Crown& crown,
            const TreeSettings& settings, Random& random)
-    : _settings(&settings), _startWidth(startWidth) {
+    : _settings(&settings), _climber(Climber{&random}), _startWidth(startWidth) {
   SpreadLeaves(nrOfLeaves, startPoint.z, crown, random);
   _skeleton.branchPieces.push_back({.pos = startPoint, .dir = {0, 1, 0}});
   _pullOf.push_back(kNotPulled);
-  Climb(random);
-  const float reached = HVRandom::RangeMinMax(random, settings.MinLeafDistance);
-  const float withinReach = HVRandom::RangeMinMax(random, settings.MaxLeafDistance);
-  _reachedSquared = reached * reached;
-  _withinReachSquared = withinReach * withinReach;
 }
 
 void Tree::SpreadLeaves(int count, float z, const Crown& crown, Random& random) {
@@ -41,22 +36,45 @@ void Tree::SpreadLeaves(int count, float z, const Crown& crown, Random& random) 
   }
 }
 
-// A root that no leaf can pull first wanders towards them.
-void Tree::Climb(Random& random) {
-  auto& pieces = _skeleton.branchPieces;
+// A root that no leaf can pull first wanders towards them, a step at a time until a leaf is within
+// reach of its tip. Each step looks at every leaf, so the climb is cut into looks at a few.
+void Tree::ClimbALook() {
+  Climber& climber = *_climber;
+  const Vec2 tip(_skeleton.branchPieces.back().pos);
   const auto isNearTip = [&](const Leaf& leaf) {
-    return Distance(Vec2(leaf.pos), Vec2(pieces.back().pos)) < _settings->MaxLeafDistance.y;
+    return Distance(Vec2(leaf.pos), tip) < _settings->MaxLeafDistance.y;
   };
-  for (int step = 0; step < _settings->SubTrunkSearchLeafMaxTryCount; ++step) {
-    if (std::any_of(_leaves.begin(), _leaves.end(), isNearTip)) return;
-    const float angle =
-        HVRandom::RangeMinMax(random, _settings->SubTrunkGrowDirMinMaxAngle) * kDegToRad;
-    // A piece of the climb that leaves pull in the first pass sets off in its climbing direction.
-    const int tip = static_cast<int>(pieces.size()) - 1;
-    const Vec3 climb = Normalized(Vec3(std::cos(angle), std::sin(angle), 0));
-    PullsOn(tip).growDir = climb;
-    GrowFrom(tip, climb);
+  bool stops = climber.steps >= _settings->SubTrunkSearchLeafMaxTryCount;
+  if (!stops) {
+    const auto from = _leaves.begin() + static_cast<std::ptrdiff_t>(climber.nextLeaf);
+    const auto to = from + static_cast<std::ptrdiff_t>(
+                               std::min(kLeavesALook, _leaves.size() - climber.nextLeaf));
+    stops = std::any_of(from, to, isNearTip);
+    climber.nextLeaf += static_cast<std::size_t>(to - from);
   }
+  if (!stops) {
+    if (climber.nextLeaf < _leaves.size()) return;
+    StepOn(*climber.random);
+    ++climber.steps;
+    climber.nextLeaf = 0;
+    return;
+  }
+  Random& random = *climber.random;
+  _climber.reset();
+  const float reached = HVRandom::RangeMinMax(random, _settings->MinLeafDistance);
+  const float withinReach = HVRandom::RangeMinMax(random, _settings->MaxLeafDistance);
+  _reachedSquared = reached * reached;
+  _withinReachSquared = withinReach * withinReach;
+}
+
+void Tree::StepOn(Random& random) {
+  const float angle =
+      HVRandom::RangeMinMax(random, _settings->SubTrunkGrowDirMinMaxAngle) * kDegToRad;
+  // A piece of the climb that leaves pull in the first pass sets off in its climbing direction.
+  const int tip = static_cast<int>(_skeleton.branchPieces.size()) - 1;
+  const Vec3 climb = Normalized(Vec3(std::cos(angle), std::sin(angle), 0));
+  PullsOn(tip).growDir = climb;
+  GrowFrom(tip, climb);
 }
 
 void Tree::GrowUntil(const std::function<bool()>& outOfTime) {
@@ -67,12 +85,14 @@ void Tree::GrowUntil(const std::function<bool()>& outOfTime) {
 }
 
 void Tree::GrowOnePass() {
+  while (_climber) ClimbALook();
   if (!IsGrowing()) return;
   while (_nextLeaf < _leaves.size()) GrowOneStep();
   GrowOneStep();
 }
 
 void Tree::GrowOneStep() {
+  if (_climber) return ClimbALook();
   if (_nextLeaf == _leaves.size()) return EndPass();
   Leaf& leaf = _leaves[_nextLeaf++];
   LookAround(leaf);

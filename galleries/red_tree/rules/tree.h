@@ -5,10 +5,14 @@
 //   Tree tree = planter.PlantNext(random);
 //   while (tree.IsGrowing()) tree.GrowUntil(outOfTime);  // A slice each frame.
 //
-// All draws are made when a tree is planted, so it is the same however its passes are spread out.
+// A tree draws from the generator it was planted with until it has climbed: its leaves when it is
+// planted, and its climb and its two distances in its first slices, before its first pass. Nothing
+// else may draw from that generator in between, so that the tree is the same however its work is
+// spread out.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "galleries/red_tree/rules/skeleton.h"
@@ -24,15 +28,19 @@ struct Crown {
 
 class Tree {
  public:
-  // The settings must outlive it.
+  // The settings must outlive it, and the generator its climb.
   Tree(int nrOfLeaves, Vec3 startPoint, float startWidth, const Crown& crown,
        const TreeSettings& settings, Random& random);
 
-  bool IsGrowing() const { return _idlePasses < _settings->GrowIterationsBeforeStop; }
+  bool IsGrowing() const { return _climber || _idlePasses < _settings->GrowIterationsBeforeStop; }
+  // Until its root has climbed towards the leaves, which comes before the first pass.
+  bool IsClimbing() const { return _climber.has_value(); }
   // Grows until the tree stops or `outOfTime` answers true, which it asks after each leaf and at
-  // the end of each pass; a pass cut short goes on where it stopped at the next call.
+  // the end of each pass, and in the climb after every few leaves; what is cut short goes on where
+  // it stopped at the next call.
   void GrowUntil(const std::function<bool()>& outOfTime);
-  // The present pass, or what is left of it; nothing once the tree stops.
+  // The climb, or what is left of it, and then the present pass, or what is left of it; nothing
+  // once the tree stops.
   void GrowOnePass();
   // See CreateBranchData.
   bool CutIntoBranches(Random& random);
@@ -64,8 +72,20 @@ class Tree {
     float nearestSquared = 0;
   };
 
+  // Where a root's climb has got to.
+  struct Climber {
+    Random* random;
+    int steps = 0;
+    std::size_t nextLeaf = 0;  // Of the present step.
+  };
+  // Leaves that one look of the climb looks at, at most: a few microseconds.
+  static constexpr std::size_t kLeavesALook = 256;
+
   void SpreadLeaves(int count, float z, const Crown& crown, Random& random);
-  void Climb(Random& random);
+  // Looks at the next few leaves of the climb, and steps on once none of them all is within
+  // reach; draws the distances of the growth once it stops.
+  void ClimbALook();
+  void StepOn(Random& random);
   // The next leaf of the pass, or the pass's end once every leaf has pulled.
   void GrowOneStep();
   void LookAround(Leaf& leaf) const;
@@ -79,7 +99,8 @@ class Tree {
   const TreeSettings* _settings;
   Skeleton _skeleton;
   std::vector<Leaf> _leaves;
-  std::size_t _nextLeaf = 0;  // Of the present pass.
+  std::optional<Climber> _climber;  // Until the root has climbed.
+  std::size_t _nextLeaf = 0;        // Of the present pass.
   // The pieces that leaves pull in the present pass, and so grow at its end. Only they, and in
   // the first pass the root's climb, have a direction to grow in other than their own, so a pass
   // costs what its leaves cost however many pieces the tree has.

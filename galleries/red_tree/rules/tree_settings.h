@@ -35,17 +35,17 @@ struct TreeSettings {
   // plane.
   Within<float, "0..65"> PerSubTrunkZOffset = 1;
   // Each pass of the growth looks at every leaf, and a pass that reaches none counts towards the
-  // stop. With the most of both, ten offspring of the fullest crown keep 80,000 pieces (8 MB) as
-  // the file reaches its leaves, and 2.1 million (115 MB) at the least MinLeafDistance, which
-  // branches step past: docs/adding_content.md.
-  Within<int, "1..500"> MinNrOfLeaves = 50;
-  Within<int, "1..500"> MaxNrOfLeaves = 100;  // Never reached.
+  // stop. With the most of both and of every other count, ten offspring of the fullest crown, and
+  // the least MinLeafDistance, which branches step past, some 3 million pieces grow; at 1,000
+  // leaves a frame of that growth may run over its budget: docs/adding_content.md.
+  Within<int, "1..800"> MinNrOfLeaves = 50;
+  Within<int, "1..800"> MaxNrOfLeaves = 100;  // Never reached.
   // Widens the crown's ellipse by up to so much; below 0 it narrows, and turns over. Any number:
   // leaves far beyond the canvas pull no wood, and a root that no leaf pulls climbs into a twig.
   float EllipsRadiusOffset = 1;
-  // The steps of a root's climb towards the leaves, at BranchLength each.
-  // Each step looks at every leaf, all in one frame: at 6,000 or more, past the most leaves, that
-  // frame is over its budget.
+  // The steps of a root's climb towards the leaves, at BranchLength each. Each step looks at every
+  // leaf, a few at a time within the growth's slices. At 7,000 or more the frame in which an
+  // offspring begins to be drawn, which lays out its climb's twig whole, is over its budget.
   Within<int, "0..5000"> SubTrunkSearchLeafMaxTryCount = 30;
   Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};  // Degrees: the climb goes up.
   // A leaf this near has been reached; below 0 it is as near as above, and at 0 none is. The

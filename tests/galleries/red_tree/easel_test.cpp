@@ -86,8 +86,9 @@ struct Grown {
   std::int64_t frames = 0;         // Until the whole tree was drawn.
   std::int64_t cuttingFrames = 0;  // From the end of the growth to the first mesh of an offspring.
   std::size_t branches = 0;        // Of all offspring.
-  float reach = 0;                 // The furthest that its wood lies from the middle of the canvas.
-  bool finite = true;              // Whether every edge of its wood is a number.
+  std::size_t mostPiecesAFrame = 0;  // That the growth of all offspring added in one frame.
+  float reach = 0;     // The furthest that its wood lies from the middle of the canvas.
+  bool finite = true;  // Whether every edge of its wood is a number.
   Vec2 least{std::numeric_limits<float>::max()}, most{std::numeric_limits<float>::lowest()};
   std::vector<std::tuple<float, Vec3, Vec3, int>> wood;  // Each mesh's depth, bounds and segments.
   std::vector<std::string> errors;
@@ -107,9 +108,13 @@ Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
   creator.SetTreeCreatorParameters(auction);
   creator.GenerateAndDrawTree(stroke);
   std::optional<std::int64_t> generated, cut;
-  std::size_t trunkMeshes = 0;
+  std::size_t trunkMeshes = 0, pieces = 0, mostPiecesAFrame = 0;
   game.RunUntil(
       [&] {
+        std::size_t now = 0;
+        for (const Tree& tree : creator.Trees()) now += tree.Bones().branchPieces.size();
+        mostPiecesAFrame = std::max(mostPiecesAFrame, now - std::min(now, pieces));
+        pieces = now;
         if (!generated && creator.AllTreesAreGenerated()) {
           generated = Time().Frame();
           trunkMeshes = Branches().size();
@@ -121,6 +126,7 @@ Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
 
   Grown result{.frames = Time().Frame(),
                .cuttingFrames = cut.value_or(0) - generated.value_or(0),
+               .mostPiecesAFrame = mostPiecesAFrame,
                .errors = game.Log().TakeErrors()};
   for (const Tree& tree : creator.Trees()) {
     result.branches += tree.Bones().branches.size();
@@ -169,6 +175,27 @@ TEST(TreeCreator, GrowsTheSameTreeHoweverItsWorkIsSliced) {
   EXPECT_TRUE(GrowInSlices(0, 4).places.empty());
 }
 
+// A root that no leaf is within reach of climbs all its steps, each of which looks at every leaf:
+// with each slice out of time at once, the climb takes a frame for every step at least, and none
+// adds more than one piece, into the same tree as the climb grown at once.
+TEST(TreeCreator, ClimbsAStepAFrameAtMostInSlicesThatRunOut) {
+  auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  settings.MinNrOfLeaves = settings.MaxNrOfLeaves = 600;
+  settings.SubTrunkSearchLeafMaxTryCount = 40;
+  settings.MaxLeafDistance = Vec2(0);
+  settings.GrowIterationsBeforeStop = 2;
+  const auto climb = [&](float milliseconds) {
+    settings.MaxMillisecondsBeforeYield = milliseconds;
+    return Grow(settings, {.NrOfTrunkOffsprings = 1}, {{0, 1}, {0, 1.1f}});
+  };
+  const Grown atOnce = climb(1000), sliced = climb(-1);
+  ASSERT_EQ(atOnce.places.size(), 41u);  // The root and its steps.
+  EXPECT_TRUE(sliced.places == atOnce.places);
+  EXPECT_TRUE(sliced.wood == atOnce.wood);
+  EXPECT_EQ(sliced.mostPiecesAFrame, 1u);
+  EXPECT_GE(sliced.frames - atOnce.frames, 40 * 2);  // 600 leaves take three looks a step.
+}
+
 // Each count of the growth at the most that its range takes, under the fullest crown of the level
 // table with as many offspring as an auction may ask for: with the leaves reached as the file
 // reaches them, and as near as the settings take, far below a branch's step, so that branches step
@@ -190,8 +217,8 @@ TEST(TreeCreator, EndsWithEveryCountOfItsGrowthAtItsMost) {
 
   settings.MinLeafDistance = Vec2(0);  // No leaf is reached.
   const Grown steppedPast = Grow(settings, fullest, {{0, -5}, {1, -2}, {-1, 1}});
-  EXPECT_GT(steppedPast.places.size(), 1'000'000u);
-  EXPECT_LT(steppedPast.places.size(), 3'000'000u);
+  EXPECT_GT(steppedPast.places.size(), 2'000'000u);
+  EXPECT_LT(steppedPast.places.size(), 6'000'000u);
   EXPECT_LT(steppedPast.reach, 40);
   EXPECT_THAT(asFiled.errors, testing::IsEmpty());
   EXPECT_THAT(steppedPast.errors, testing::IsEmpty());
@@ -540,6 +567,7 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
   using Reached = decltype(S::MinLeafDistance);
   using Step = decltype(S::BranchLength);
   using Climb = decltype(S::SubTrunkSearchLeafMaxTryCount);
+  using Leaves = decltype(S::MaxNrOfLeaves);
   using Tip = decltype(S::MinimumBranchThickness);
   using Width = decltype(S::SubTrunkAreaMultiplier);
   using Bend = decltype(S::Gnarl);
@@ -553,6 +581,8 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
       {"BranchLength", Json(Step::kLeast)},
       {"BranchLength", Json(Step::kMost)},
       {"SubTrunkSearchLeafMaxTryCount", Json(std::int64_t{Climb::kMost})},
+      {"MinNrOfLeaves", Json(std::int64_t{Leaves::kMost})},
+      {"MaxNrOfLeaves", Json(std::int64_t{Leaves::kMost})},
       {"GrowOffset",
        Json(Json::Array{Json(kLongestOffset.x), Json(kLongestOffset.y), Json(kLongestOffset.z)})},
       {"EllipsRadiusOffset", Json(double{std::numeric_limits<float>::lowest()})},

@@ -158,7 +158,9 @@ TEST(Tree, ClimbsUntilALeafIsWithinReach) {
       .EllipsRadiusOffset = 0, .SubTrunkGrowDirMinMaxAngle = {90, 90}, .BranchLength = 1};
   Random random;
   const auto piecesBelow = [&](float height) {
-    return Tree(1, {}, 1, {1, {0, height, 0}, {}}, settings, random).Bones().branchPieces.size();
+    Tree tree(1, {}, 1, {1, {0, height, 0}, {}}, settings, random);
+    while (tree.IsClimbing()) tree.GrowUntil([] { return true; });
+    return tree.Bones().branchPieces.size();
   };
   EXPECT_EQ(piecesBelow(4.5f), 1u);
   EXPECT_EQ(piecesBelow(11.5f), 8u);
