@@ -658,6 +658,8 @@ TEST(RedTreeBounds, TheFullestRowOfTheGrowthIsPaintedJudgedAndKeptAndLetsGoOfIts
   EXPECT_EQ(creator.Trees().size(),
             static_cast<std::size_t>(decltype(TreeAuctionDetails::NrOfTrunkOffsprings)::kMost));
   EXPECT_TRUE(creator.AllTreesAreGenerated());
+  // The standing tree lets go of one offspring's pieces a frame, once its picture shows.
+  game.RunUntil([&] { return PiecesOf(creator) == 0; }, 10);
   EXPECT_EQ(PiecesOf(creator), 0u);
   EXPECT_GT(Branches().size(), 1000u);
   player.Keep();

@@ -45,13 +45,13 @@ class TreePictureTest : public RedTreeTest {
     game.RunFrames();
     return wood;
   }
-  void ExpectPictureOfWood(const std::string& when) {
+  void ExpectPictureOfWood(const std::string& when, int edgePixels = 4) {
     const Frame picture = Screen();
     const Frame wood = WoodItself();
     EXPECT_GT(wood.triangles, 5000) << when;
     EXPECT_LT(picture.triangles, 1000) << when;
     // A pixel on the very edge of a twig may fall the other way.
-    EXPECT_LE(CountDifferences(picture.pixels, wood.pixels), 4) << when;
+    EXPECT_LE(CountDifferences(picture.pixels, wood.pixels), edgePixels) << when;
   }
 };
 
@@ -141,7 +141,9 @@ TEST_F(DenseTreePictureTest, IsTakenInBandsOfAFewThousandTrianglesThatLookLikeIt
   for (const BranchRenderer* branch : TheWorld().FindAll<BranchRenderer>()) {
     EXPECT_EQ(branch->Object().Layer(), kWoodLayer);
   }
-  ExpectPictureOfWood("dense");
+  // Scattered single pixels, as many more as the dense wood has edges: a band that fell apart from
+  // the next would differ along a whole row.
+  ExpectPictureOfWood("dense", 8);
 }
 
 }  // namespace
