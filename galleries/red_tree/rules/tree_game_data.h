@@ -21,23 +21,16 @@ struct LevelVector {
   VLMR_FIELDS(x, y, z)
 };
 
-// One that lies on the canvas, 18 by 13.5 about its middle; its depth may be any.
-struct CanvasVector {
-  Within<float, "-9..9"> x = 0;
-  Within<float, "-6.75..6.75"> y = 0;
-  float z = 0;
-  VLMR_FIELDS(x, y, z)
-};
-
 struct TreeAuctionDetails {
   static constexpr bool kKeepsItsPlace = true;  // An auction's index is kept in saves.
   // They grow one after another while the player waits to sign; the level file asks for 3 or 4.
   Within<int, "0..10"> NrOfTrunkOffsprings = 4;
   float OffspringVisibleBranchesPercentage = 1;  // Without effect.
-  // The crown's leaves lie in this ellipse, which stays on the canvas: from the middle, its radii
-  // reach the canvas's edges. The depth of the middle only turns the growth towards it.
-  CanvasVector LeafOrigin{0, 1.5f, 0};
-  CanvasVector LeafRadius{8, 5.5f};  // Its depth is without effect.
+  // The crown's leaves lie in this ellipse; the depth of its middle only turns the growth towards
+  // it. Any numbers: leaves beyond the canvas pull the wood off it, where it is cut off, and a root
+  // that no leaf is near enough to pull climbs into a twig.
+  LevelVector LeafOrigin{0, 1.5f, 0};
+  LevelVector LeafRadius{8, 5.5f};  // Its depth is without effect.
   Within<int, "1..5"> PaintingCount = 3;
   static_assert(decltype(PaintingCount)::kMost == kMostPaintingsInAuction,
                 "A saved auction is read with the same bound");

@@ -185,22 +185,22 @@ TEST(RedTreeContent, TakesAnyNumberForTheFlowAndTheLeastScore) {
 }
 
 // Where the tree grows and is drawn at any number, the files take any (easel_test grows them); a
-// crown whose middle or reach lies off the canvas, a growth that stops before a branch shows, and a
-// cut that leaves an offspring out are refused (tree_test and easel_test play their bounds).
+// growth that stops before a branch shows, and a cut that leaves an offspring out, are refused
+// (tree_test and easel_test play their bounds).
 TEST(RedTreeContent, TakesAnyNumberWhereTheTreeGrowsAndRefusesWhatLeavesItsCrownOut) {
   const auto levelEntry = [](std::string_view json) {
     return FromJson<TreeAuctionDetails>(Json::Parse(json));
   };
   const TreeAuctionDetails far = levelEntry(
       R"({"OffspringVisibleBranchesPercentage": -3.4e38, "TrunkThicknessMinMax": {"x": 3.4e38},
-          "LeafOrigin": {"x": -9, "y": 6.75, "z": 3.4e38}, "LeafRadius": {"x": 9, "z": -3.4e38}})");
+          "LeafOrigin": {"x": -3.4e38, "y": 6.76, "z": 3.4e38},
+          "LeafRadius": {"x": 1e10, "y": -3.4e38, "z": -3.4e38}})");
   EXPECT_FLOAT_EQ(far.OffspringVisibleBranchesPercentage, -3.4e38f);
+  EXPECT_FLOAT_EQ(far.LeafOrigin.x, -3.4e38f);
+  EXPECT_FLOAT_EQ(far.LeafOrigin.y, 6.76f);
   EXPECT_FLOAT_EQ(far.LeafOrigin.z, 3.4e38f);
-  EXPECT_FLOAT_EQ(far.LeafRadius.x, 9);
-  for (const auto* beyond : {R"({"LeafOrigin": {"x": 9.01}})", R"({"LeafOrigin": {"y": -6.76}})",
-                             R"({"LeafRadius": {"x": -9.01}})", R"({"LeafRadius": {"y": 6.76}})"}) {
-    EXPECT_THROW(levelEntry(beyond), JsonError) << beyond;
-  }
+  EXPECT_FLOAT_EQ(far.LeafRadius.x, 1e10f);
+  EXPECT_FLOAT_EQ(far.LeafRadius.y, -3.4e38f);
 
   const auto growth = [](std::string_view json) {
     return FromJson<TreeSettings>(Json::Parse(json));

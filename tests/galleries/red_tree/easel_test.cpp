@@ -315,13 +315,14 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
     EXPECT_THAT(grown.errors, testing::IsEmpty());
   }
 
-  // And the crown of an auction at each corner of its ranges, its depths at the ends of a number.
+  // And the crown of an auction at corners of the canvas and at the ends of what a number holds,
+  // its depths at the ends of a number too. Leaves beyond every reach leave each root a twig.
   const auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
-  using X = decltype(CanvasVector::x);
-  using Y = decltype(CanvasVector::y);
+  const Vec2 corner = kCanvasSize / 2.0f;
+  const Vec2 lowest(std::numeric_limits<float>::lowest()), most(std::numeric_limits<float>::max());
   for (const float depth : {std::numeric_limits<float>::lowest(), 0.0f}) {
-    for (const Vec2& origin : {Vec2(X::kLeast, Y::kLeast), Vec2(X::kMost, Y::kMost)}) {
-      for (const Vec2& radius : {Vec2(X::kLeast, Y::kLeast), Vec2(X::kMost, Y::kMost)}) {
+    for (const Vec2& origin : {-corner, corner, lowest, most}) {
+      for (const Vec2& radius : {-corner, corner, Vec2(lowest.x, most.y)}) {
         SCOPED_TRACE(fmt::format("LeafOrigin at {}, {}, {}, LeafRadius at {}, {}", origin.x,
                                  origin.y, depth, radius.x, radius.y));
         TreeAuctionDetails auction = last;
@@ -336,16 +337,13 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   }
 }
 
-// Beyond the canvas's edge the middle of the crown leaves the canvas; at it, the crown grows into
-// the canvas from there. The canvas is 18 by 13.5 about the middle.
-TEST(TreeCreator, GrowsTheCrownOnTheCanvasWhereverItsEllipseLiesWithinTheRange) {
+// With the middle of the crown at a corner of the canvas, the crown grows into the canvas from
+// there. The canvas is 18 by 13.5 about the middle.
+TEST(TreeCreator, GrowsTheCrownOnTheCanvasWhereverItsEllipseLiesOnIt) {
   const auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
   const TreeAuctionDetails last =
       LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
-  using X = decltype(CanvasVector::x);
-  using Y = decltype(CanvasVector::y);
-  const Vec2 edge(X::kMost, Y::kMost);
-  EXPECT_EQ(edge, kCanvasSize / 2.0f);
+  const Vec2 edge = kCanvasSize / 2.0f;
   for (const Vec2& corner : {edge, -edge, Vec2(edge.x, -edge.y)}) {
     SCOPED_TRACE(fmt::format("LeafOrigin at {}, {}", corner.x, corner.y));
     TreeAuctionDetails auction = last;
@@ -459,16 +457,16 @@ float Farthest(const std::vector<Grown>& crowns) {
   return reach;
 }
 
-// A stroke to the left near the top of the canvas, on which a step a little longer than the range
-// takes leaves an offspring of one crown of the table without a root.
+// A stroke to the left near the top of the canvas, on which a step longer than the range takes
+// leaves an offspring of one crown of the table without a root.
 const std::vector<Vec2> kRootlessAtLongSteps{{0.39373827f, 4.7330904f},
                                              {-5.25598049f, 4.05369568f},
                                              {-6.1331625f, 0.687288761f},
                                              {-5.25276089f, 4.54984188f}};
 
 // At the longest step that the range takes every offspring of every crown of the table has a root
-// on that stroke and on the stroke of the tests; a little longer, one is left out with an error.
-TEST(TreeCreator, AStepJustBeyondTheLongestLeavesAnOffspringWithoutARoot) {
+// on that stroke and on the stroke of the tests; longer, one is left out with an error.
+TEST(TreeCreator, AStepBeyondTheLongestLeavesAnOffspringWithoutARoot) {
   const auto leftOut = [](float step, const std::vector<Vec2>& stroke) {
     int crowns = 0;
     for (const TreeAuctionDetails& auction :
@@ -559,6 +557,19 @@ void PaintJudgeAndKeep(Look atTheVerdict) {
   EXPECT_THAT(game.Log().TakeErrors(), testing::IsEmpty());
 }
 
+// At the verdict: offspring stand, every edge of their wood is a number, and each has a branch.
+void LooksAtTheWood() {
+  const std::size_t offspring = Player::Manager().easel->treeCreator->Trees().size();
+  EXPECT_GT(offspring, 0u);
+  for (const BranchRenderer* branch : Branches()) {
+    const Bounds bounds = branch->LocalBounds();
+    for (const float edge : {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y}) {
+      ASSERT_TRUE(std::isfinite(edge));
+    }
+  }
+  EXPECT_GT(Branches().size(), offspring);  // The trunk, and a branch of each offspring at least.
+}
+
 // A row of the growth at a bound of its range, in a new game: the tree is painted and drawn, judged
 // and kept, without a report.
 TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
@@ -593,18 +604,27 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
     SCOPED_TRACE(field + " " + value.Dump());
     const std::vector<slips::Step> path{field};
     const DataFileStandIn standIn(S::kFile, slips::Replaced(shipped, path, value).Dump());
-    PaintJudgeAndKeep([] {
-      const std::size_t offspring = Player::Manager().easel->treeCreator->Trees().size();
-      EXPECT_GT(offspring, 0u);
-      for (const BranchRenderer* branch : Branches()) {
-        const Bounds bounds = branch->LocalBounds();
-        for (const float edge : {bounds.min.x, bounds.min.y, bounds.max.x, bounds.max.y}) {
-          ASSERT_TRUE(std::isfinite(edge));
-        }
-      }
-      EXPECT_GT(Branches().size(),
-                offspring);  // The trunk, and a branch of each offspring at least.
-    });
+    PaintJudgeAndKeep(LooksAtTheWood);
+  }
+}
+
+// The crown of the first auction, which a new game paints, at the ends of what a number holds: its
+// roots, which no leaf is near enough to pull, climb into twigs.
+TEST(RedTreeBounds, AFirstAuctionWithItsCrownAtTheEndsOfANumberIsPaintedJudgedAndKept) {
+  const auto vector = [](float x, float y) {
+    return Json(Json::Object{{"x", Json(double{x})}, {"y", Json(double{y})}, {"z", Json(0.0)}});
+  };
+  constexpr float kLowest = std::numeric_limits<float>::lowest();
+  constexpr float kMost = std::numeric_limits<float>::max();
+  const std::string levels = "LevelData/treedata.json";
+  const Json table = Json::Parse(*ReadDataText(levels));
+  for (const auto& [field, value] : {std::pair{"LeafOrigin", vector(kLowest, kMost)},
+                                     std::pair{"LeafOrigin", vector(kMost, kLowest)},
+                                     std::pair{"LeafRadius", vector(kLowest, kMost)}}) {
+    SCOPED_TRACE(std::string(field) + " " + value.Dump());
+    const std::vector<slips::Step> path{"levelData", std::size_t{0}, field};
+    const DataFileStandIn standIn(levels, slips::Replaced(table, path, value).Dump());
+    PaintJudgeAndKeep(LooksAtTheWood);
   }
 }
 
@@ -777,6 +797,25 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLong
                                                  ReadOnceARun<TreeSettings>(TreeSettings::kFile)));
                                            }),
                   testing::Each(testing::Gt(100)));
+    }
+  }
+  // And with the middles, or the radii, of every crown of the table at the ends of a number.
+  const std::string levels = "LevelData/treedata.json";
+  const Json table = Json::Parse(*ReadDataText(levels));
+  const std::size_t entries = table.Find("levelData")->If<Json::Array>()->size();
+  constexpr double kLowest = std::numeric_limits<float>::lowest();
+  constexpr double kMost = std::numeric_limits<float>::max();
+  for (const auto& [field, x, y] :
+       {std::tuple{"LeafOrigin", kMost, kLowest}, std::tuple{"LeafRadius", kLowest, kMost}}) {
+    SCOPED_TRACE(field);
+    Json far = table;
+    for (std::size_t entry = 0; entry < entries; ++entry) {
+      const std::vector<slips::Step> path{"levelData", entry, field};
+      far = slips::Replaced(far, path, Json(Json::Object{{"x", Json(x)}, {"y", Json(y)}}));
+    }
+    const DataFileStandIn standIn(levels, far.Dump());
+    for (const std::vector<Vec2>& stroke : {kBoundsStroke, kCrownBehindTheTrunk}) {
+      EXPECT_THAT(CrownPixelsOfEachAuction(stroke), testing::Each(testing::Gt(100)));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <span>
@@ -387,6 +388,49 @@ TEST(Tree, AnOffspringWhoseLeavesAreAllReachedHasABranch) {
     EXPECT_TRUE(known) << row;
   }
   EXPECT_GT(allReached, 100);
+}
+
+// Whether each offspring of a painting of that stroke has a branch, grown and cut with that seed.
+std::vector<bool> DrawnOffspring(const std::vector<Vec2>& path, int seed,
+                                 const TreeAuctionDetails& auction, const TreeSettings& settings) {
+  Random random(seed);
+  std::vector<Vec2> points = StrokeThrough(path);
+  ReverseGenerateTrunk(points, -6.85f, settings, random);
+  const Skeleton trunk = BuildTrunk(points, settings);
+  OffspringPlanter planter(trunk, auction.GetCrown(), settings);
+  std::vector<Tree> offspring;
+  for (int i = 0; i < auction.NrOfTrunkOffsprings; ++i) {
+    offspring.push_back(planter.PlantNext(random));
+    while (offspring.back().IsGrowing()) offspring.back().GrowOnePass();
+  }
+  std::vector<bool> drawn;
+  for (Tree& tree : offspring) drawn.push_back(tree.CutIntoBranches(random));
+  return drawn;
+}
+
+// An offspring has no root where the first step of its root lands out of the reach of every leaf.
+// With the file's reach of 40 no step up to the bound can, wherever the leaves of the table's
+// crowns lie, and a longer one may: on this stroke, through the middle of the crown of `Things`,
+// one that stands amid its leaves and steps up out of them is left out from a step of 40.933. That
+// is the least of 2.2 million offspring, over 100,000 strokes across the canvas.
+TEST(Tree, AFirstStepBeyondTheReachOfEveryLeafLeavesAnOffspringWithoutARoot) {
+  const TreeAuctionDetails things =
+      LoadData<TreeGameData>("LevelData/treedata.json").levelData.at(3);
+  ASSERT_EQ(things.Category, "Things");
+  const auto drawn = [&](float step) {
+    TreeSettings settings = Shipped();
+    settings.BranchLength = step;
+    return std::ranges::count(DrawnOffspring({{-0.00830936432f, -0.172904015f},
+                                              {3.92893219f, -2.86901641f},
+                                              {-1.71870327f, 5.4489212f},
+                                              {-6.81515789f, 3.24935436f}},
+                                             1820974, things, settings),
+                              true);
+  };
+  using Step = decltype(TreeSettings::BranchLength);
+  EXPECT_EQ(drawn(Step::kMost), things.NrOfTrunkOffsprings);
+  EXPECT_EQ(drawn(40.93f), things.NrOfTrunkOffsprings);
+  EXPECT_EQ(drawn(40.94f), things.NrOfTrunkOffsprings - 1);
 }
 
 TEST(Tree, StandsOnTheTrunkWhereverTheWindowOfPiecesBegins) {
