@@ -128,15 +128,17 @@ Bitmap TreePicture::CaptureBand(const WoodLayout& wood, int bottom, int rows) co
                   static_cast<float>(rows + 2 * kRimPixels)});
 }
 
-// On the screen's own pixel grid, so that each pixel of the picture covers one of the screen.
+// Through the screen's own projection, so that each pixel of the picture is the one the screen
+// draws: a band seen closer up would carry the far corners of very wide wood beyond what a float
+// holds, or lose them to rounding.
 Bitmap TreePicture::Capture(const Rect& pixels) const {
   const Camera& screen = *_screenCamera;
   Camera& camera = *_pictureCamera;
   camera.lens = screen.lens;
-  camera.lens.orthographicSize *= pixels.height / screen.PixelRect().height;
-  camera.Object().SetPosition(screen.ScreenToWorld({pixels.Center(), 0}));
+  camera.viewport = screen.viewport;
+  camera.Object().SetPosition(screen.Object().Position());
   camera.Object().SetRotation(screen.Object().Rotation());
-  return camera.Capture(Vec2i(pixels.Size()), Transparency::Keep);
+  return camera.CapturePart(pixels, Transparency::Keep);
 }
 
 void TreePicture::Hang(const Progress& picture) {
