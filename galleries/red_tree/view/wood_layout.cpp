@@ -28,6 +28,10 @@ class ScreenPlace {
 
   // The corners of what of these bounds lies within a cube around all that the camera sees, so
   // that bounds that reach as far as a float holds still fall on the screen as numbers.
+  bool IsInReach(const Bounds& bounds) const {
+    return glm::all(glm::greaterThanEqual(bounds.min, _position - _reach)) &&
+           glm::all(glm::lessThanEqual(bounds.max, _position + _reach));
+  }
   std::array<Vec3, 8> CornersInReach(const Bounds& bounds) const {
     const Vec3 least = glm::clamp(bounds.min, _position - _reach, _position + _reach);
     const Vec3 most = glm::clamp(bounds.max, _position - _reach, _position + _reach);
@@ -58,7 +62,9 @@ WoodLayout::WoodLayout(const SceneObject& wood, const Camera& screen) {
   const Rect view = place.View();
   Vec2 low = view.Max(), high = view.Min();
   for (const Renderer* renderer : wood.GetAllInChildren<Renderer>()) {
-    for (const Vec3& corner : place.CornersInReach(renderer->WorldBounds())) {
+    const Bounds bounds = renderer->WorldBounds();
+    _reachesFar |= !place.IsInReach(bounds);
+    for (const Vec3& corner : place.CornersInReach(bounds)) {
       const Vec2 pixel = place(corner);
       low = glm::min(low, pixel);
       high = glm::max(high, pixel);
