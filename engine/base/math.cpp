@@ -114,8 +114,9 @@ void Bounds::Include(Vec3 point) {
 }
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
-  const Vec3 center = TransformPoint(matrix, Center());
-  const Vec3 half = Size() * 0.5f;
+  // Halved before they are summed, so that bounds as wide as a float holds stay numbers.
+  const Vec3 center = TransformPoint(matrix, min * 0.5f + max * 0.5f);
+  const Vec3 half = max * 0.5f - min * 0.5f;
   const Vec3 reach = glm::abs(Vec3(matrix[0]) * half.x) + glm::abs(Vec3(matrix[1]) * half.y) +
                      glm::abs(Vec3(matrix[2]) * half.z);
   return {center - reach, center + reach};

@@ -48,6 +48,11 @@ float Winding(const Vec4& a, const Vec4& b, const Vec4& c) {
 void Batcher::BeginPass(const Pass& pass) {
   _data.passes.emplace_back(pass).firstBatch = _data.batches.size();
   _halfSize = pass.viewport.Size() / 2.0f;
+  const auto seen = [&](Vec2 pixel) {
+    return glm::clamp((pixel - pass.viewport.Min()) / _halfSize - 1.0f, Vec2(-1), Vec2(1));
+  };
+  _seenMin = seen({});
+  _seenMax = seen(Vec2(_data.size));
   _lastSurface.reset();
   ClearClip();
 }
@@ -70,7 +75,8 @@ bool Batcher::IsWhollyOutside(std::span<const DeviceVertex> corners) const {
   unsigned beyond = 0b1111;
   for (const DeviceVertex& corner : corners) {
     const Vec4& p = corner.position;
-    beyond &= (p.x < -p.w) << 0 | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3;
+    beyond &= (p.x < _seenMin.x * p.w) << 0 | (p.x > _seenMax.x * p.w) << 1 |
+              (p.y < _seenMin.y * p.w) << 2 | (p.y > _seenMax.y * p.w) << 3;
   }
   return beyond != 0 || std::any_of(_clipPlanes.begin(), _clipPlanes.end(), [corners](Vec3 plane) {
            return std::all_of(corners.begin(), corners.end(),

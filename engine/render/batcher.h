@@ -48,7 +48,8 @@ class Batcher {
   bool IsHidden(std::span<const DeviceVertex> corners) const {
     // Most things show their first corner.
     const Vec4& first = corners.front().position;
-    if (_clipPlanes.empty() && std::max(std::abs(first.x), std::abs(first.y)) < first.w)
+    if (_clipPlanes.empty() && first.x > _seenMin.x * first.w && first.x < _seenMax.x * first.w &&
+        first.y > _seenMin.y * first.w && first.y < _seenMax.y * first.w)
       return false;
     return IsWhollyOutside(corners);
   }
@@ -87,6 +88,9 @@ class Batcher {
 
   DrawData& _data;
   Vec2 _halfSize;
+  // The part of the view that the target holds, in clip space: all of it unless the pass draws
+  // only a part of its view.
+  Vec2 _seenMin{-1}, _seenMax{1};
   std::vector<Vec3> _clipPlanes;  // Over (x, y, w); inside is positive.
   // What went into the last batch last, which that batch takes again without a question.
   std::optional<Surface> _lastSurface;

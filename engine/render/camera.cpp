@@ -131,6 +131,13 @@ Bitmap Camera::Capture(Vec2i size, Transparency transparency) const {
   return Service<Graphics>().Capture(*this, size, transparency);
 }
 
+Bitmap Camera::CapturePart(const Rect& part, Transparency transparency) const {
+  Rect view = PixelRect();
+  view.x -= part.x;
+  view.y -= part.y;
+  return Service<Graphics>().Capture(*this, Vec2i(part.Size()), transparency, view);
+}
+
 void Camera::OnEnable() { Service<Cameras>().enabled.Join(*this, _seat); }
 
 void Camera::OnDisable() { _seat.Leave(); }

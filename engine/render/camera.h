@@ -72,6 +72,9 @@ class Camera : public Component {
 
   // Draws what it sees now into a picture of that size and shape. The camera may be inactive.
   Bitmap Capture(Vec2i size, Transparency transparency = Transparency::Drop) const;
+  // The pixels `part` of what it would show on the screen, drawn just as the screen would draw
+  // them: the same projection and viewport, however far its shapes reach beyond the view.
+  Bitmap CapturePart(const Rect& part, Transparency transparency = Transparency::Drop) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -42,10 +42,11 @@ void FrameBuilder::BuildScreen(Vec2i size, const DrawGroup* curtain) {
   AddPass({Rect::FromMinMax({}, size)}, nullptr, curtain);
 }
 
-void FrameBuilder::BuildCapture(const Camera& camera, Vec2i size, Transparency transparency) {
+void FrameBuilder::BuildCapture(const Camera& camera, Vec2i size, Transparency transparency,
+                                const Rect& view) {
   Begin(size);
   _keepsStrips = false;
-  AddPass(PassOf(camera, Rect::FromMinMax({}, size), transparency), &camera);
+  AddPass(PassOf(camera, view, transparency), &camera);
 }
 
 void FrameBuilder::Begin(Vec2i size) {

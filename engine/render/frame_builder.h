@@ -16,7 +16,8 @@ class FrameBuilder final : public DrawList {
  public:
   // With a curtain, only that overlay and those in front of it.
   void BuildScreen(Vec2i size, const DrawGroup* curtain = nullptr);
-  void BuildCapture(const Camera& camera, Vec2i size, Transparency transparency);
+  // The camera's view lies where `view` has it in the picture, which may be only a part of it.
+  void BuildCapture(const Camera& camera, Vec2i size, Transparency transparency, const Rect& view);
   // Points into the scene: it must be drawn before the scene changes.
   const DrawData& Data() const { return _data; }
 

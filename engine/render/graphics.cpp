@@ -34,9 +34,12 @@ Bitmap Graphics::Screenshot() {
   return TheDevice().DrawToBitmap(_builder->Data());
 }
 
-Bitmap Graphics::Capture(const Camera& camera, Vec2i size, Transparency transparency) {
+Bitmap Graphics::Capture(const Camera& camera, Vec2i size, Transparency transparency,
+                         std::optional<Rect> view) {
   if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("A capture needs a size");
-  Measure([&] { _builder->BuildCapture(camera, size, transparency); });
+  Measure([&] {
+    _builder->BuildCapture(camera, size, transparency, view.value_or(Rect::FromMinMax({}, size)));
+  });
   return TheDevice().DrawToBitmap(_builder->Data());
 }
 

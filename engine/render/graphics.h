@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/signal.h"
 #include "engine/render/camera.h"
@@ -30,7 +31,9 @@ class Graphics : public Trackable {
 
   // Draws the whole screen as it is now.
   Bitmap Screenshot();
-  Bitmap Capture(const Camera& camera, Vec2i size, Transparency transparency);
+  // Into the camera's view, where it lies in the picture: the whole picture where none is given.
+  Bitmap Capture(const Camera& camera, Vec2i size, Transparency transparency,
+                 std::optional<Rect> view = {});
   // Waits until the device has drawn all that it was given.
   void Finish();
 

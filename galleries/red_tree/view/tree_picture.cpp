@@ -125,17 +125,25 @@ Bitmap TreePicture::CaptureBand(const WoodLayout& wood, int bottom, int rows) co
   }
   const Rect& area = wood.Area();
   return Capture({area.x, area.y + static_cast<float>(bottom - kRimPixels), area.width,
-                  static_cast<float>(rows + 2 * kRimPixels)});
+                  static_cast<float>(rows + 2 * kRimPixels)},
+                 wood.ReachesFar());
 }
 
-// On the screen's own pixel grid, so that each pixel of the picture covers one of the screen.
-Bitmap TreePicture::Capture(const Rect& pixels) const {
+// On the screen's own pixel grid, so that each pixel of the picture covers one of the screen. Wood
+// that reaches far is seen through the screen's own projection: a band seen closer up would carry
+// its far corners beyond what a float holds, or lose them to rounding.
+Bitmap TreePicture::Capture(const Rect& pixels, bool far) const {
   const Camera& screen = *_screenCamera;
   Camera& camera = *_pictureCamera;
   camera.lens = screen.lens;
+  camera.Object().SetRotation(screen.Object().Rotation());
+  if (far) {
+    camera.viewport = screen.viewport;
+    camera.Object().SetPosition(screen.Object().Position());
+    return camera.CapturePart(pixels, Transparency::Keep);
+  }
   camera.lens.orthographicSize *= pixels.height / screen.PixelRect().height;
   camera.Object().SetPosition(screen.ScreenToWorld({pixels.Center(), 0}));
-  camera.Object().SetRotation(screen.Object().Rotation());
   return camera.Capture(Vec2i(pixels.Size()), Transparency::Keep);
 }
 

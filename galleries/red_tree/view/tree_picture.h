@@ -53,7 +53,7 @@ class TreePicture final : public Component {
   std::optional<Placement> PlacementNow() const;
   void TakeBand(const Placement& placement);
   Bitmap CaptureBand(const WoodLayout& wood, int bottom, int rows) const;
-  Bitmap Capture(const Rect& pixels) const;
+  Bitmap Capture(const Rect& pixels, bool far) const;
   void Hang(const Progress& picture);
   void ShowPicture(bool show);
 

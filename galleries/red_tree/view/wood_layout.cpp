@@ -16,7 +16,8 @@ class ScreenPlace {
       : _pixels(camera.PixelRect()),
         _turnBack(Inverse(camera.Object().Rotation())),
         _position(camera.Object().Position()),
-        _viewSize(camera.ViewSize(0)) {}
+        _viewSize(camera.ViewSize(0)),
+        _reach(Length(_viewSize) + std::abs(camera.lens.farClip)) {}
 
   Vec2 operator()(Vec3 world) const {
     const Vec3 seen = _turnBack * (world - _position);
@@ -25,20 +26,29 @@ class ScreenPlace {
   }
   const Rect& View() const { return _pixels; }
 
+  // The corners of what of these bounds lies within a cube around all that the camera sees, so
+  // that bounds that reach as far as a float holds still fall on the screen as numbers.
+  bool IsInReach(const Bounds& bounds) const {
+    return glm::all(glm::greaterThanEqual(bounds.min, _position - _reach)) &&
+           glm::all(glm::lessThanEqual(bounds.max, _position + _reach));
+  }
+  std::array<Vec3, 8> CornersInReach(const Bounds& bounds) const {
+    const Vec3 least = glm::clamp(bounds.min, _position - _reach, _position + _reach);
+    const Vec3 most = glm::clamp(bounds.max, _position - _reach, _position + _reach);
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+      corners[i] = {i & 1 ? most.x : least.x, i & 2 ? most.y : least.y, i & 4 ? most.z : least.z};
+    }
+    return corners;
+  }
+
  private:
   Rect _pixels;
   Quat _turnBack;
   Vec3 _position;
   Vec2 _viewSize;
+  float _reach;
 };
-
-std::array<Vec3, 8> CornersOf(const Bounds& bounds) {
-  std::array<Vec3, 8> corners;
-  for (int i = 0; i < 8; ++i) {
-    corners[i] = bounds.min + bounds.Size() * Vec3(i & 1, i >> 1 & 1, i >> 2);
-  }
-  return corners;
-}
 
 float ToRuns(float pixels) {
   const auto run = static_cast<float>(WoodLayout::kRun);
@@ -52,7 +62,9 @@ WoodLayout::WoodLayout(const SceneObject& wood, const Camera& screen) {
   const Rect view = place.View();
   Vec2 low = view.Max(), high = view.Min();
   for (const Renderer* renderer : wood.GetAllInChildren<Renderer>()) {
-    for (const Vec3& corner : CornersOf(renderer->WorldBounds())) {
+    const Bounds bounds = renderer->WorldBounds();
+    _reachesFar |= !place.IsInReach(bounds);
+    for (const Vec3& corner : place.CornersInReach(bounds)) {
       const Vec2 pixel = place(corner);
       low = glm::min(low, pixel);
       high = glm::max(high, pixel);
@@ -75,7 +87,7 @@ void WoodLayout::Count(const SceneObject& wood, const Camera& screen) {
   };
   for (const Renderer* renderer : wood.GetAllInChildren<Renderer>()) {
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
-    for (const Vec3& corner : CornersOf(renderer->WorldBounds())) {
+    for (const Vec3& corner : place.CornersInReach(renderer->WorldBounds())) {
       low = std::min(low, rowOf(corner));
       high = std::max(high, rowOf(corner));
     }

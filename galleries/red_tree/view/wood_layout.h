@@ -33,6 +33,9 @@ class WoodLayout {
   const Rect& Area() const { return _area; }
   int Rows() const { return static_cast<int>(_area.height); }
   const std::vector<Reach>& Reaches() const { return _reaches; }
+  // Whether some of the wood reaches far beyond all that the camera sees, as wood of the widest
+  // branches does: some 1e38 across.
+  bool ReachesFar() const { return _reachesFar; }
   // From the row `bottom`, which begins a run: at least one run, at most `mostRows`, and within
   // that as many runs as hold no more than `mostSegments` segments together.
   int RowsFrom(int bottom, int mostRows, int mostSegments) const;
@@ -41,6 +44,7 @@ class WoodLayout {
   void Count(const SceneObject& wood, const Camera& screen);
 
   Rect _area;
+  bool _reachesFar = false;
   std::vector<Reach> _reaches;
   std::vector<int> _segments;  // That begin in each run, from the bottom up.
 };

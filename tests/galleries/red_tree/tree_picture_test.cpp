@@ -90,6 +90,60 @@ TEST_F(TreePictureTest, APhotographDrawsTheWoodItselfAndANewTreeGetsANewPicture)
   EXPECT_FALSE(Photograph() == photograph);
 }
 
+// The widths and bends of the wood at the ends of their ranges, where the wood reaches far beyond
+// the canvas: the picture still shows what the wood shows on the screen.
+struct FarWood {
+  std::string name;
+  void (*widen)(TreeSettings&);
+};
+void PrintTo(const FarWood& far, std::ostream* out) { *out << far.name; }
+
+class FarWoodPictureTest : public TreePictureTest, public testing::WithParamInterface<FarWood> {
+ protected:
+  FarWoodPictureTest()
+      : TreePictureTest({.beforeStart = [] {
+          GetParam().widen(
+              const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile)));
+        }}) {}
+};
+
+// Faces that reach some 1e36 times the view across are rasterised with little precision left, so
+// the picture's bands may shade a few of them a little apart from the screen; a band that lost its
+// wood, as each did once, would differ across the whole canvas.
+TEST_P(FarWoodPictureTest, TheStandingTreeLooksLikeItsWood) {
+  GrowTree();
+  EXPECT_TRUE(Picture().Shows());
+  const Frame picture = Screen();
+  const Frame wood = WoodItself();
+  EXPECT_LT(picture.triangles, 1000);
+  EXPECT_LE(CountDifferences(picture.pixels, wood.pixels),
+            picture.pixels.Width() * picture.pixels.Height() / 50);
+}
+
+using Tip = decltype(TreeSettings::MinimumBranchThickness);
+using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier);
+using Bend = decltype(TreeSettings::Gnarl);
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheEnds, FarWoodPictureTest,
+    testing::Values(
+        FarWood{"TipAtItsMost", [](TreeSettings& s) { s.MinimumBranchThickness = Tip::kMost; }},
+        FarWood{"TipAtItsLeast", [](TreeSettings& s) { s.MinimumBranchThickness = Tip::kLeast; }},
+        FarWood{"TipAt1e37", [](TreeSettings& s) { s.MinimumBranchThickness = 1e37f; }},
+        FarWood{"AllWidthsAtTheirEnds",
+                [](TreeSettings& s) {
+                  s.MinimumBranchThickness = Tip::kMost;
+                  s.SubTrunkAreaMultiplier = SideWidth::kLeast;
+                  s.TrunkGroundAndLineThicknessMinMax = Vec2(-1.7e38f, 1.7e38f);
+                }},
+        FarWood{"SideWidthAtItsMost",
+                [](TreeSettings& s) { s.SubTrunkAreaMultiplier = SideWidth::kMost; }},
+        FarWood{"SideWidthAtItsLeast",
+                [](TreeSettings& s) { s.SubTrunkAreaMultiplier = SideWidth::kLeast; }},
+        FarWood{"GnarlAtItsMost", [](TreeSettings& s) { s.Gnarl = Bend::kMost; }},
+        FarWood{"GnarlAtItsLeast", [](TreeSettings& s) { s.Gnarl = Bend::kLeast; }}),
+    [](const testing::TestParamInfo<FarWood>& info) { return info.param.name; });
+
 // The first auction's crowns, with as many offspring as an auction may ask for, each with as many
 // leaves as the growth's file takes: about 40,000 triangles of wood.
 struct DenseCrowns {
