@@ -328,6 +328,22 @@ TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   }
 }
 
+// The offspring of a painting of that stroke, grown whole with the random numbers that then go on
+// to cut them.
+std::vector<Tree> GrowOffspring(const std::vector<Vec2>& path, const TreeAuctionDetails& auction,
+                                const TreeSettings& settings, Random& random) {
+  std::vector<Vec2> points = StrokeThrough(path);
+  ReverseGenerateTrunk(points, -6.85f, settings, random);
+  const Skeleton trunk = BuildTrunk(points, settings);
+  OffspringPlanter planter(trunk, auction.GetCrown(), settings);
+  std::vector<Tree> offspring;
+  for (int i = 0; i < auction.NrOfTrunkOffsprings; ++i) {
+    offspring.push_back(planter.PlantNext(random));
+    while (offspring.back().IsGrowing()) offspring.back().GrowOnePass();
+  }
+  return offspring;
+}
+
 // On strokes up through the middle of the narrowest crown of the table, an offspring stands amid
 // its leaves and reaches them all at once, within 6.43, and within a distance drawn from 0.016 to
 // 6.46. They pull on it instead, and it grows a branch of the fewest pieces towards them before
@@ -347,17 +363,8 @@ TEST(Tree, AnOffspringThatReachesAllItsLeavesAtOnceGrowsABranchTowardsThem) {
     TreeSettings settings = Shipped();
     settings.MinLeafDistance = reached;
     Random random(seed);
-    std::vector<Vec2> points = StrokeThrough(path);
-    ReverseGenerateTrunk(points, -6.85f, settings, random);
-    const Skeleton trunk = BuildTrunk(points, settings);
-    OffspringPlanter planter(trunk, narrowest.GetCrown(), settings);
-    std::vector<Tree> offspring;
-    for (int i = 0; i < narrowest.NrOfTrunkOffsprings; ++i) {
-      offspring.push_back(planter.PlantNext(random));
-      while (offspring.back().IsGrowing()) offspring.back().GrowOnePass();
-    }
     std::vector<std::size_t> pieces;
-    for (Tree& tree : offspring) {
+    for (Tree& tree : GrowOffspring(path, narrowest, settings, random)) {
       EXPECT_TRUE(tree.CutIntoBranches(random));
       EXPECT_EQ(tree.LeavesLeft(), 0);
       pieces.push_back(tree.Bones().branchPieces.size());
@@ -394,17 +401,10 @@ TEST(Tree, AnOffspringWhoseLeavesAreAllReachedHasABranch) {
 std::vector<bool> DrawnOffspring(const std::vector<Vec2>& path, int seed,
                                  const TreeAuctionDetails& auction, const TreeSettings& settings) {
   Random random(seed);
-  std::vector<Vec2> points = StrokeThrough(path);
-  ReverseGenerateTrunk(points, -6.85f, settings, random);
-  const Skeleton trunk = BuildTrunk(points, settings);
-  OffspringPlanter planter(trunk, auction.GetCrown(), settings);
-  std::vector<Tree> offspring;
-  for (int i = 0; i < auction.NrOfTrunkOffsprings; ++i) {
-    offspring.push_back(planter.PlantNext(random));
-    while (offspring.back().IsGrowing()) offspring.back().GrowOnePass();
-  }
   std::vector<bool> drawn;
-  for (Tree& tree : offspring) drawn.push_back(tree.CutIntoBranches(random));
+  for (Tree& tree : GrowOffspring(path, auction, settings, random)) {
+    drawn.push_back(tree.CutIntoBranches(random));
+  }
   return drawn;
 }
 
