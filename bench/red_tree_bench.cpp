@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "bench/doorway_meter.h"
@@ -68,6 +69,17 @@ void RedTreeWidestTips(benchmark::State& state) {
   RedTreeGrowth(state);
 }
 VLMR_FRAME_BENCHMARK(RedTreeWidestTips)->Arg(40)->Iterations(1);
+
+// As the growth above, with side branches that multiply their joints' widths by the largest float,
+// so that each is as wide as a float holds.
+void RedTreeWidestSideBranches(benchmark::State& state) {
+  const DataFileStandIn growth(
+      TreeSettings::kFile,
+      WithValues(TreeSettings::kFile, {{"SubTrunkAreaMultiplier2",
+                                        fmt::format("{}", std::numeric_limits<float>::max())}}));
+  RedTreeGrowth(state);
+}
+VLMR_FRAME_BENCHMARK(RedTreeWidestSideBranches)->Arg(40)->Iterations(1);
 
 // As many leaves to each crown as the growth's file takes.
 const std::pair<std::string, std::string> kMostLeaves[] = {

@@ -1,6 +1,8 @@
 #include "galleries/red_tree/rules/skeleton.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -32,6 +34,19 @@ int TraceChain(Skeleton& skeleton, int tip, float hue, std::vector<int>& chain) 
     index = piece.parent;
   }
   return index;
+}
+
+// A side branch takes the joint's width, multiplied: limb upon limb, and sibling upon sibling on
+// one joint, widths grow as the multiplier to the power of the branches so borne, and may pass
+// what a float holds. So may the step from the widest to the tip's width, which every width of the
+// branch takes a share of. Where either would, every width of the branch would be no number, so it
+// is as wide as it can be while that step is still a number.
+float SideBranchWidth(float multiplied, float tip) {
+  if (!std::isinf(multiplied) && !std::isinf(tip - multiplied)) return multiplied;
+  constexpr float kMost = std::numeric_limits<float>::max();
+  float width = multiplied > 0 ? (tip < 0 ? tip + kMost : kMost) : (tip > 0 ? tip - kMost : -kMost);
+  while (std::isinf(tip - width)) width = std::nextafter(width, 0.0f);  // Rounded out by a hair.
+  return width;
 }
 
 Vec2 Bezier(Vec2 a, Vec2 b, Vec2 c, Vec2 d, float t) {
@@ -156,7 +171,8 @@ void BranchCutter::CutOneChain(Random& random) {
   float maxWidth = _maxWidthRoot;
   if (joint != BranchPiece::kNoParent) {
     _chain.push_back(joint);
-    maxWidth = pieces[joint].width * _settings->SubTrunkAreaMultiplier2;
+    maxWidth = SideBranchWidth(pieces[joint].width * _settings->SubTrunkAreaMultiplier2,
+                               _settings->MinimumBranchThickness);
   }
   AddBranch(*_skeleton,
             {{_chain.rbegin(), _chain.rend()}, maxWidth, _settings->MinimumBranchThickness},

@@ -292,7 +292,7 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddBounds(rows, "MinAmountOfBranchPieces", &S::MinAmountOfBranchPieces);
   AddBounds(rows, "MinimumBranchThickness", &S::MinimumBranchThickness);
   AddBounds(rows, "SubTrunkAreaMultiplier", &S::SubTrunkAreaMultiplier);
-  AddBounds(rows, "SubTrunkAreaMultiplier2", &S::SubTrunkAreaMultiplier2);
+  AddExtremes(rows, "SubTrunkAreaMultiplier2", &S::SubTrunkAreaMultiplier2);
   AddExtremes(rows, "DeltaGrowTrunk", &S::DeltaGrowTrunk);
   AddExtremes(rows, "DeltaGrowBranches", &S::DeltaGrowBranches);
   AddBounds(rows, "GrowTrunkSegmentStep", &S::GrowTrunkSegmentStep);
@@ -305,7 +305,7 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
       LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
   const std::set<std::string_view> farReaching{"TrunkGroundAndLineThicknessMinMax",
                                                "MinimumBranchThickness", "SubTrunkAreaMultiplier",
-                                               "Gnarl"};
+                                               "SubTrunkAreaMultiplier2", "Gnarl"};
   for (const auto& [name, settings] : rows) {
     SCOPED_TRACE(name);
     const Grown grown = Grow(settings, last, {{0, -5}, {1, -2}, {-1, 1}});
@@ -376,11 +376,9 @@ struct FieldValue<Number> {
   using Type = typename Number::Value;
 };
 
-// The file's growth with one field so, under each crown of the level table; with offspring, so
-// many of them, each as far behind the one before as is given.
-template <typename Number>
-std::vector<Grown> GrowEachCrown(Number TreeSettings::*field,
-                                 typename FieldValue<Number>::Type value, int offspring = 0,
+// The file's growth so changed, under each crown of the level table.
+std::vector<Grown> GrowEachCrown(const std::function<void(TreeSettings&)>& change,
+                                 int offspring = 0,
                                  float behind = decltype(TreeSettings::PerSubTrunkZOffset)::kMost) {
   std::vector<Grown> crowns;
   for (TreeAuctionDetails auction : LoadData<TreeGameData>("LevelData/treedata.json").levelData) {
@@ -390,28 +388,34 @@ std::vector<Grown> GrowEachCrown(Number TreeSettings::*field,
       settings.PerBranchZOffset = decltype(settings.PerBranchZOffset)::kMost;
       auction.NrOfTrunkOffsprings = offspring;
     }
-    settings.*field = value;
+    change(settings);
     crowns.push_back(Grow(settings, auction, {{0, -5}, {1, -2}, {-1, 1}}));
     EXPECT_THAT(crowns.back().errors, testing::IsEmpty());
   }
   return crowns;
 }
 
-// The widest side branches that the range takes keep the wood of every crown of the table between
-// the sides of the canvas; a little beyond, the wood passes a side.
-// Where the wood leaves the canvas it is cut off, on the screen and in the photograph.
-TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestSideBranches) {
+// The file's growth with one field so, under each crown of the level table; with offspring, so
+// many of them, each as far behind the one before as is given.
+template <typename Number>
+std::vector<Grown> GrowEachCrown(Number TreeSettings::*field,
+                                 typename FieldValue<Number>::Type value, int offspring = 0,
+                                 float behind = decltype(TreeSettings::PerSubTrunkZOffset)::kMost) {
+  return GrowEachCrown([&](TreeSettings& settings) { settings.*field = value; }, offspring, behind);
+}
+
+// Side branches of 2.2 times their joint's width keep the wood of every crown of the table between
+// the sides of the canvas; a little wider, the wood passes a side, where it is cut off, on the
+// screen and in the photograph.
+TEST(TreeCreator, SideBranchesWiderThanTwoAndAFifthTimesTheirJointsTakeTheWoodPastTheSide) {
   const auto farthest = [](const std::vector<Grown>& crowns) {
     float reach = 0;
     for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
     return reach;
   };
   const float side = kCanvasSize.x / 2;
-  using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier2);
-  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kMost)),
-            side);
-  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, SideWidth::kLeast)),
-            side);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, 2.2f)), side);
+  EXPECT_LT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, -2.2f)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, 2.24f)), side);
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, -2.3f)), side);
 }
@@ -419,6 +423,9 @@ TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtItsWidestSideBranches)
 // Wood beyond the canvas is cut off, and is no failure; wood whose edges are not numbers is. At
 // the bounds of the widths and bends of the wood, every edge of every crown of the table is a
 // number; just beyond, no crown's are. The trunk's two widths are judged by their difference.
+// Side branches multiply their joints' widths limb upon limb, and take any number: at the ends of
+// what a float holds, with the tips and the first branches as wide as they go, either way, every
+// edge is still a number.
 TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
   const auto allFinite = [](const std::vector<Grown>& crowns) {
     return std::ranges::all_of(crowns, &Grown::finite);
@@ -440,6 +447,15 @@ TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
     EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, sign * 2.2e38f)));
     EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::Gnarl, sign * float{Bend::kMost})));
     EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::Gnarl, sign * 2.55e38f)));
+    EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, sign * largest)));
+    for (const float side : {-largest, largest}) {
+      SCOPED_TRACE(side);
+      EXPECT_TRUE(allFinite(GrowEachCrown([&](TreeSettings& settings) {
+        settings.MinimumBranchThickness = sign * float{Tip::kMost};
+        settings.SubTrunkAreaMultiplier = sign * float{Width::kMost};
+        settings.SubTrunkAreaMultiplier2 = side;
+      })));
+    }
   }
   EXPECT_TRUE(allFinite(
       GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax, Vec2(-1.7e38f, 1.7e38f))));
@@ -585,6 +601,8 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
   const std::pair<std::string, Json> rows[] = {
       {"MinimumBranchThickness", Json(Tip::kMost)},
       {"SubTrunkAreaMultiplier", Json(Width::kLeast)},
+      {"SubTrunkAreaMultiplier2", Json(double{std::numeric_limits<float>::max()})},
+      {"SubTrunkAreaMultiplier2", Json(double{std::numeric_limits<float>::lowest()})},
       {"Gnarl", Json(Bend::kMost)},
       {"TrunkGroundAndLineThicknessMinMax", Json(Json::Array{Json(-1.7e38), Json(1.7e38)})},
       {"MinLeafDistance", pair(Reached::kLeast)},

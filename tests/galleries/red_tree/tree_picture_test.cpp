@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "core/singletons/singleton_asset.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/data_file.h"
@@ -135,6 +137,13 @@ INSTANTIATE_TEST_SUITE_P(
                   s.MinimumBranchThickness = Tip::kMost;
                   s.SubTrunkAreaMultiplier = SideWidth::kLeast;
                   s.TrunkGroundAndLineThicknessMinMax = Vec2(-1.7e38f, 1.7e38f);
+                }},
+        FarWood{
+            "SideBranchesAtTheirWidest",
+            [](TreeSettings& s) { s.SubTrunkAreaMultiplier2 = std::numeric_limits<float>::max(); }},
+        FarWood{"SideBranchesAtTheirWidestTheOtherWay",
+                [](TreeSettings& s) {
+                  s.SubTrunkAreaMultiplier2 = std::numeric_limits<float>::lowest();
                 }},
         FarWood{"SideWidthAtItsMost",
                 [](TreeSettings& s) { s.SubTrunkAreaMultiplier = SideWidth::kMost; }},

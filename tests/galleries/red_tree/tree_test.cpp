@@ -224,6 +224,48 @@ TEST(Skeleton, IsCutIntoTheSameBranchesHoweverTheWorkIsSliced) {
   EXPECT_GT(whole.branches.size(), 100u);
 }
 
+// Twigs on one joint each take its width, multiplied, so their widths grow as the multiplier to the
+// power of the twigs before them. Up to what a float holds, and holds apart from the tip's width,
+// each is exactly so wide; beyond, each is as wide as that, and every width of every branch is a
+// number.
+TEST(Skeleton, SideBranchesMultiplyTheirJointsWidthsUpToTheWidestThatAFloatHolds) {
+  constexpr double kMost = std::numeric_limits<float>::max();
+  constexpr std::size_t kTwigs = 300;
+  Skeleton star{.branchPieces = {{}}};
+  for (std::size_t i = 0; i < kTwigs; ++i) star.branchPieces.push_back({.parent = 0});
+  using Tip = decltype(TreeSettings::MinimumBranchThickness);
+  for (const float tip : {0.1f, float{Tip::kMost}, float{Tip::kLeast}}) {
+    for (const float multiplier : {2.0f, -2.0f}) {
+      SCOPED_TRACE(fmt::format("tip {}, multiplier {}", tip, multiplier));
+      const TreeSettings settings{.MinAmountOfBranchPieces = 1,
+                                  .MinimumBranchThickness = tip,
+                                  .SubTrunkAreaMultiplier2 = multiplier};
+      Skeleton skeleton = star;
+      Random random;
+      ASSERT_TRUE(CreateBranchData(skeleton, 1, settings, random));
+      ASSERT_EQ(skeleton.branches.size(), kTwigs);
+      // The first runs from the newest twig to the root, which each later one takes as its joint.
+      double width = 1;
+      int widest = 0;
+      for (const Branch& branch : skeleton.branches) {
+        const bool apart = (width < 0) != (tip < 0);
+        const double most = apart ? kMost - std::abs(double{tip}) : kMost;
+        if (std::abs(width) <= most) {
+          EXPECT_EQ(branch.maxWidth, width);
+        } else {
+          EXPECT_FLOAT_EQ(branch.maxWidth, static_cast<float>(std::copysign(most, width)));
+          ++widest;
+        }
+        for (const float share : {0.0f, 0.3f, 1.0f}) {
+          EXPECT_TRUE(std::isfinite(branch.WidthAt(settings.BranchThicknessCurve, share)));
+        }
+        width = double{branch.maxWidth} * multiplier;
+      }
+      EXPECT_GT(widest, 50);
+    }
+  }
+}
+
 // Strokes up the middle, along the ground, within the crown, back and forth, and off the canvas.
 const std::vector<Vec2> kOddPaths[] = {{{0, -5}, {0, 1}},       {{0, -6.9f}, {0.15f, -6.9f}},
                                        {{0, 2}, {0, 2.15f}},    {{-3, 0}, {3, 0}, {-3, 0}},
