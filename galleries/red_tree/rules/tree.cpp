@@ -136,13 +136,7 @@ void Tree::EndPass() {
   } else if (std::erase_if(_leaves, [](const Leaf& leaf) { return leaf.reached; }) == 0) {
     ++_idlePasses;
   }
-
-  std::ranges::sort(_pulls, {}, &Attraction::piece);
-  for (const Attraction& pull : _pulls) {
-    if (pull.count > 0) GrowFrom(pull.piece, Normalized(pull.growDir));
-    _pullOf[pull.piece] = kNotPulled;
-  }
-  _pulls.clear();
+  if (!GrowThePulled() && _rootPassed && !std::exchange(_stranded, true)) ReachOutOfAStrand();
   // A tree that stops never pulls again, and a crown of millions of pieces keeps megabytes here.
   if (!IsGrowing()) {
     std::vector<Attraction>().swap(_pulls);
@@ -152,6 +146,34 @@ void Tree::EndPass() {
   // The root attracts in the first pass only, so the leaves start their search again without it.
   if (std::exchange(_rootPassed, true)) return;
   for (Leaf& leaf : _leaves) leaf = {.pos = leaf.pos, .piecesSeen = 1};
+}
+
+// In the order of the pieces. Whether any grew.
+bool Tree::GrowThePulled() {
+  std::ranges::sort(_pulls, {}, &Attraction::piece);
+  bool grew = false;
+  for (const Attraction& pull : _pulls) {
+    if (pull.count > 0) GrowFrom(pull.piece, Normalized(pull.growDir));
+    grew |= pull.count > 0;
+    _pullOf[pull.piece] = kNotPulled;
+  }
+  _pulls.clear();
+  return grew;
+}
+
+// The first pass after the root's in which nothing grows leaves the tree as it is for good: every
+// leaf has looked at every piece, and none is within reach of any. So it is where the first step of
+// a root lands beyond the reach of every leaf. Without a branch it would be left out, so its leaves
+// pull on its newest piece instead, until the chain from it to the root is a branch, and it stops.
+void Tree::ReachOutOfAStrand() {
+  if (_leaves.empty()) return;
+  bool reached = false;
+  while (!GivesTheRootABranch(_skeleton, _settings->MinAmountOfBranchPieces)) {
+    ReachForTheLastLeaves();
+    GrowThePulled();
+    reached = true;
+  }
+  if (reached) _idlePasses = _settings->GrowIterationsBeforeStop;
 }
 
 // Once its leaves are gone a tree grows no more, so this is the tree that would be left out.

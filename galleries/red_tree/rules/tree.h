@@ -91,6 +91,8 @@ class Tree {
   void LookAround(Leaf& leaf) const;
   void Pull(const Leaf& leaf);
   void EndPass();
+  bool GrowThePulled();
+  void ReachOutOfAStrand();
   bool ReachesTheLastLeavesBeforeABranch() const;
   void ReachForTheLastLeaves();
   Attraction& PullsOn(int piece);
@@ -112,6 +114,7 @@ class Tree {
   // All that removed no leaf, in a row or not, but for those that reach for the last leaves.
   int _idlePasses = 0;
   bool _rootPassed = false;
+  bool _stranded = false;  // Once a pass after the root's grew nothing.
 };
 
 // Stands trees on a trunk, each on a piece of its own for as long as there are enough.

@@ -56,10 +56,10 @@ struct TreeSettings {
   // A leaf further away does not pull; where none is this near, the root climbs. Below 0 it is as
   // far as above.
   Vec2 MaxLeafDistance{3, 5};
-  // The step of a branch. Shorter, a crown may stay hidden behind its trunk. Longer, a root's
-  // first step may leave every leaf out of reach, and its offspring is left out with an error:
-  // with the file's reach of 40, a step lands within it of a leaf of the table's crowns up to
-  // 37.18, wherever the leaves lie.
+  // The step of a branch. Shorter, a crown may stay hidden behind its trunk. Where a root's first
+  // step leaves every leaf out of reach, the tree grows a short branch towards them instead; with
+  // the file's reach of 40 and its offset, a step lands within reach of a leaf of the table's
+  // crowns up to 37.18, wherever the leaves lie.
   Within<float, "0.0114..37.18"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
   // move. At 0.65 in all it turns a step up to 40 degrees from its leaves; longer, the wood of the

@@ -474,15 +474,16 @@ float Farthest(const std::vector<Grown>& crowns) {
 }
 
 // A stroke to the left near the top of the canvas, on which a step longer than the range takes
-// leaves an offspring of one crown of the table without a root.
+// left an offspring of one crown of the table without a root, and at 60 one of each crown.
 const std::vector<Vec2> kRootlessAtLongSteps{{0.39373827f, 4.7330904f},
                                              {-5.25598049f, 4.05369568f},
                                              {-6.1331625f, 0.687288761f},
                                              {-5.25276089f, 4.54984188f}};
 
-// At the longest step that the range takes every offspring of every crown of the table has a root
-// on that stroke and on the stroke of the tests; longer, one is left out with an error.
-TEST(TreeCreator, AStepBeyondTheLongestLeavesAnOffspringWithoutARoot) {
+// At the longest step that the range takes, and beyond it, every offspring of every crown of the
+// table has a root on that stroke and on the stroke of the tests: one whose first step lands
+// beyond the reach of every leaf grows a short branch towards them instead, with no error.
+TEST(TreeCreator, NoStepLeavesAnOffspringWithoutARoot) {
   const auto leftOut = [](float step, const std::vector<Vec2>& stroke) {
     int crowns = 0;
     for (const TreeAuctionDetails& auction :
@@ -495,9 +496,11 @@ TEST(TreeCreator, AStepBeyondTheLongestLeavesAnOffspringWithoutARoot) {
     return crowns;
   };
   using Step = decltype(TreeSettings::BranchLength);
-  EXPECT_EQ(leftOut(Step::kMost, kRootlessAtLongSteps), 0);
-  EXPECT_EQ(leftOut(Step::kMost, {{0, -5}, {1, -2}, {-1, 1}}), 0);
-  EXPECT_EQ(leftOut(41.04f, kRootlessAtLongSteps), 1);
+  for (const float step : {float{Step::kMost}, 41.04f, 60.0f}) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(leftOut(step, kRootlessAtLongSteps), 0);
+    EXPECT_EQ(leftOut(step, {{0, -5}, {1, -2}, {-1, 1}}), 0);
+  }
 }
 
 // Of the offsets of the greatest length that the file takes, one of those along which the wood of
@@ -797,7 +800,8 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLeastStepOfABranch) {
 
 // However far the leaves are spread, and at the longest step of a branch, every crown of the
 // table shows wood beside its trunk: at the ends of what a number holds, each offspring's root
-// climbs towards no leaf into a twig.
+// climbs towards no leaf into a twig, and a root whose first step lands beyond the reach of every
+// leaf grows a short branch towards them.
 TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLongestStep) {
   using Step = decltype(TreeSettings::BranchLength);
   const std::pair<std::string, std::function<void(TreeSettings&)>> rows[] = {
@@ -805,7 +809,17 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLong
        [](TreeSettings& s) { s.EllipsRadiusOffset = std::numeric_limits<float>::lowest(); }},
       {"most widening",
        [](TreeSettings& s) { s.EllipsRadiusOffset = std::numeric_limits<float>::max(); }},
-      {"longest step", [](TreeSettings& s) { s.BranchLength = Step::kMost; }}};
+      {"longest step", [](TreeSettings& s) { s.BranchLength = Step::kMost; }},
+      // Each of which left every offspring out, its root's first step beyond every leaf's reach.
+      {"longest step beside a short reach",
+       [](TreeSettings& s) {
+         s.BranchLength = Step::kMost;
+         s.MaxLeafDistance = Vec2(10);
+       }},
+      {"longest step beside the longest offset along it", [](TreeSettings& s) {
+         s.BranchLength = Step::kMost;
+         s.GrowOffset = Vec3(0, TreeSettings::kLongestGrowOffset, 0);
+       }}};
   for (const auto& [name, change] : rows) {
     SCOPED_TRACE(name);
     for (const std::vector<Vec2>& stroke : {kBoundsStroke, kCrownBehindTheTrunk}) {

@@ -49,6 +49,7 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
     for (int i = static_cast<int>(places.size()) - 1; i >= 0; i = parents[i]) ++chain;
     return chain >= settings.MinAmountOfBranchPieces;
   };
+  bool stranded = false;
   for (int idle = 0, first = 0; idle < settings.GrowIterationsBeforeStop; first = 1) {
     std::map<std::size_t, Vec3> pulls;
     const auto isReached = [&](const Vec3& leaf) {
@@ -71,19 +72,36 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
     for (const Vec3& leaf : leaves) {
       if (!isReached(leaf)) left.push_back(leaf);
     }
-    if (left.empty() && !leaves.empty() && !hasABranch()) {
-      // The last leaves, which would leave the tree without a branch, pull on its newest piece.
+    // The leaves that would leave the tree without a branch pull on its newest piece: the last
+    // leaves, and those of a tree that no leaf pulls on, until it has one.
+    const auto pullOnTheNewest = [&](std::map<std::size_t, Vec3>& on) {
       const std::size_t newest = places.size() - 1;
-      Vec3& pull = pulls.try_emplace(newest, directions[newest]).first->second;
+      Vec3& pull = on.try_emplace(newest, directions[newest]).first->second;
       for (const Vec3& leaf : leaves) pull += Normalized(leaf - places[newest]);
+    };
+    const auto grow = [&](const std::map<std::size_t, Vec3>& from) {
+      for (const auto& [i, pull] : from) {
+        directions.push_back(Normalized(pull) + settings.GrowOffset);
+        places.push_back(places[i] + directions.back() * settings.BranchLength);
+        parents.push_back(static_cast<int>(i));
+      }
+    };
+    if (left.empty() && !leaves.empty() && !hasABranch()) {
+      pullOnTheNewest(pulls);
     } else {
       if (left.size() == leaves.size()) ++idle;
       leaves = std::move(left);
     }
-    for (const auto& [i, pull] : pulls) {
-      directions.push_back(Normalized(pull) + settings.GrowOffset);
-      places.push_back(places[i] + directions.back() * settings.BranchLength);
-      parents.push_back(static_cast<int>(i));
+    grow(pulls);
+    // A pass after the first in which no leaf pulls is as every pass after it would be.
+    if (first && pulls.empty() && !std::exchange(stranded, true) && !leaves.empty() &&
+        !hasABranch()) {
+      while (!hasABranch()) {
+        std::map<std::size_t, Vec3> newest;
+        pullOnTheNewest(newest);
+        grow(newest);
+      }
+      idle = settings.GrowIterationsBeforeStop;
     }
   }
   return places;
@@ -450,29 +468,65 @@ std::vector<bool> DrawnOffspring(const std::vector<Vec2>& path, int seed,
   return drawn;
 }
 
-// An offspring has no root where the first step of its root lands out of the reach of every leaf.
-// With the file's reach of 40 no step up to the bound can, wherever the leaves of the table's
-// crowns lie, and a longer one may: on this stroke, through the middle of the crown of `Things`,
-// one that stands amid its leaves and steps up out of them is left out from a step of 40.933. That
-// is the least of 2.2 million offspring, over 100,000 strokes across the canvas.
-TEST(Tree, AFirstStepBeyondTheReachOfEveryLeafLeavesAnOffspringWithoutARoot) {
+// A root whose first step lands out of the reach of every leaf leaves its tree as it is for good,
+// and it would be left out. Its leaves pull on its newest piece instead, so that it grows a branch
+// towards them, however long the step: on a stroke through the middle of the crown of `Things`, on
+// which a step beyond the bound left an offspring out, and with a reach, or an offset of the step,
+// that the file takes beside a long step, with which every offspring was.
+TEST(Tree, AFirstStepBeyondTheReachOfEveryLeafGrowsABranchTowardsThem) {
   const TreeAuctionDetails things =
       LoadData<TreeGameData>("LevelData/treedata.json").levelData.at(3);
   ASSERT_EQ(things.Category, "Things");
-  const auto drawn = [&](float step) {
+  using Step = decltype(TreeSettings::BranchLength);
+  const struct {
+    float step;
+    Vec2 reach;
+    Vec3 offset;
+  } rows[] = {{Step::kMost, Vec2(40), Vec3(0, 0.05f, 0)},
+              {40.94f, Vec2(40), Vec3(0, 0.05f, 0)},
+              {37, Vec2(10), Vec3(0, 0.05f, 0)},
+              {37, Vec2(40), Vec3(0, 0.6f, 0)},
+              {Step::kMost, Vec2(0.1f), Vec3(0.4f, 0.5f, 0)}};
+  for (const auto& [step, reach, offset] : rows) {
+    SCOPED_TRACE(fmt::format("{} {} {}", step, reach.x, offset.y));
     TreeSettings settings = Shipped();
     settings.BranchLength = step;
-    return std::ranges::count(DrawnOffspring({{-0.00830936432f, -0.172904015f},
-                                              {3.92893219f, -2.86901641f},
-                                              {-1.71870327f, 5.4489212f},
-                                              {-6.81515789f, 3.24935436f}},
-                                             1820974, things, settings),
-                              true);
-  };
+    settings.MaxLeafDistance = reach;
+    settings.GrowOffset = offset;
+    const std::vector<bool> drawn = DrawnOffspring({{-0.00830936432f, -0.172904015f},
+                                                    {3.92893219f, -2.86901641f},
+                                                    {-1.71870327f, 5.4489212f},
+                                                    {-6.81515789f, 3.24935436f}},
+                                                   1820974, things, settings);
+    EXPECT_EQ(std::ranges::count(drawn, true), things.NrOfTrunkOffsprings);
+  }
+}
+
+// Never is a tree left without a branch for a first step out of reach. Over rows of the growth
+// whose leaves lie about the root within 1 of their middle, and are pulled from no further than 1,
+// the root's first step of 10 or more lands beyond the reach of every leaf, however the offset of
+// the step turns it: every tree has a branch.
+TEST(Tree, NoTreeIsLeftWithoutABranchByAFirstStepOutOfReach) {
+  Random rows(17);
   using Step = decltype(TreeSettings::BranchLength);
-  EXPECT_EQ(drawn(Step::kMost), things.NrOfTrunkOffsprings);
-  EXPECT_EQ(drawn(40.93f), things.NrOfTrunkOffsprings);
-  EXPECT_EQ(drawn(40.94f), things.NrOfTrunkOffsprings - 1);
+  for (int row = 0; row < 1000; ++row) {
+    auto [settings, crown] = AnyGrowth(rows);
+    settings.EllipsRadiusOffset = 0;
+    crown.leafEllipsRadius = {rows.Float(0, 1), rows.Float(0, 1)};
+    settings.BranchLength = rows.Float(10, Step::kMost);
+    const float reach = rows.Float(0.1f, 1);
+    settings.MaxLeafDistance = Vec2(reach, rows.Float(reach, 1));
+    settings.MinLeafDistance = Vec2(rows.Float(0, 0.1f), rows.Float(0, 0.1f));
+    settings.MinAmountOfBranchPieces = rows.Int(-2, 7);
+    settings.GrowIterationsBeforeStop =
+        rows.Int(decltype(settings.GrowIterationsBeforeStop)::kLeast, 40);
+    settings.SubTrunkSearchLeafMaxTryCount = 0;
+    const Vec3 root = crown.leafOrigin + Vec3(rows.Float(-0.5f, 0.5f), rows.Float(-0.5f, 0.5f), 0);
+    Random random(row);
+    Tree tree(rows.Int(1, 80), root, 1, crown, settings, random);
+    while (tree.IsGrowing()) tree.GrowOnePass();
+    ASSERT_TRUE(tree.CutIntoBranches(random)) << row;
+  }
 }
 
 TEST(Tree, StandsOnTheTrunkWhereverTheWindowOfPiecesBegins) {
