@@ -36,12 +36,13 @@ int TraceChain(Skeleton& skeleton, int tip, float hue, std::vector<int>& chain) 
   return index;
 }
 
-// A side branch takes the joint's width, multiplied: limb upon limb, and sibling upon sibling on
-// one joint, widths grow as the multiplier to the power of the branches so borne, and may pass
-// what a float holds. So may the step from the widest to the tip's width, which every width of the
-// branch takes a share of. Where either would, every width of the branch would be no number, so it
-// is as wide as it can be while that step is still a number.
-float SideBranchWidth(float multiplied, float tip) {
+// A branch takes a width multiplied: an offspring's first the trunk's, and a side branch its
+// joint's, where limb upon limb, and sibling upon sibling on one joint, widths grow as the
+// multiplier to the power of the branches so borne. Either may pass what a float holds, and so may
+// the step from the widest to the tip's width, which every width of the branch takes a share of.
+// Where either would, every width of the branch would be no number, so it is as wide as it can be
+// while that step is still a number.
+float BranchWidth(float multiplied, float tip) {
   if (!std::isinf(multiplied) && !std::isinf(tip - multiplied)) return multiplied;
   constexpr float kMost = std::numeric_limits<float>::max();
   float width = multiplied > 0 ? (tip < 0 ? tip + kMost : kMost) : (tip > 0 ? tip - kMost : -kMost);
@@ -171,9 +172,9 @@ void BranchCutter::CutOneChain(Random& random) {
   float maxWidth = _maxWidthRoot;
   if (joint != BranchPiece::kNoParent) {
     _chain.push_back(joint);
-    maxWidth = SideBranchWidth(pieces[joint].width * _settings->SubTrunkAreaMultiplier2,
-                               _settings->MinimumBranchThickness);
+    maxWidth = pieces[joint].width * _settings->SubTrunkAreaMultiplier2;
   }
+  maxWidth = BranchWidth(maxWidth, _settings->MinimumBranchThickness);
   AddBranch(*_skeleton,
             {{_chain.rbegin(), _chain.rend()}, maxWidth, _settings->MinimumBranchThickness},
             _settings->BranchThicknessCurve);

@@ -79,12 +79,10 @@ struct TreeSettings {
   Within<float, "-340000000000000000000000000000000000000..340000000000000000000000000000000000000">
       MinimumBranchThickness = 0.1f;
   // Of the trunk's width, for an offspring's first branch, and of the joint's width, for a side
-  // branch, which multiplies along the limbs; below 0 a branch is as wide as above. Beyond 2e38 of
-  // the first, either way, the edges of the wood are no longer numbers. The second takes any
-  // number: where a side branch would be wider than a float holds, or than one holds apart from
-  // its tip, it is as wide as one does.
-  Within<float, "-200000000000000000000000000000000000000..200000000000000000000000000000000000000">
-      SubTrunkAreaMultiplier = 0.5f;
+  // branch, which multiplies along the limbs; below 0 a branch is as wide as above. Each takes any
+  // number: where a branch would be wider than a float holds, or than one holds apart from its
+  // tip, it is as wide as one does.
+  float SubTrunkAreaMultiplier = 0.5f;
   float SubTrunkAreaMultiplier2 = 1;
   Curve BranchThicknessCurve = Curve::Linear({{0, 0}, {1, 1}});
 

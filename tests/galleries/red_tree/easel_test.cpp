@@ -291,7 +291,7 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   AddBounds(rows, "MaxMillisecondsBeforeYield", &S::MaxMillisecondsBeforeYield);
   AddBounds(rows, "MinAmountOfBranchPieces", &S::MinAmountOfBranchPieces);
   AddBounds(rows, "MinimumBranchThickness", &S::MinimumBranchThickness);
-  AddBounds(rows, "SubTrunkAreaMultiplier", &S::SubTrunkAreaMultiplier);
+  AddExtremes(rows, "SubTrunkAreaMultiplier", &S::SubTrunkAreaMultiplier);
   AddExtremes(rows, "SubTrunkAreaMultiplier2", &S::SubTrunkAreaMultiplier2);
   AddExtremes(rows, "DeltaGrowTrunk", &S::DeltaGrowTrunk);
   AddExtremes(rows, "DeltaGrowBranches", &S::DeltaGrowBranches);
@@ -421,11 +421,10 @@ TEST(TreeCreator, SideBranchesWiderThanTwoAndAFifthTimesTheirJointsTakeTheWoodPa
 }
 
 // Wood beyond the canvas is cut off, and is no failure; wood whose edges are not numbers is. At
-// the bounds of the widths and bends of the wood, every edge of every crown of the table is a
+// the bounds of the tips and bends of the wood, every edge of every crown of the table is a
 // number; just beyond, no crown's are. The trunk's two widths are judged by their difference.
-// Side branches multiply their joints' widths limb upon limb, and take any number: at the ends of
-// what a float holds, with the tips and the first branches as wide as they go, either way, every
-// edge is still a number.
+// First and side branches multiply the widths they take, and take any number: at the ends of what
+// a float holds, with the tips as wide as they go, either way, every edge is still a number.
 TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
   const auto allFinite = [](const std::vector<Grown>& crowns) {
     return std::ranges::all_of(crowns, &Grown::finite);
@@ -434,7 +433,6 @@ TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
     return std::ranges::none_of(crowns, &Grown::finite);
   };
   using Tip = decltype(TreeSettings::MinimumBranchThickness);
-  using Width = decltype(TreeSettings::SubTrunkAreaMultiplier);
   using Bend = decltype(TreeSettings::Gnarl);
   for (const float sign : {-1.0f, 1.0f}) {
     SCOPED_TRACE(sign);
@@ -442,20 +440,25 @@ TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
     EXPECT_TRUE(
         allFinite(GrowEachCrown(&TreeSettings::MinimumBranchThickness, sign * float{Tip::kMost})));
     EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::MinimumBranchThickness, sign * largest)));
-    EXPECT_TRUE(allFinite(
-        GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, sign * float{Width::kMost})));
-    EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, sign * 2.2e38f)));
+    EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, sign * largest)));
     EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::Gnarl, sign * float{Bend::kMost})));
     EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::Gnarl, sign * 2.55e38f)));
     EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, sign * largest)));
-    for (const float side : {-largest, largest}) {
-      SCOPED_TRACE(side);
-      EXPECT_TRUE(allFinite(GrowEachCrown([&](TreeSettings& settings) {
-        settings.MinimumBranchThickness = sign * float{Tip::kMost};
-        settings.SubTrunkAreaMultiplier = sign * float{Width::kMost};
-        settings.SubTrunkAreaMultiplier2 = side;
-      })));
+    for (const float first : {-largest, largest}) {
+      for (const float side : {-largest, largest}) {
+        SCOPED_TRACE(fmt::format("{} {}", first, side));
+        EXPECT_TRUE(allFinite(GrowEachCrown([&](TreeSettings& settings) {
+          settings.MinimumBranchThickness = sign * float{Tip::kMost};
+          settings.SubTrunkAreaMultiplier = first;
+          settings.SubTrunkAreaMultiplier2 = side;
+        })));
+      }
     }
+    // The trunk as wide as its widths hold apart, and its offspring's first branches far wider.
+    EXPECT_TRUE(allFinite(GrowEachCrown([&](TreeSettings& settings) {
+      settings.TrunkGroundAndLineThicknessMinMax = Vec2(-1.7e38f, 1.7e38f);
+      settings.SubTrunkAreaMultiplier = sign * 2e38f;
+    })));
   }
   EXPECT_TRUE(allFinite(
       GrowEachCrown(&TreeSettings::TrunkGroundAndLineThicknessMinMax, Vec2(-1.7e38f, 1.7e38f))));
@@ -599,11 +602,11 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
   using Climb = decltype(S::SubTrunkSearchLeafMaxTryCount);
   using Leaves = decltype(S::MaxNrOfLeaves);
   using Tip = decltype(S::MinimumBranchThickness);
-  using Width = decltype(S::SubTrunkAreaMultiplier);
   using Bend = decltype(S::Gnarl);
   const std::pair<std::string, Json> rows[] = {
       {"MinimumBranchThickness", Json(Tip::kMost)},
-      {"SubTrunkAreaMultiplier", Json(Width::kLeast)},
+      {"SubTrunkAreaMultiplier", Json(double{std::numeric_limits<float>::max()})},
+      {"SubTrunkAreaMultiplier", Json(double{std::numeric_limits<float>::lowest()})},
       {"SubTrunkAreaMultiplier2", Json(double{std::numeric_limits<float>::max()})},
       {"SubTrunkAreaMultiplier2", Json(double{std::numeric_limits<float>::lowest()})},
       {"Gnarl", Json(Bend::kMost)},

@@ -123,7 +123,6 @@ TEST_P(FarWoodPictureTest, TheStandingTreeLooksLikeItsWood) {
 }
 
 using Tip = decltype(TreeSettings::MinimumBranchThickness);
-using SideWidth = decltype(TreeSettings::SubTrunkAreaMultiplier);
 using Bend = decltype(TreeSettings::Gnarl);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         FarWood{"AllWidthsAtTheirEnds",
                 [](TreeSettings& s) {
                   s.MinimumBranchThickness = Tip::kMost;
-                  s.SubTrunkAreaMultiplier = SideWidth::kLeast;
+                  s.SubTrunkAreaMultiplier = std::numeric_limits<float>::lowest();
                   s.TrunkGroundAndLineThicknessMinMax = Vec2(-1.7e38f, 1.7e38f);
                 }},
         FarWood{
@@ -145,10 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
                 [](TreeSettings& s) {
                   s.SubTrunkAreaMultiplier2 = std::numeric_limits<float>::lowest();
                 }},
-        FarWood{"SideWidthAtItsMost",
-                [](TreeSettings& s) { s.SubTrunkAreaMultiplier = SideWidth::kMost; }},
-        FarWood{"SideWidthAtItsLeast",
-                [](TreeSettings& s) { s.SubTrunkAreaMultiplier = SideWidth::kLeast; }},
+        FarWood{
+            "FirstBranchesAtTheirWidest",
+            [](TreeSettings& s) { s.SubTrunkAreaMultiplier = std::numeric_limits<float>::max(); }},
+        FarWood{"FirstBranchesAtTheirWidestTheOtherWay",
+                [](TreeSettings& s) {
+                  s.SubTrunkAreaMultiplier = std::numeric_limits<float>::lowest();
+                }},
         FarWood{"GnarlAtItsMost", [](TreeSettings& s) { s.Gnarl = Bend::kMost; }},
         FarWood{"GnarlAtItsLeast", [](TreeSettings& s) { s.Gnarl = Bend::kLeast; }}),
     [](const testing::TestParamInfo<FarWood>& info) { return info.param.name; });
