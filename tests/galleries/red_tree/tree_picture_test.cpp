@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <functional>
 #include <limits>
 
 #include "core/singletons/singleton_asset.h"
@@ -96,8 +97,14 @@ TEST_F(TreePictureTest, APhotographDrawsTheWoodItselfAndANewTreeGetsANewPicture)
 // the canvas: the picture still shows what the wood shows on the screen.
 struct FarWood {
   std::string name;
-  void (*widen)(TreeSettings&);
+  std::function<void(TreeSettings&)> widen;
 };
+
+// One field of the growth at that value.
+template <typename Field>
+FarWood At(std::string name, Field TreeSettings::*field, float value) {
+  return {std::move(name), [field, value](TreeSettings& settings) { settings.*field = value; }};
+}
 void PrintTo(const FarWood& far, std::ostream* out) { *out << far.name; }
 
 class FarWoodPictureTest : public TreePictureTest, public testing::WithParamInterface<FarWood> {
@@ -124,35 +131,28 @@ TEST_P(FarWoodPictureTest, TheStandingTreeLooksLikeItsWood) {
 
 using Tip = decltype(TreeSettings::MinimumBranchThickness);
 using Bend = decltype(TreeSettings::Gnarl);
+constexpr float kWidest = std::numeric_limits<float>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     AtTheEnds, FarWoodPictureTest,
     testing::Values(
-        FarWood{"TipAtItsMost", [](TreeSettings& s) { s.MinimumBranchThickness = Tip::kMost; }},
-        FarWood{"TipAtItsLeast", [](TreeSettings& s) { s.MinimumBranchThickness = Tip::kLeast; }},
-        FarWood{"TipAt1e37", [](TreeSettings& s) { s.MinimumBranchThickness = 1e37f; }},
+        At("TipAtItsMost", &TreeSettings::MinimumBranchThickness, Tip::kMost),
+        At("TipAtItsLeast", &TreeSettings::MinimumBranchThickness, Tip::kLeast),
+        At("TipAt1e37", &TreeSettings::MinimumBranchThickness, 1e37f),
         FarWood{"AllWidthsAtTheirEnds",
                 [](TreeSettings& s) {
                   s.MinimumBranchThickness = Tip::kMost;
                   s.SubTrunkAreaMultiplier = std::numeric_limits<float>::lowest();
                   s.TrunkGroundAndLineThicknessMinMax = Vec2(-1.7e38f, 1.7e38f);
                 }},
-        FarWood{
-            "SideBranchesAtTheirWidest",
-            [](TreeSettings& s) { s.SubTrunkAreaMultiplier2 = std::numeric_limits<float>::max(); }},
-        FarWood{"SideBranchesAtTheirWidestTheOtherWay",
-                [](TreeSettings& s) {
-                  s.SubTrunkAreaMultiplier2 = std::numeric_limits<float>::lowest();
-                }},
-        FarWood{
-            "FirstBranchesAtTheirWidest",
-            [](TreeSettings& s) { s.SubTrunkAreaMultiplier = std::numeric_limits<float>::max(); }},
-        FarWood{"FirstBranchesAtTheirWidestTheOtherWay",
-                [](TreeSettings& s) {
-                  s.SubTrunkAreaMultiplier = std::numeric_limits<float>::lowest();
-                }},
-        FarWood{"GnarlAtItsMost", [](TreeSettings& s) { s.Gnarl = Bend::kMost; }},
-        FarWood{"GnarlAtItsLeast", [](TreeSettings& s) { s.Gnarl = Bend::kLeast; }}),
+        At("SideBranchesAtTheirWidest", &TreeSettings::SubTrunkAreaMultiplier2, kWidest),
+        At("SideBranchesAtTheirWidestTheOtherWay", &TreeSettings::SubTrunkAreaMultiplier2,
+           -kWidest),
+        At("FirstBranchesAtTheirWidest", &TreeSettings::SubTrunkAreaMultiplier, kWidest),
+        At("FirstBranchesAtTheirWidestTheOtherWay", &TreeSettings::SubTrunkAreaMultiplier,
+           -kWidest),
+        At("GnarlAtItsMost", &TreeSettings::Gnarl, Bend::kMost),
+        At("GnarlAtItsLeast", &TreeSettings::Gnarl, Bend::kLeast)),
     [](const testing::TestParamInfo<FarWood>& info) { return info.param.name; });
 
 // The first auction's crowns, with as many offspring as an auction may ask for, each with as many
