@@ -224,6 +224,34 @@ VLMR_FRAME_BENCHMARK(RedTreeLeaves)
     ->Arg(10 * kLeavesAtTheMost)
     ->Iterations(1);
 
+// The most leaves, and a first chain of so many pieces at the least: a tree whose growth ends with
+// a shorter one has its leaves pull its newest piece on until it is that long, in slices of the
+// most time. With 0 no leaf is ever reached; with 1 leaves are reached from as far as the file
+// takes, so that a tree may reach them all at once, and they then pull its newest piece on a pass
+// at a time.
+void RedTreeFirstChain(benchmark::State& state) {
+  using Reached = decltype(TreeSettings::MinLeafDistance);
+  const DataFileStandIn growth(
+      TreeSettings::kFile,
+      WithValues(TreeSettings::kFile,
+                 {kMostLeaves[0],
+                  kMostLeaves[1],
+                  {"MinLeafDistance",
+                   state.range(1) == 0 ? "[0, 0]" : fmt::format("[{0}, {0}]", Reached::kMost)},
+                  {"MaxMillisecondsBeforeYield",
+                   fmt::format("{}", decltype(TreeSettings::MaxMillisecondsBeforeYield)::kMost)}}));
+  UntilJudged(state, [&state](TreeSettings& settings) {
+    settings.MinAmountOfBranchPieces = static_cast<int>(state.range(0));
+  });
+}
+VLMR_FRAME_BENCHMARK(RedTreeFirstChain)
+    ->Args({7, 0})
+    ->Args({1000, 0})
+    ->Args({2000, 0})
+    ->Args({7, 1})
+    ->Args({1000, 1})
+    ->Iterations(1);
+
 // The development build's tree panel: its Trunk button builds and draws the trunk again with a
 // curved foot, which starts this far above the canvas's foot, at a point for every 0.1 of its
 // length. The value is set in the record as read, past the check of its file; beyond 3,000 either

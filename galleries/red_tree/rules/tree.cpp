@@ -87,12 +87,17 @@ void Tree::GrowUntil(const std::function<bool()>& outOfTime) {
 void Tree::GrowOnePass() {
   while (_climber) ClimbALook();
   if (!IsGrowing()) return;
+  if (_reachingOut) {
+    while (_reachingOut) ReachOutAStep();
+    return;
+  }
   while (_nextLeaf < _leaves.size()) GrowOneStep();
   GrowOneStep();
 }
 
 void Tree::GrowOneStep() {
   if (_climber) return ClimbALook();
+  if (_reachingOut) return ReachOutAStep();
   if (_nextLeaf == _leaves.size()) return EndPass();
   Leaf& leaf = _leaves[_nextLeaf++];
   LookAround(leaf);
@@ -136,11 +141,10 @@ void Tree::EndPass() {
   } else if (std::erase_if(_leaves, [](const Leaf& leaf) { return leaf.reached; }) == 0) {
     ++_idlePasses;
   }
-  if (!GrowThePulled() && _rootPassed && !std::exchange(_stranded, true)) ReachOutOfAStrand();
-  // A tree that stops never pulls again, and a crown of millions of pieces keeps megabytes here.
+  GrowThePulled();
   if (!IsGrowing()) {
-    std::vector<Attraction>().swap(_pulls);
-    std::vector<int>().swap(_pullOf);
+    _reachingOut = !_leaves.empty() && !HasABranch();
+    if (!_reachingOut) LetGoOfThePulls();
   }
 
   // The root attracts in the first pass only, so the leaves start their search again without it.
@@ -148,38 +152,55 @@ void Tree::EndPass() {
   for (Leaf& leaf : _leaves) leaf = {.pos = leaf.pos, .piecesSeen = 1};
 }
 
-// In the order of the pieces. Whether any grew.
-bool Tree::GrowThePulled() {
+// In the order of the pieces.
+void Tree::GrowThePulled() {
   std::ranges::sort(_pulls, {}, &Attraction::piece);
-  bool grew = false;
   for (const Attraction& pull : _pulls) {
     if (pull.count > 0) GrowFrom(pull.piece, Normalized(pull.growDir));
-    grew |= pull.count > 0;
     _pullOf[pull.piece] = kNotPulled;
   }
   _pulls.clear();
-  return grew;
 }
 
-// The first pass after the root's in which nothing grows leaves the tree as it is for good: every
-// leaf has looked at every piece, and none is within reach of any. So it is where the first step of
-// a root lands beyond the reach of every leaf. Without a branch it would be left out, so its leaves
-// pull on its newest piece instead, until the chain from it to the root is a branch, and it stops.
-void Tree::ReachOutOfAStrand() {
-  if (_leaves.empty()) return;
-  bool reached = false;
-  while (!GivesTheRootABranch(_skeleton, _settings->MinAmountOfBranchPieces)) {
-    ReachForTheLastLeaves();
-    GrowThePulled();
-    reached = true;
+// A tree that stops never pulls again, and a crown of millions of pieces keeps megabytes here.
+void Tree::LetGoOfThePulls() {
+  std::vector<Attraction>().swap(_pulls);
+  std::vector<int>().swap(_pullOf);
+}
+
+// A tree whose growth ends without a branch would be left out. So it is where the steps that its
+// leaves pull land beyond the reach of every leaf: where a root's first step does, the tree grows
+// no more after the root's pass, and where a piece's steps do, the leaves pull it into a fan of
+// twigs, one more each pass, until the tree stops. Its leaves pull on its newest piece instead, a
+// piece a step, until the chain from it to the root is a branch.
+void Tree::ReachOutAStep() {
+  ReachForTheLastLeaves();
+  GrowThePulled();
+  if (!FirstChainIsABranch()) return;
+  _reachingOut = false;
+  LetGoOfThePulls();
+}
+
+// The first chain of the cut runs from the newest piece to the root; it is most often the branch.
+bool Tree::FirstChainIsABranch() const {
+  const auto& pieces = _skeleton.branchPieces;
+  int length = 0;
+  for (int index = static_cast<int>(pieces.size()) - 1;
+       index != BranchPiece::kNoParent && length < _settings->MinAmountOfBranchPieces;
+       index = pieces[index].parent) {
+    ++length;
   }
-  if (reached) _idlePasses = _settings->GrowIterationsBeforeStop;
+  return length >= _settings->MinAmountOfBranchPieces;
+}
+
+bool Tree::HasABranch() const {
+  return FirstChainIsABranch() ||
+         GivesTheRootABranch(_skeleton, _settings->MinAmountOfBranchPieces);
 }
 
 // Once its leaves are gone a tree grows no more, so this is the tree that would be left out.
 bool Tree::ReachesTheLastLeavesBeforeABranch() const {
-  return !_leaves.empty() && std::ranges::all_of(_leaves, &Leaf::reached) &&
-         !GivesTheRootABranch(_skeleton, _settings->MinAmountOfBranchPieces);
+  return !_leaves.empty() && std::ranges::all_of(_leaves, &Leaf::reached) && !HasABranch();
 }
 
 // A root that stands amid its leaves, within the reached distance of them all, would have nothing

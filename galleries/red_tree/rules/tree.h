@@ -32,15 +32,18 @@ class Tree {
   Tree(int nrOfLeaves, Vec3 startPoint, float startWidth, const Crown& crown,
        const TreeSettings& settings, Random& random);
 
-  bool IsGrowing() const { return _climber || _idlePasses < _settings->GrowIterationsBeforeStop; }
+  bool IsGrowing() const {
+    return _climber || _reachingOut || _idlePasses < _settings->GrowIterationsBeforeStop;
+  }
   // Until its root has climbed towards the leaves, which comes before the first pass.
   bool IsClimbing() const { return _climber.has_value(); }
   // Grows until the tree stops or `outOfTime` answers true, which it asks after each leaf and at
   // the end of each pass, and in the climb after every few leaves; what is cut short goes on where
   // it stopped at the next call.
   void GrowUntil(const std::function<bool()>& outOfTime);
-  // The climb, or what is left of it, and then the present pass, or what is left of it; nothing
-  // once the tree stops.
+  // The climb, or what is left of it, and then the present pass, or what is left of it, or the
+  // whole reach for the leaves of a tree whose passes ended without a branch; nothing once the tree
+  // stops.
   void GrowOnePass();
   // See CreateBranchData.
   bool CutIntoBranches(Random& random);
@@ -86,13 +89,17 @@ class Tree {
   // reach; draws the distances of the growth once it stops.
   void ClimbALook();
   void StepOn(Random& random);
-  // The next leaf of the pass, or the pass's end once every leaf has pulled.
+  // The next leaf of the pass, or the pass's end once every leaf has pulled, or a step of the
+  // reach for the leaves once the passes end without a branch.
   void GrowOneStep();
   void LookAround(Leaf& leaf) const;
   void Pull(const Leaf& leaf);
   void EndPass();
-  bool GrowThePulled();
-  void ReachOutOfAStrand();
+  void GrowThePulled();
+  void LetGoOfThePulls();
+  void ReachOutAStep();
+  bool FirstChainIsABranch() const;
+  bool HasABranch() const;
   bool ReachesTheLastLeavesBeforeABranch() const;
   void ReachForTheLastLeaves();
   Attraction& PullsOn(int piece);
@@ -114,7 +121,7 @@ class Tree {
   // All that removed no leaf, in a row or not, but for those that reach for the last leaves.
   int _idlePasses = 0;
   bool _rootPassed = false;
-  bool _stranded = false;  // Once a pass after the root's grew nothing.
+  bool _reachingOut = false;  // Once its passes end without a branch, until it has one.
 };
 
 // Stands trees on a trunk, each on a piece of its own for as long as there are enough.

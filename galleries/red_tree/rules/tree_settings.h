@@ -66,15 +66,16 @@ struct TreeSettings {
   // table's crowns may pass the sides of the canvas: docs/adding_content.md.
   Within<Vec3, "-0.5..0.5"> GrowOffset;
   static constexpr float kLongestGrowOffset = 0.65f;
-  // At 1 the growth stops after its first pass, before an offspring has a branch to show.
-  Within<int, "2..500"> GrowIterationsBeforeStop = 100;
+  // At 0 the growth has no pass, and every offspring is left out.
+  Within<int, "1..500"> GrowIterationsBeforeStop = 100;
   // A slice of growth ends after the leaf, or the end of a pass, that passes this, so that it
   // yields within a frame.
   Within<float, "1..10"> MaxMillisecondsBeforeYield = 10;
 
-  // Their branches. An offspring whose first chain, from its newest piece to its root, is shorter
-  // has no branch and is left out; with the file's growth that chain has at least 7 pieces.
-  Within<int, "-2147483648..7"> MinAmountOfBranchPieces = 7;
+  // Their branches. An offspring whose growth ends with its first chain, from its newest piece to
+  // its root, shorter has its leaves pull that piece on until the chain is this long; beyond 1,000
+  // a frame of such crowns may run over its budget: docs/adding_content.md.
+  Within<int, "-2147483648..1000"> MinAmountOfBranchPieces = 7;
   // At a tip. At the largest float, either way, the edges of the wood are no longer numbers.
   Within<float, "-340000000000000000000000000000000000000..340000000000000000000000000000000000000">
       MinimumBranchThickness = 0.1f;

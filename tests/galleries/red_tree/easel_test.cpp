@@ -601,6 +601,8 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
   using Step = decltype(S::BranchLength);
   using Climb = decltype(S::SubTrunkSearchLeafMaxTryCount);
   using Leaves = decltype(S::MaxNrOfLeaves);
+  using Pieces = decltype(S::MinAmountOfBranchPieces);
+  using Passes = decltype(S::GrowIterationsBeforeStop);
   using Tip = decltype(S::MinimumBranchThickness);
   using Bend = decltype(S::Gnarl);
   const std::pair<std::string, Json> rows[] = {
@@ -618,6 +620,8 @@ TEST(RedTreeBounds, ARowOfTheGrowthAtEachBoundIsPaintedJudgedAndKept) {
       {"SubTrunkSearchLeafMaxTryCount", Json(std::int64_t{Climb::kMost})},
       {"MinNrOfLeaves", Json(std::int64_t{Leaves::kMost})},
       {"MaxNrOfLeaves", Json(std::int64_t{Leaves::kMost})},
+      {"MinAmountOfBranchPieces", Json(std::int64_t{Pieces::kMost})},
+      {"GrowIterationsBeforeStop", Json(std::int64_t{Passes::kLeast})},
       {"GrowOffset",
        Json(Json::Array{Json(kLongestOffset.x), Json(kLongestOffset.y), Json(kLongestOffset.z)})},
       {"EllipsRadiusOffset", Json(double{std::numeric_limits<float>::lowest()})},

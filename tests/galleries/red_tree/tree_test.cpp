@@ -49,7 +49,20 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
     for (int i = static_cast<int>(places.size()) - 1; i >= 0; i = parents[i]) ++chain;
     return chain >= settings.MinAmountOfBranchPieces;
   };
-  bool stranded = false;
+  // The leaves that would leave the tree without a branch pull on its newest piece: the last
+  // leaves, and those of a tree whose growth ends without one, until it has one.
+  const auto pullOnTheNewest = [&](std::map<std::size_t, Vec3>& on) {
+    const std::size_t newest = places.size() - 1;
+    Vec3& pull = on.try_emplace(newest, directions[newest]).first->second;
+    for (const Vec3& leaf : leaves) pull += Normalized(leaf - places[newest]);
+  };
+  const auto grow = [&](const std::map<std::size_t, Vec3>& from) {
+    for (const auto& [i, pull] : from) {
+      directions.push_back(Normalized(pull) + settings.GrowOffset);
+      places.push_back(places[i] + directions.back() * settings.BranchLength);
+      parents.push_back(static_cast<int>(i));
+    }
+  };
   for (int idle = 0, first = 0; idle < settings.GrowIterationsBeforeStop; first = 1) {
     std::map<std::size_t, Vec3> pulls;
     const auto isReached = [&](const Vec3& leaf) {
@@ -72,20 +85,6 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
     for (const Vec3& leaf : leaves) {
       if (!isReached(leaf)) left.push_back(leaf);
     }
-    // The leaves that would leave the tree without a branch pull on its newest piece: the last
-    // leaves, and those of a tree that no leaf pulls on, until it has one.
-    const auto pullOnTheNewest = [&](std::map<std::size_t, Vec3>& on) {
-      const std::size_t newest = places.size() - 1;
-      Vec3& pull = on.try_emplace(newest, directions[newest]).first->second;
-      for (const Vec3& leaf : leaves) pull += Normalized(leaf - places[newest]);
-    };
-    const auto grow = [&](const std::map<std::size_t, Vec3>& from) {
-      for (const auto& [i, pull] : from) {
-        directions.push_back(Normalized(pull) + settings.GrowOffset);
-        places.push_back(places[i] + directions.back() * settings.BranchLength);
-        parents.push_back(static_cast<int>(i));
-      }
-    };
     if (left.empty() && !leaves.empty() && !hasABranch()) {
       pullOnTheNewest(pulls);
     } else {
@@ -93,16 +92,12 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
       leaves = std::move(left);
     }
     grow(pulls);
-    // A pass after the first in which no leaf pulls is as every pass after it would be.
-    if (first && pulls.empty() && !std::exchange(stranded, true) && !leaves.empty() &&
-        !hasABranch()) {
-      while (!hasABranch()) {
-        std::map<std::size_t, Vec3> newest;
-        pullOnTheNewest(newest);
-        grow(newest);
-      }
-      idle = settings.GrowIterationsBeforeStop;
-    }
+  }
+  // A growth that ends without a branch, its leaves all out of reach of the steps that they pull.
+  while (!leaves.empty() && !hasABranch()) {
+    std::map<std::size_t, Vec3> newest;
+    pullOnTheNewest(newest);
+    grow(newest);
   }
   return places;
 }
@@ -323,18 +318,19 @@ TEST(Tree, EveryStrokeGetsAFullAndFiniteCrownInEveryAuction) {
 }
 
 // The shortest first chain of an offspring, from its newest piece to its root, and how many
-// offspring have no branch, over the strokes of the table and a few hundred across the canvas, in
-// every auction; or until the first offspring without a branch.
+// offspring have no branch, over the strokes of the table and so many across the canvas, in every
+// auction; or until the first offspring without a branch.
 struct Chains {
   int shortest = std::numeric_limits<int>::max();
   int withoutBranch = 0;
   int offspring = 0;
 };
 
-Chains FirstChains(const TreeSettings& settings, bool untilOneIsLeftOut = false) {
+Chains FirstChains(const TreeSettings& settings, bool untilOneIsLeftOut = false,
+                   int strokesAcross = 300) {
   std::vector<std::vector<Vec2>> paths(std::begin(kOddPaths), std::end(kOddPaths));
   Random pick(99);
-  for (int i = 0; i < 300; ++i) {
+  for (int i = 0; i < strokesAcross; ++i) {
     std::vector<Vec2> path(pick.Int(2, 6));
     for (Vec2& point : path) point = {pick.Float(-9, 9), pick.Float(-6.75f, 6.75f)};
     paths.push_back(path);
@@ -355,17 +351,18 @@ Chains FirstChains(const TreeSettings& settings, bool untilOneIsLeftOut = false)
   return chains;
 }
 
-// Each bound of the cut, and one beyond it, with the file's growth.
+// Each bound of the cut, with the file's growth, and beyond the least passes. An offspring whose
+// growth ends with a first chain shorter than the fewest pieces has its leaves pull it on until it
+// is that long, so that at the most of them, far beyond what the file's growth gives, it is the
+// shortest; beyond, frames of such crowns run over their budget. At one pass, most offspring have
+// their first chain so pulled on; with no pass, none has a branch.
 TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   TreeSettings settings = Shipped();
   settings.MinAmountOfBranchPieces = decltype(settings.MinAmountOfBranchPieces)::kMost;
-  const Chains atTheMost = FirstChains(settings);
-  EXPECT_GT(atTheMost.offspring, 5000);
+  const Chains atTheMost = FirstChains(settings, false, /*strokesAcross=*/30);
+  EXPECT_GT(atTheMost.offspring, 500);
   EXPECT_EQ(atTheMost.withoutBranch, 0);
-  // The shortest chain is the bound: one more, and its offspring is left out.
   EXPECT_EQ(atTheMost.shortest, settings.MinAmountOfBranchPieces);
-  ++settings.MinAmountOfBranchPieces;
-  EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
 
   settings = Shipped();
   settings.GrowIterationsBeforeStop = decltype(settings.GrowIterationsBeforeStop)::kLeast;
@@ -522,6 +519,28 @@ TEST(Tree, NoTreeIsLeftWithoutABranchByAFirstStepOutOfReach) {
         rows.Int(decltype(settings.GrowIterationsBeforeStop)::kLeast, 40);
     settings.SubTrunkSearchLeafMaxTryCount = 0;
     const Vec3 root = crown.leafOrigin + Vec3(rows.Float(-0.5f, 0.5f), rows.Float(-0.5f, 0.5f), 0);
+    Random random(row);
+    Tree tree(rows.Int(1, 80), root, 1, crown, settings, random);
+    while (tree.IsGrowing()) tree.GrowOnePass();
+    ASSERT_TRUE(tree.CutIntoBranches(random)) << row;
+  }
+}
+
+// Never does a growth end without a branch, over rows of the growth across the whole of each
+// range, with the most pieces that the cut asks for and the fewest passes, the leaves about the
+// root or far from it: where the steps that the leaves pull land beyond the reach of them all, the
+// tree would stop with a fan of twigs of one piece about the piece that they pull.
+TEST(Tree, NoGrowthEndsWithoutABranch) {
+  Random rows(19);
+  using Pieces = decltype(TreeSettings::MinAmountOfBranchPieces);
+  using Passes = decltype(TreeSettings::GrowIterationsBeforeStop);
+  for (int row = 0; row < 2000; ++row) {
+    auto [settings, crown] = AnyGrowth(rows);
+    settings.SubTrunkSearchLeafMaxTryCount = rows.Int(0, 60);
+    settings.SubTrunkGrowDirMinMaxAngle = Vec2(rows.Float(0, 180), rows.Float(0, 180));
+    settings.MinAmountOfBranchPieces = rows.Int(-2, rows.Int(0, 3) == 0 ? Pieces::kMost : 12);
+    settings.GrowIterationsBeforeStop = rows.Int(Passes::kLeast, 40);
+    const Vec3 root{rows.Float(-5, 5), rows.Float(-5, 5), 1};
     Random random(row);
     Tree tree(rows.Int(1, 80), root, 1, crown, settings, random);
     while (tree.IsGrowing()) tree.GrowOnePass();
