@@ -144,6 +144,10 @@ Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
       const float reach = Length(Vec2(corner));
       if (!(reach <= result.reach)) result.reach = reach;  // Not a number, too.
     }
+    // The bounds pass over an edge that is not a number.
+    for (const Vertex& edge : branch->Ribbon()) {
+      result.finite &= std::isfinite(edge.position.x) && std::isfinite(edge.position.y);
+    }
   }
   return result;
 }
