@@ -144,6 +144,10 @@ Grown Grow(const TreeSettings& settings, const TreeAuctionDetails& auction,
       const float reach = Length(Vec2(corner));
       if (!(reach <= result.reach)) result.reach = reach;  // Not a number, too.
     }
+    // The bounds pass over an edge that is not a number.
+    for (const Vertex& edge : branch->Ribbon()) {
+      result.finite &= std::isfinite(edge.position.x) && std::isfinite(edge.position.y);
+    }
   }
   return result;
 }
@@ -261,7 +265,7 @@ const Vec2 kFarthestTrunkWidths[] = {
 
 // Each field on its own, with the crown of the level table's last auction: the tree grows, is
 // drawn, and its wood is finite. How far each bound takes the crown is told in the guide; the
-// widths and bends of the wood may take it as far as a float holds.
+// widths and bends of the wood, and the step of a branch, may take it as far as a float holds.
 TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   std::vector<std::pair<std::string, TreeSettings>> rows;
   using S = TreeSettings;
@@ -304,8 +308,11 @@ TEST(TreeCreator, GrowsAndDrawsATreeWithEachNumberAtEachEndOfItsRange) {
   const TreeAuctionDetails last =
       LoadData<TreeGameData>("LevelData/treedata.json").levelData.back();
   const std::set<std::string_view> farReaching{"TrunkGroundAndLineThicknessMinMax",
-                                               "MinimumBranchThickness", "SubTrunkAreaMultiplier",
-                                               "SubTrunkAreaMultiplier2", "Gnarl"};
+                                               "MinimumBranchThickness",
+                                               "SubTrunkAreaMultiplier",
+                                               "SubTrunkAreaMultiplier2",
+                                               "Gnarl",
+                                               "BranchLength"};
   for (const auto& [name, settings] : rows) {
     SCOPED_TRACE(name);
     const Grown grown = Grow(settings, last, {{0, -5}, {1, -2}, {-1, 1}});
@@ -420,11 +427,21 @@ TEST(TreeCreator, SideBranchesWiderThanTwoAndAFifthTimesTheirJointsTakeTheWoodPa
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, -2.3f)), side);
 }
 
+// The longest climb, where no leaf is within reach of the root, at the angle and beside the longest
+// offset along which the places of its pieces weigh the most in the bends of the wood.
+void ClimbTheLongestAndSteepest(TreeSettings& settings) {
+  settings.SubTrunkSearchLeafMaxTryCount = decltype(settings.SubTrunkSearchLeafMaxTryCount)::kMost;
+  settings.MaxLeafDistance = Vec2(0);
+  settings.SubTrunkGrowDirMinMaxAngle = Vec2(18.85f);
+  settings.GrowOffset = Vec3(0.393f, 0.134f, 0.5f);
+}
+
 // Wood beyond the canvas is cut off, and is no failure; wood whose edges are not numbers is. At
-// the bounds of the tips and bends of the wood, every edge of every crown of the table is a
-// number; just beyond, no crown's are. The trunk's two widths are judged by their difference.
-// First and side branches multiply the widths they take, and take any number: at the ends of what
-// a float holds, with the tips as wide as they go, either way, every edge is still a number.
+// the bounds of the tips and bends of the wood, and of the step of a branch beside the longest and
+// steepest climb, every edge of every crown of the table is a number; just beyond, no crown's are.
+// The trunk's two widths are judged by their difference. First and side branches multiply the
+// widths they take, and take any number: at the ends of what a float holds, with the tips as wide
+// as they go, either way, every edge is still a number.
 TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
   const auto allFinite = [](const std::vector<Grown>& crowns) {
     return std::ranges::all_of(crowns, &Grown::finite);
@@ -467,6 +484,19 @@ TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
   auto settings = LoadData<TreeSettings>(TreeSettings::kFile);
   settings.TrunkGroundAndLineThicknessMinMax = apart;
   EXPECT_THROW(settings.Validate(), JsonError);
+
+  settings = LoadData<TreeSettings>(TreeSettings::kFile);
+  ClimbTheLongestAndSteepest(settings);
+  ASSERT_NO_THROW(settings.Validate());
+  ASSERT_TRUE(decltype(settings.GrowOffset)::Holds(settings.GrowOffset));
+  const auto climbing = [](float step) {
+    return GrowEachCrown([step](TreeSettings& settings) {
+      ClimbTheLongestAndSteepest(settings);
+      settings.BranchLength = step;
+    });
+  };
+  EXPECT_TRUE(allFinite(climbing(decltype(TreeSettings::BranchLength)::kMost)));
+  EXPECT_TRUE(noneFinite(climbing(7.8e33f)));
 }
 
 // How far from the middle of the canvas the wood of any of these crowns reaches across.
@@ -476,14 +506,15 @@ float Farthest(const std::vector<Grown>& crowns) {
   return reach;
 }
 
-// A stroke to the left near the top of the canvas, on which a step longer than the range takes
-// left an offspring of one crown of the table without a root, and at 60 one of each crown.
+// A stroke to the left near the top of the canvas, on which a root's first step of 41.04 lands
+// beyond the reach of every leaf in an offspring of one crown of the table, and of 60 in one of
+// each crown: without a short branch towards its leaves, such an offspring has no root.
 const std::vector<Vec2> kRootlessAtLongSteps{{0.39373827f, 4.7330904f},
                                              {-5.25598049f, 4.05369568f},
                                              {-6.1331625f, 0.687288761f},
                                              {-5.25276089f, 4.54984188f}};
 
-// At the longest step that the range takes, and beyond it, every offspring of every crown of the
+// At those steps, and at the longest that the range takes, every offspring of every crown of the
 // table has a root on that stroke and on the stroke of the tests: one whose first step lands
 // beyond the reach of every leaf grows a short branch towards them instead, with no error.
 TEST(TreeCreator, NoStepLeavesAnOffspringWithoutARoot) {
@@ -807,8 +838,8 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLeastStepOfABranch) {
 
 // However far the leaves are spread, and at the longest step of a branch, every crown of the
 // table shows wood beside its trunk: at the ends of what a number holds, each offspring's root
-// climbs towards no leaf into a twig, and a root whose first step lands beyond the reach of every
-// leaf grows a short branch towards them.
+// climbs towards no leaf into a twig, a root whose first step lands beyond the reach of every leaf
+// grows a short branch towards them, and the longest climb sets off across the canvas.
 TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLongestStep) {
   using Step = decltype(TreeSettings::BranchLength);
   const std::pair<std::string, std::function<void(TreeSettings&)>> rows[] = {
@@ -823,9 +854,14 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLong
          s.BranchLength = Step::kMost;
          s.MaxLeafDistance = Vec2(10);
        }},
-      {"longest step beside the longest offset along it", [](TreeSettings& s) {
+      {"longest step beside the longest offset along it",
+       [](TreeSettings& s) {
          s.BranchLength = Step::kMost;
          s.GrowOffset = Vec3(0, TreeSettings::kLongestGrowOffset, 0);
+       }},
+      {"longest step beside the longest and steepest climb", [](TreeSettings& s) {
+         s.BranchLength = Step::kMost;
+         ClimbTheLongestAndSteepest(s);
        }}};
   for (const auto& [name, change] : rows) {
     SCOPED_TRACE(name);

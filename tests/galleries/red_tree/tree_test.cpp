@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <span>
@@ -115,7 +116,14 @@ std::pair<TreeSettings, Crown> AnyGrowth(Random& rows) {
   settings.MinLeafDistance = rows.Int(0, 2) == 0 ? Vec2(0.01f, rows.Float(0.01f, 0.1f))
                                                  : Vec2(rows.Float(-12, 12), rows.Float(-12, 12));
   settings.MaxLeafDistance = Vec2(rows.Float(0.1f, 100), rows.Float(0.1f, 100));
-  settings.BranchLength = any(settings.BranchLength);
+  // Steps about the canvas half the time, and otherwise any that the range takes, spread evenly
+  // over its powers of ten.
+  using Step = decltype(settings.BranchLength);
+  settings.BranchLength =
+      rows.Int(0, 1) == 0
+          ? rows.Float(Step::kLeast, 40)
+          : std::min(std::pow(10.0f, rows.Float(std::log10(Step::kLeast), std::log10(Step::kMost))),
+                     float{Step::kMost});
   settings.GrowOffset = Vec3(anyPair(settings.GrowOffset), any(settings.GrowOffset));
   settings.GrowIterationsBeforeStop = rows.Int(1, 40);
   const Crown crown{
@@ -468,7 +476,7 @@ std::vector<bool> DrawnOffspring(const std::vector<Vec2>& path, int seed,
 // A root whose first step lands out of the reach of every leaf leaves its tree as it is for good,
 // and it would be left out. Its leaves pull on its newest piece instead, so that it grows a branch
 // towards them, however long the step: on a stroke through the middle of the crown of `Things`, on
-// which a step beyond the bound left an offspring out, and with a reach, or an offset of the step,
+// which a step of 40.94 left an offspring out, and with a reach, or an offset of the step,
 // that the file takes beside a long step, with which every offspring was.
 TEST(Tree, AFirstStepBeyondTheReachOfEveryLeafGrowsABranchTowardsThem) {
   const TreeAuctionDetails things =
