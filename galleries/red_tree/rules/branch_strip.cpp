@@ -1,5 +1,7 @@
 #include "galleries/red_tree/rules/branch_strip.h"
 
+#include <cmath>
+
 #include "core/helpers/extensions.h"
 
 namespace vlmr::RedTree {
@@ -16,6 +18,14 @@ Vec2 BendAt(Vec3 place) {
   };
   return {wave({0.5f, 1.9f}, 1.7f) + 0.35f * wave({-1.6f, 3.9f}, 4.1f),
           wave({1.8f, -0.6f}, 2.9f) + 0.35f * wave({4.1f, 1.4f}, 5.3f)};
+}
+
+// Of length 1. Centres bent far apart, up to what a float holds on either side, lie further apart
+// than a float holds, so their direction is then taken from a wider number.
+Vec2 Towards(Vec2 from, Vec2 to) {
+  const Vec2 between = to - from;
+  if (std::isfinite(between.x) && std::isfinite(between.y)) return Normalized(between);
+  return Vec2(glm::normalize(glm::dvec2(to) - glm::dvec2(from)));
 }
 
 // Halfway between two directions; the first where the path turns straight back.
@@ -36,7 +46,7 @@ BranchStrip::BranchStrip(const Skeleton& skeleton, const Branch& branch, bool is
   }
   const auto direction = [&](int segment) {
     if (isTrunk && segment == 0) return kUp;
-    return Normalized(_centers[segment + 1] - _centers[segment]);
+    return Towards(_centers[segment], _centers[segment + 1]);
   };
   for (int i = 0; Segments() > 0 && i <= Segments(); ++i) {
     const Vec2 along = Mitre(direction(std::max(i - 1, 0)), direction(std::min(i, Segments() - 1)));

@@ -59,9 +59,9 @@ struct TreeSettings {
   // The step of a branch. Shorter, a crown may stay hidden behind its trunk. Where a root's first
   // step leaves every leaf out of reach, the tree grows a short branch towards them instead. The
   // wood bends by the places of its pieces, and a climb of the most steps puts them so far that
-  // beyond 7.7e33, at its steepest beside the longest offset, the edges of the wood are no longer
-  // numbers: docs/adding_content.md.
-  Within<float, "0.0114..5000000000000000000000000000000000"> BranchLength = 0.15f;
+  // beyond 4e32, beside the most bend, the edges of the wood are no longer numbers, and beyond
+  // 7.7e33 beside none: docs/adding_content.md.
+  Within<float, "0.0114..100000000000000000000000000000000"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
   // move. At 0.65 in all it turns a step up to 40 degrees from its leaves; longer, the wood of the
   // table's crowns may pass the sides of the canvas: docs/adding_content.md.

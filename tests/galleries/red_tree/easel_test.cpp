@@ -438,10 +438,10 @@ void ClimbTheLongestAndSteepest(TreeSettings& settings) {
 
 // Wood beyond the canvas is cut off, and is no failure; wood whose edges are not numbers is. At
 // the bounds of the tips and bends of the wood, and of the step of a branch beside the longest and
-// steepest climb, every edge of every crown of the table is a number; just beyond, no crown's are.
-// The trunk's two widths are judged by their difference. First and side branches multiply the
-// widths they take, and take any number: at the ends of what a float holds, with the tips as wide
-// as they go, either way, every edge is still a number.
+// steepest climb and the most bend, every edge of every crown of the table is a number; beyond, no
+// crown's are. The trunk's two widths are judged by their difference. First and side branches
+// multiply the widths they take, and take any number: at the ends of what a float holds, with the
+// tips as wide as they go, either way, every edge is still a number.
 TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
   const auto allFinite = [](const std::vector<Grown>& crowns) {
     return std::ranges::all_of(crowns, &Grown::finite);
@@ -460,6 +460,18 @@ TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
     EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier, sign * largest)));
     EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::Gnarl, sign * float{Bend::kMost})));
     EXPECT_TRUE(noneFinite(GrowEachCrown(&TreeSettings::Gnarl, sign * 2.55e38f)));
+    // So bent, the centres of long steps lie further apart than a float holds.
+    using Step = decltype(TreeSettings::BranchLength);
+    for (const bool climbing : {false, true}) {
+      for (const float step : {37.18f, float{Step::kMost}}) {
+        SCOPED_TRACE(fmt::format("bent, a step of {}{}", step, climbing ? ", climbing" : ""));
+        EXPECT_TRUE(allFinite(GrowEachCrown([&](TreeSettings& settings) {
+          if (climbing) ClimbTheLongestAndSteepest(settings);
+          settings.Gnarl = sign * float{Bend::kMost};
+          settings.BranchLength = step;
+        })));
+      }
+    }
     EXPECT_TRUE(allFinite(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, sign * largest)));
     for (const float first : {-largest, largest}) {
       for (const float side : {-largest, largest}) {
@@ -497,6 +509,15 @@ TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
   };
   EXPECT_TRUE(allFinite(climbing(decltype(TreeSettings::BranchLength)::kMost)));
   EXPECT_TRUE(noneFinite(climbing(7.8e33f)));
+  // Bent as far as the file takes, a centre lies up to 1.35 times the bend from its place, which
+  // leaves a place little of what a float holds: the far centres pass it sooner.
+  for (const float sign : {-1.0f, 1.0f}) {
+    EXPECT_TRUE(noneFinite(GrowEachCrown([sign](TreeSettings& settings) {
+      ClimbTheLongestAndSteepest(settings);
+      settings.Gnarl = sign * float{Bend::kMost};
+      settings.BranchLength = 6e32f;
+    })));
+  }
 }
 
 // How far from the middle of the canvas the wood of any of these crowns reaches across.
