@@ -520,13 +520,6 @@ TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
   }
 }
 
-// How far from the middle of the canvas the wood of any of these crowns reaches across.
-float Farthest(const std::vector<Grown>& crowns) {
-  float reach = 0;
-  for (const Grown& grown : crowns) reach = std::max({reach, -grown.least.x, grown.most.x});
-  return reach;
-}
-
 // A stroke to the left near the top of the canvas, on which a root's first step of 41.04 lands
 // beyond the reach of every leaf in an offspring of one crown of the table, and of 60 in one of
 // each crown: without a short branch towards its leaves, such an offspring has no root.
@@ -558,28 +551,9 @@ TEST(TreeCreator, NoStepLeavesAnOffspringWithoutARoot) {
   }
 }
 
-// Of the offsets of the greatest length that the file takes, one of those along which the wood of
-// the table's crowns reaches farthest.
-constexpr Vec3 kLongestOffset(0.3551f, -0.3206f, 0.4399f);
-
-// An offset is judged by its length. At the longest that the file takes the wood of every crown of
-// the table stays between the sides of the canvas; a little longer, and at corners of the range of
-// each number, it passes a side. The file reads the one and refuses the others.
-TEST(TreeCreator, KeepsTheWoodBetweenTheSidesOfTheCanvasAtTheLongestOffsetOfAStep) {
-  const float side = kCanvasSize.x / 2;
-  const auto read = [](Vec3 offset) {
-    return FromJson<TreeSettings>(Json::Parse(
-        fmt::format(R"({{"GrowOffset": [{}, {}, {}]}})", offset.x, offset.y, offset.z)));
-  };
-  ASSERT_LE(Length(kLongestOffset), TreeSettings::kLongestGrowOffset);
-  EXPECT_LT(Farthest(GrowEachCrown(&TreeSettings::GrowOffset, kLongestOffset)), side);
-  EXPECT_EQ(Vec3(read(kLongestOffset).GrowOffset), kLongestOffset);
-  for (const Vec3& beyond : {kLongestOffset * (0.68f / 0.65f), Vec3(0.5f, -0.5f, -0.5f)}) {
-    SCOPED_TRACE(fmt::format("{}, {}, {}", beyond.x, beyond.y, beyond.z));
-    EXPECT_GT(Farthest(GrowEachCrown(&TreeSettings::GrowOffset, beyond)), side);
-    EXPECT_THROW(read(beyond), JsonError);
-  }
-}
+// Of the offsets of the greatest length that the file takes, one of those along which a crown of
+// the table shows the least beside its trunk, over many strokes.
+constexpr Vec3 kLongestOffset(-0.5196f, -0.5196f, -0.5196f);
 
 // With each offspring as far behind the one before, and each branch behind the one before on its
 // joint, as their ranges take, one offspring more than an auction may ask for puts the back of the
@@ -771,7 +745,7 @@ TEST(RedTreeBounds, TheFullestRowOfTheGrowthIsPaintedJudgedAndKeptAndLetsGoOfIts
 // file: it keeps its default with one report, and the gallery paints and keeps a painting.
 TEST(RedTreeBounds, AnOffsetTooLongInAllKeepsItsDefaultWithOneReport) {
   const DataFileStandIn standIn =
-      DataChange::Number(TreeSettings::kFile, "GrowOffset", "[0, 0.05, 0]", "[0.5, -0.5, -0.5]")
+      DataChange::Number(TreeSettings::kFile, "GrowOffset", "[0, 0.05, 0]", "[0.8, -0.8, -0.8]")
           .StandIn();
   MuseumDriver game({.frameTime = 0.05f});
   game.Enter(GalleryType::RedTree);
@@ -939,6 +913,39 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheFarthestReachedLeaves) {
         Vec2(6.65f);
   });
   EXPECT_EQ(farther.at(2), 0);
+}
+
+// At the longest offset of a step that the file takes, every crown of the table shows wood beside
+// its trunk in the smallest window, along the offsets with which the least showed over many
+// strokes, and straight down. Longer, back down a trunk from the lower left, the crown of the first
+// auction stays behind its trunk. The file reads the one and refuses the other.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLongestOffsetOfAStep) {
+  const auto read = [](Vec3 offset) {
+    return FromJson<TreeSettings>(Json::Parse(
+        fmt::format(R"({{"GrowOffset": [{}, {}, {}]}})", offset.x, offset.y, offset.z)));
+  };
+  const auto offsetBy = [](Vec3 offset) {
+    return [offset] {
+      const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile)).GrowOffset =
+          offset;
+    };
+  };
+  const std::vector<Vec2> upTheMiddle{{0, -5}, {0, 1}};
+  const std::vector<Vec2> fromTheLowerLeft{{-6.44f, -2.71766f}, {-2.30732f, 1.22135f}};
+  constexpr float kLongest = TreeSettings::kLongestGrowOffset;
+  const Vec3 backDown = Normalized(Vec3(-1, -1, 0));
+  for (const Vec3& longest :
+       {kLongestOffset, backDown * kLongest, Vec3(kLongest, 0, 0), Vec3(0, -kLongest, 0)}) {
+    SCOPED_TRACE(fmt::format("{}, {}, {}", longest.x, longest.y, longest.z));
+    ASSERT_EQ(Vec3(read(longest).GrowOffset), longest);
+    for (const std::vector<Vec2>& stroke : {upTheMiddle, fromTheLowerLeft, kCrownBehindTheTrunk}) {
+      EXPECT_THAT(CrownPixelsOfEachAuction(stroke, offsetBy(longest)),
+                  testing::Each(testing::Gt(0)));
+    }
+  }
+  const Vec3 longer = backDown * 1.06f;
+  EXPECT_THROW(read(longer), JsonError);
+  EXPECT_EQ(CrownPixelsOfEachAuction(fromTheLowerLeft, offsetBy(longer)).at(0), 0);
 }
 
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
