@@ -1,5 +1,6 @@
 #include "bench/doorway_meter.h"
 #include "bench/frame_meter.h"
+#include "engine/render/camera.h"
 #include "galleries/city_grid/play/game_manager.h"
 #include "tests/support/museum_driver.h"
 
@@ -37,6 +38,16 @@ void CityFrame(benchmark::State& state) {
   MeasureFrames(state, game);
 }
 VLMR_FRAME_BENCHMARK(CityFrame)->Arg(kLargestLevel)->Arg(kLargestLevel - 1);
+
+// The largest level, its picture shrunk to the zoom in thousandths that the argument gives: each
+// pixel of the window takes in all of its share of the picture.
+void CityShrunkFrame(benchmark::State& state) {
+  MuseumDriver game;
+  OpenLevel(game, kLargestLevel);
+  Camera::Main()->post.distortion.scale = static_cast<float>(state.range(0)) / 1000;
+  MeasureFrames(state, game);
+}
+VLMR_FRAME_BENCHMARK(CityShrunkFrame)->ArgName("zoom")->Arg(990)->Arg(200)->Arg(50)->Arg(10);
 
 void FillWall(MuseumDriver& game) {
   auto& manager = game.Find<NYCGameManager>();

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/scene/engine.h"
@@ -11,6 +13,11 @@ namespace {
 
 // Shader time starts again after this many seconds, before a float gets too coarse for it.
 constexpr double kShaderTimePeriod = 3600;
+
+// The least zoom that the lens draws, and the most halvings that a shrunk picture is drawn from: at
+// the least a pixel takes in a hundred of the picture, between its sixth and its seventh halving.
+constexpr float kLeastPostScale = 0.01f;
+constexpr int kPostHalvings = 7;
 
 const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }  // NOLINT
 
@@ -45,21 +52,53 @@ void Unpremultiply(Bitmap& bitmap) {
   }
 }
 
+// How many halvings the lens asks of a picture that it shrinks: as many as the most texels of the
+// picture that one pixel takes in along a side, anywhere in the window, with a hundredth to spare
+// for the steps from pixel to pixel. The lens in post.frag takes an offset o from its centre, in
+// the picture's size times the reach, to o (1 + b |o|^2) / (1 + max(b, 0) / 2) on each axis; the
+// stretch of that is the greatest at the corner of the window farthest from the centre.
+int HalvingsAsked(const PostEffects::LensDistortion& lens) {
+  const double reach = 1 / std::max(static_cast<double>(lens.scale), double{kLeastPostScale});
+  const double bend = std::clamp(static_cast<double>(lens.intensity), -1.0, 1.0);
+  auto ofAxis = [&](double multiplier) {
+    const double b = bend * multiplier;
+    return b > 0 ? 2 * b : 0.6 * b;
+  };
+  const double bx = ofAxis(lens.xMultiplier), by = ofAxis(lens.yMultiplier);
+  const double kx = 1 + std::max(bx, 0.0) / 2, ky = 1 + std::max(by, 0.0) / 2;
+  auto farthest = [&](double center) {
+    return reach * std::max(std::abs(center), std::abs(1 - center));
+  };
+  const double ox = farthest(lens.center.x), oy = farthest(lens.center.y);
+  const double r2 = ox * ox + oy * oy;
+  const double across =
+      std::hypot((1 + std::abs(bx) * (r2 + 2 * ox * ox)) / kx, 2 * std::abs(by) * ox * oy / ky);
+  const double up =
+      std::hypot(2 * std::abs(bx) * ox * oy / kx, (1 + std::abs(by) * (r2 + 2 * oy * oy)) / ky);
+  const double most = 1.01 * reach * std::max(across, up);
+  if (!(most < std::exp2(kPostHalvings))) return kPostHalvings;
+  return std::max(1, static_cast<int>(std::ceil(std::log2(most))));
+}
+
 }  // namespace
 
-// A colour texture and a depth buffer to draw into.
+// A colour texture and a depth buffer to draw into. With halvings, the texture holds that many
+// pictures, each half the size of the one before, and is as large as the next multiple of the
+// last's scale, so that each texel of a halving is the mean of exactly four of the one before.
 class Device::Target {
  public:
-  explicit Target(Vec2i targetSize) : size(targetSize) {
+  explicit Target(Vec2i pictureSize, int halvings = 0)
+      : size(pictureSize), textureSize(RoundedUp(pictureSize, 1 << halvings)) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexStorage2D(GL_TEXTURE_2D, halvings + 1, GL_RGBA8, textureSize.x, textureSize.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    halvings > 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenRenderbuffers(1, &_depth);
     glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, textureSize.x, textureSize.y);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -73,11 +112,34 @@ class Device::Target {
     glDeleteTextures(1, &texture);
   }
 
-  const Vec2i size;
+  // Once the picture is drawn: the room beyond it repeats its last column and row, as a texture
+  // that holds the picture alone does at its edges, and the first halvings are taken. Each costs
+  // the software renderer a pass of its own, however small.
+  void TakeHalvings(int halvings) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    if (textureSize.x > size.x) {
+      glBlitFramebuffer(size.x - 1, 0, size.x, size.y, size.x, 0, textureSize.x, size.y,
+                        GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (textureSize.y > size.y) {
+      glBlitFramebuffer(0, size.y - 1, textureSize.x, size.y, 0, size.y, textureSize.x,
+                        textureSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, halvings);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+
+  const Vec2i size;  // Of the picture, in the lower left corner of the texture.
+  const Vec2i textureSize;
   GLuint texture = 0;
   GLuint framebuffer = 0;
 
  private:
+  static Vec2i RoundedUp(Vec2i size, int step) {
+    return {(size.x + step - 1) / step * step, (size.y + step - 1) / step * step};
+  }
+
   GLuint _depth = 0;
 };
 
@@ -145,7 +207,10 @@ void Device::Draw(const DrawData& data, unsigned framebuffer) {
     }
   }
   // A screen without effects needs no target for them; most scenes have none.
-  if (!posts && framebuffer == 0) _postTarget.reset();
+  if (!posts && framebuffer == 0) {
+    _postTarget.reset();
+    _shrunkTarget.reset();
+  }
 }
 
 void Device::DrawPass(const DrawData& data, const Pass& pass, const Rect& viewport, bool clears) {
@@ -171,18 +236,28 @@ void Device::DrawPass(const DrawData& data, const Pass& pass, const Rect& viewpo
 
 void Device::DrawWithPost(const DrawData& data, const Pass& pass, unsigned framebuffer) {
   const Vec2i size = pass.viewport.Size();
-  if (!_postTarget || _postTarget->size != size) _postTarget = std::make_unique<Target>(size);
-  if (!_post) _post = std::make_unique<ShaderProgram>("post.vert", FileList{"post.frag"});
-  glBindFramebuffer(GL_FRAMEBUFFER, _postTarget->framebuffer);
-  DrawPass(data, pass, Rect::FromMinMax({}, size), true);
-
   const PostEffects::LensDistortion& lens = pass.post.distortion;
+  // Shrunk, a pixel takes in more than a pixel of the picture. It is drawn from the halvings, so
+  // that a wall thinner than the step between two pixels' places still gives each its share.
+  const bool shrunk = lens.scale < 1;
+  std::unique_ptr<Target>& target = shrunk ? _shrunkTarget : _postTarget;
+  if (!target || target->size != size) {
+    target = std::make_unique<Target>(size, shrunk ? kPostHalvings : 0);
+  }
+  if (!_post) _post = std::make_unique<ShaderProgram>("post.vert", FileList{"post.frag"});
+  glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+  DrawPass(data, pass, Rect::FromMinMax({}, size), true);
+  const int halvings = shrunk ? HalvingsAsked(lens) : 0;
+  if (shrunk) target->TakeHalvings(halvings);
+
   const float hue = pass.post.hueShift * kDegToRad;
   _postValues.SetVector(
       "_Bend", Clamp(lens.intensity, -1.0f, 1.0f) * Vec4(lens.xMultiplier, lens.yMultiplier, 0, 0));
   _postValues.SetVector("_Center", {lens.center, 0, 0});
-  _postValues.SetFloat("_Reach", 1 / std::max(lens.scale, 0.01f));
+  _postValues.SetFloat("_Reach", 1 / std::max(lens.scale, kLeastPostScale));
   _postValues.SetVector("_Hue", {std::cos(hue), std::sin(hue), 0, 0});
+  _postValues.SetVector("_Fill", {Vec2(size) / Vec2(target->textureSize), 0, 0});
+  _postValues.SetFloat("_Halvings", static_cast<float>(halvings));
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   SetViewport(pass.viewport);
@@ -190,7 +265,7 @@ void Device::DrawWithPost(const DrawData& data, const Pass& pass, unsigned frame
   Enable(GL_BLEND, !pass.clear);
   _post->Use();
   _post->Apply(_builtIn, _postValues, _white, *this);
-  glBindTexture(GL_TEXTURE_2D, _postTarget->texture);
+  glBindTexture(GL_TEXTURE_2D, target->texture);
   glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(_vertexArray);

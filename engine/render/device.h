@@ -36,6 +36,7 @@ class Device : public Trackable {
   std::unique_ptr<ShaderProgram> _post;
   std::map<std::string, ShaderProgram> _custom;
   std::unique_ptr<Target> _postTarget;
+  std::unique_ptr<Target> _shrunkTarget;  // With its halvings, for a lens that shrinks.
   Texture _white;
   Material _builtIn;  // The values that every shader may read.
   Material _postValues;

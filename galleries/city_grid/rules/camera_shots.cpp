@@ -168,24 +168,4 @@ float MostZoomSeenWhole(CameraState state, int rows) {
   return 1 / reach;
 }
 
-// Measured on every level of the table, laid out at 1280 x 720 and shown in each window of 480 x
-// 360 or more, from 9:16 upright to 21:9 wide, in steps of a thousandth, and looked at twice, a
-// second apart. From above, the walls of a level lie on one grid of pixels and go all at once
-// where that grid and the places drawn from meet just so: the first level's at 0.2 in a frame, the
-// sixth's at 0.23 over the streets and the eighth's at 0.155 followed from above, in 480 x 360 or
-// 640 x 360, each at the same zoom however long the level is shown. At a tilt and in perspective
-// the walls are drawn thinner than a pixel, smoothed, and the block goes first, where it falls
-// between the places drawn from: from 0.021 down at a tilt (the twenty-fifth level, 480 x 360) and
-// from 0.016 down behind it (the seventeenth, 480 x 360). In the first person the walls went at
-// 0.01 in 480 x 360, which the screen draws for any zoom below.
-float LeastZoomDrawn(CameraState state) {
-  switch (state) {
-    case CameraState::Painting: return 0.21f;
-    case CameraState::FullScreenStatic2D: return 0.24f;
-    case CameraState::FullScreenFollow2D: return 0.16f;
-    case CameraState::Tilted25D: return 0.03f;
-    default: return 0.02f;
-  }
-}
-
 }  // namespace vlmr::DarIrovUved

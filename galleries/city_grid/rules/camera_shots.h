@@ -69,11 +69,4 @@ DepthSpan DepthsSeenOnTheBlock(CameraState state, float offMiddle);
 // the table has them.
 float MostZoomSeenWhole(CameraState state, int rows);
 
-// The least that a level's picture may be zoomed. Below 1 each pixel of the window is drawn from
-// one place of the unzoomed picture, the places 1 / zoom pixels apart, and a wall a few pixels
-// thin can fall between them all; seen straight down, the walls of a level lie on one grid of
-// pixels, and they go all at once. Beyond, some level's walls, or its block, were not drawn at all
-// in a window of 480 x 360 or 640 x 360, the smallest of their shapes.
-float LeastZoomDrawn(CameraState state);
-
 }  // namespace vlmr::DarIrovUved

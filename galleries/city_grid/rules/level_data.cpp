@@ -86,13 +86,11 @@ void NYCityLevelData::Validate() const {
   }
   for (int index = 0; index < Count(); ++index) {
     const CameraState camera = levels[index].CameraState;
-    const float least = LeastZoomDrawn(camera),
-                most = MostZoomSeenWhole(camera, levels[index].Rows);
-    const float zoom = DistortionOf(index).scale;
-    Require(zoom >= least && zoom <= most, "Distortions",
-            fmt::format("a zoom from {:g} to {:g} on level {}, whose camera draws its walls and "
-                        "shows what the player needs within that",
-                        least, most, index + 1));
+    const float most = MostZoomSeenWhole(camera, levels[index].Rows);
+    Require(DistortionOf(index).scale <= most, "Distortions",
+            fmt::format("a zoom of at most {:g} on level {}, whose camera shows what the player "
+                        "needs within that",
+                        most, index + 1));
   }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/storage/within.h"
 #include "galleries/city_grid/rules/grid_details.h"
 #include "shell/save/mini_game_level_data.h"
 
@@ -21,9 +20,10 @@ struct DistortionInterval {
   Vec2i DistortionStartEndIndex;
   // From -1, pinched, to 1, bulging: any number, since it is drawn as the nearer of the two.
   Vec2 DistortionStartEndValue;
-  // A zoom: above 1 it zooms in. From the least of any camera's, which the table judges for each
-  // level by its camera together with the most.
-  Within<Vec2, "0.02..340282346638528859811704183484516925440"> ScaleStartEndValue{1, 1};
+  // A zoom: above 1 it zooms in, below 1 it shrinks the picture, which keeps all that it holds;
+  // the screen draws 0.01 or less as 0.01. Any number up to the most of each level's camera, which
+  // the table judges.
+  Vec2 ScaleStartEndValue{1, 1};
   VLMR_FIELDS(DistortionStartEndIndex, DistortionStartEndValue, ScaleStartEndValue)
   void Validate() const;
 };

@@ -1,5 +1,9 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "engine/base/folders.h"
 #include "engine/render/draw_list.h"
@@ -120,6 +124,56 @@ TEST_F(GraphicsTest, ThePostPassBendsAndTurnsHuesAndIsSkippedWhileNeutral) {
   camera.post = {};
   EXPECT_EQ(Area(kRed), 400);
   EXPECT_EQ(DrawCalls(), 1);
+}
+
+// The ink of a picture on white: how far its pixels are from white, summed, in steps of 1 / 255.
+int InkOf(const Bitmap& picture) {
+  int ink = 0;
+  for (const Pixel& pixel : picture.Pixels()) ink += 255 - pixel.r;
+  return ink;
+}
+
+// Shrunk, a line of a pixel is still seen, about as its share of the pixels that it falls on,
+// wherever it lies against them, however far it is shrunk and about whatever place, and bent too
+// about places from which the bend leaves it in view.
+TEST_F(GraphicsTest, AShrunkPictureKeepsALineOfAPixel) {
+  SpriteRenderer& line = Place({50.5f, 50, 0}).Add<SpriteRenderer>(Vec2(1, 40), kBlack);
+  for (const Vec2& center : {Vec2(0.5f, 0.5f), Vec2(0.2f, 0.7f), Vec2(0, 1), Vec2(0.93f, 0.01f)}) {
+    camera.post.distortion.center = center;
+    const bool bends = center.x > 0.1f && center.x < 0.9f;
+    for (const float bend : bends ? std::vector{0.0f, -1.0f, 1.0f} : std::vector{0.0f}) {
+      camera.post.distortion.intensity = bend;
+      for (const float zoom : {0.9f, 0.5f, 0.37f, 0.25f, 0.137f, 0.1f, 0.04f}) {
+        camera.post.distortion.scale = zoom;
+        for (const float x : {50.5f, 53.5f, 57.5f, 61.5f, 70.5f}) {
+          line.Object().SetPosition({x, 50, 0});
+          const int ink = InkOf(game.Screenshot());
+          const std::string where =
+              fmt::format("{} at {} about {}, {}, bent {}", zoom, x, center.x, center.y, bend);
+          EXPECT_GT(ink, 0) << where;
+          if (bend == 0) {
+            const float share = 40 * 255 * zoom * zoom;
+            EXPECT_NEAR(ink, share, share / 2 + 40) << where;
+          }
+        }
+      }
+    }
+  }
+}
+
+// A picture of 100 does not halve evenly: a line beside its edge, in the columns that a halving
+// of odd size leaves over, is still seen within the shrunk picture.
+TEST_F(GraphicsTest, AShrunkPictureKeepsALineInTheColumnsThatAnOddSizeLeavesOver) {
+  Place({96.5f, 50, 0}).Add<SpriteRenderer>(Vec2(1, 40), kBlack);
+  for (const float zoom : {0.2f, 0.1f, 0.04f}) {
+    camera.post.distortion.scale = zoom;
+    const Bitmap shrunk = game.Screenshot();
+    int within = 0;
+    for (int y = 0; y < 100; ++y) {
+      for (int x = 0; x < FloorToInt(50 + 50 * zoom); ++x) within += 255 - shrunk.At(x, y).r;
+    }
+    EXPECT_GT(within, 0) << zoom;
+  }
 }
 
 TEST_F(GraphicsTest, ATextureGoesWithItsLastOwner) {

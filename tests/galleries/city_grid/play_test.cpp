@@ -490,15 +490,15 @@ constexpr Vec2i kWindows[] = {{480, 360},  {900, 900},   {1024, 768},
 // A camera that follows the block shows some of each cell that it may go to next, in the first
 // person those ahead and to either side, up to the most zoom that its shot and the level's
 // rows allow. A hundredth of that further, what must be seen leaves the picture in some window.
-// Down to its least zoom every camera draws the walls and the block in every window. A table that
-// zooms beyond either keeps no zoom at all, with one report. Each such level is then played.
+// Shrunk, down to the least zoom that the screen draws and to the least number, every camera draws
+// the walls and the block in every window. A table that zooms beyond the most keeps no zoom at
+// all, with one report. Each such level is then played.
 TEST_P(CityZoomed, EachCameraShowsWhatThePlayerNeedsUpToItsMostZoom) {
   const auto [level, text] = GetParam();
   const float zoom = std::stof(text);
   const NYCGridDetails& details = LevelTable().levels.at(level);
   const CameraState camera = details.CameraState;
-  const bool refused =
-      zoom > MostZoomSeenWhole(camera, details.Rows) || zoom < LeastZoomDrawn(camera);
+  const bool refused = zoom > MostZoomSeenWhole(camera, details.Rows);
   EXPECT_EQ(game.Log().TakeErrors().size(), refused ? 1u : 0u);
   Open(level);
   game.RunFor(2);
@@ -526,40 +526,37 @@ INSTANTIATE_TEST_SUITE_P(
                     std::pair(1, "1.1901"), std::pair(22, "17"), std::pair(22, "17.02"),
                     std::pair(24, "14.63"), std::pair(24, "14.66"), std::pair(20, "8.54"),
                     std::pair(20, "8.55"), std::pair(21, "8.67"), std::pair(21, "8.69"),
-                    std::pair(0, "0.21"), std::pair(5, "0.24"), std::pair(7, "0.16"),
-                    std::pair(19, "0.03"), std::pair(16, "0.02"), std::pair(21, "0.02"),
-                    std::pair(5, "0.2399")));
+                    std::pair(0, "0.01"), std::pair(5, "0.01"), std::pair(7, "0.01"),
+                    std::pair(19, "0.01"), std::pair(16, "0.01"), std::pair(21, "0.01"),
+                    std::pair(9, "0"), std::pair(24, "-3.4028234e38")));
 
-// Just below the least zoom of its camera, a level's walls, or its block, are drawn no more in
-// some window: in a frame, over the streets and followed from above the walls, which lie on one
-// grid of pixels and go all at once; at a tilt and behind the block the block, which falls between
-// the places that the picture is drawn from. Each level is laid out in a window of 1280 x 720 and
-// then shown in another that the game can have, as after a resize. Each loss is the same a second
-// later, and lies within a hundredth below the least.
-TEST_F(City, BelowItsLeastZoomALevelLosesItsWallsOrItsBlock) {
+// However far its picture is shrunk, a level draws its walls and its block in every window, at
+// each look, whatever was shown before. Among these, from above, the walls lie on one grid of
+// pixels, and a picture taken from one place of each pixel's share would miss them all at once; at
+// a tilt and in perspective the block is smaller than that share. Each level is laid out in a
+// window of 1280 x 720, after the one before it, and then shown in another that the game can have,
+// as after a resize, and looked at twice, a second apart.
+TEST_F(City, ShrunkAsFarAsTheScreenDrawsALevelKeepsItsWallsAndItsBlock) {
   struct Case {
     int level;
     float zoom;
     Vec2i window;
-    bool walls;  // Or the block.
   };
-  for (const Case& lost : {Case{0, 0.2f, {480, 360}, true}, Case{5, 0.23f, {480, 360}, true},
-                           Case{7, 0.155f, {640, 360}, true}, Case{24, 0.021f, {480, 360}, false},
-                           Case{20, 0.01f, {480, 360}, false}}) {
+  for (const Case& shrunk :
+       {Case{0, 0.2f, {480, 360}}, Case{5, 0.23f, {480, 360}}, Case{7, 0.155f, {640, 360}},
+        Case{16, 0.04f, {480, 360}}, Case{16, 0.016f, {480, 360}}, Case{17, 0.2f, {480, 640}},
+        Case{21, 0.013f, {480, 360}}, Case{21, 0.01f, {480, 360}}, Case{24, 0.037f, {480, 360}},
+        Case{24, 0.021f, {480, 360}}}) {
     game.Resize({1280, 720});
-    Open(lost.level);
-    game.Resize(lost.window);
-    game.RunFor(2);
-    const float least = LeastZoomDrawn(bot.Grid().GridDetails().CameraState);
-    EXPECT_LT(lost.zoom, least) << lost.level;
-    EXPECT_GE(lost.zoom + 0.0101f, least) << lost.level << ": a hundredth below its least";
-    Camera::Main()->post.distortion.scale = lost.zoom;
-    const auto renderers =
-        lost.walls ? TheWallsOf(bot.View()) : bot.Block().Object().GetAllInChildren<Renderer>();
+    Open(shrunk.level);
+    game.Resize(shrunk.window);
+    Camera::Main()->post.distortion.scale = shrunk.zoom;
     for (int second = 0; second < 2; ++second) {
-      game.RunFor(second);
+      game.RunFor(second == 0 ? 2 : 1);
       game.RunFrames(2);
-      EXPECT_FALSE(Draws(game, renderers)) << lost.level << " after " << second << " s";
+      const auto block = bot.Block().Object().GetAllInChildren<Renderer>();
+      EXPECT_TRUE(Draws(game, TheWallsOf(bot.View()))) << shrunk.level << " at " << shrunk.zoom;
+      EXPECT_TRUE(Draws(game, block)) << shrunk.level << " at " << shrunk.zoom;
     }
   }
 }
