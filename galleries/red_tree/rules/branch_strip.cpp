@@ -20,11 +20,12 @@ Vec2 BendAt(Vec3 place) {
           wave({1.8f, -0.6f}, 2.9f) + 0.35f * wave({4.1f, 1.4f}, 5.3f)};
 }
 
-// Of length 1. Centres bent far apart, up to what a float holds on either side, lie further apart
-// than a float holds, so their direction is then taken from a wider number.
+// Of length 1. Centres bent or stepped far apart, up to what a float holds on either side, lie
+// further apart than a float holds, or their distance's square does, so their direction is then
+// taken from a wider number.
 Vec2 Towards(Vec2 from, Vec2 to) {
   const Vec2 between = to - from;
-  if (std::isfinite(between.x) && std::isfinite(between.y)) return Normalized(between);
+  if (std::isfinite(Dot(between, between))) return Normalized(between);
   return Vec2(glm::normalize(glm::dvec2(to) - glm::dvec2(from)));
 }
 

@@ -700,6 +700,36 @@ TEST(BranchStrip, TapersToItsTipStandsSquareAndSurvivesATurnStraightBack) {
   EXPECT_EQ(sections[2].left, Vec2(2, 1));
 }
 
+// A section stands square to its path however far apart its centres lie: beyond the square root
+// of what a float holds, their distance's square is more than it holds, and beyond half of that,
+// their distance. A branch's steps take its pieces up to 5e34 from the canvas.
+TEST(BranchStrip, KeepsItsWidthBesideACentreFarAway) {
+  const TreeSettings settings{.TrunkGroundAndLineThicknessMinMax = {2, 2}};
+  std::vector<CrossSection> sections;
+  const auto widthAtTheFoot = [&](Vec2 from, Vec2 to) {
+    const std::vector<Vec2> points{from, to};
+    const Skeleton branch = BuildTrunk(points, settings);
+    BranchStrip(branch, branch.branches[0], false)
+        .Reveal(1, settings.TrunkThicknessCurve, sections);
+    return Distance(sections[0].left, sections[0].right);
+  };
+  for (const Vec2& to : {Vec2(3, 4), Vec2(3e19f, 4e19f), Vec2(-3e37f, 4e37f)}) {
+    EXPECT_FLOAT_EQ(widthAtTheFoot({0, 0}, to), 2) << to.x << ", " << to.y;
+  }
+  EXPECT_FLOAT_EQ(widthAtTheFoot({1, -5}, {-1e37f, 1e37f}), 2);
+  EXPECT_EQ(widthAtTheFoot({1, -5}, {1, -5}), 0);  // No path, so no side to stand square to.
+  // And from places on the canvas to far places drawn at random, of every size up to 1e37.
+  Random random(11);
+  const auto far = [&random] {
+    return std::ldexp(random.Float(-1.0f, 1.0f), random.Int(-20, 124));
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const Vec2 from(random.Float(-9.0f, 9.0f), random.Float(-7.0f, 7.0f)), to(far(), far());
+    if (Distance(from, to) < 1e-3f) continue;
+    EXPECT_NEAR(widthAtTheFoot(from, to), 2, 1e-4f) << to.x << ", " << to.y;
+  }
+}
+
 TEST(Stroke, TakesEqualStepsAndCarriesTheRemainder) {
   Stroke stroke({0, 0}, 0);
   EXPECT_FLOAT_EQ(stroke.UpdateLine({0.35f, 0}, 0), 0.35f);
