@@ -82,9 +82,10 @@ int HalvingsAsked(const PostEffects::LensDistortion& lens) {
 
 }  // namespace
 
-// A colour texture and a depth buffer to draw into. With halvings, the texture holds that many
-// pictures, each half the size of the one before, and is as large as the next multiple of the
-// last's scale, so that each texel of a halving is the mean of exactly four of the one before.
+// A colour texture and a depth buffer to draw into. With halvings, the texture holds the picture
+// and that many more, each half the size of the one before, and its sides are the next multiples
+// of the last one's scale, so that each texel of a halving is the mean of exactly four of the one
+// before.
 class Device::Target {
  public:
   explicit Target(Vec2i pictureSize, int halvings = 0)
