@@ -14,8 +14,10 @@ namespace {
 // where a unit is 32.9 pixels. A plain plane's edges fall on the pixels as they may: below a pixel,
 // 0.0304, it shows one only where a pixel's middle happens to lie between the lines, and 0.031
 // holds one wherever it falls. Between the slanted lines of a counter-composition it shows one
-// from 0.06, and less at 0.055.
-constexpr float kLeastShown = 0.031f, kLeastShownSlanted = 0.06f;
+// from 0.056: of 4,800 rows generated at random in the two windows of the least scale, 480 across
+// and 360 or 361 high, some hid a plane at 0.055 and none at 0.0555, and none of 20,000 more
+// hides one at 0.056.
+constexpr float kLeastShown = 0.031f, kLeastShownSlanted = 0.056f;
 // The same on the first levels' smaller canvas of 4, whose cells lie where they lie whatever the
 // row, for each number of points that a counter-composition takes. Measured over the targets of
 // 200 seeds and the paintings that solve them, in the windows of the least scale, 480 across and

@@ -283,12 +283,12 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
   };
   const std::string most = fmt::format("{}", Thickness::kMost);
   const std::string turned = R"("IsCounterComposition": true, )";
-  // Plain, the least cell is the lines and 0.031; in a counter-composition, the lines and 0.06.
+  // Plain, the least cell is the lines and 0.031; in a counter-composition, the lines and 0.056.
   const Bound bounds[] = {
       {most, "", 4.0001f, 3.8f, most},
       {"0.11", "", 1.4101f, 1.3f, "0.11"},
-      {"0.11", turned, 1.7001f, 1.55f, "0.15556349"},
-      {most, turned, 4.2901f, 4.15f, "0.5218448"},
+      {"0.11", turned, 1.6601f, 1.5f, "0.15556349"},
+      {most, turned, 4.2501f, 4.15f, "0.5218448"},
   };
   for (const auto& [thickness, form, least, beyond, drawnWidth] : bounds) {
     const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
@@ -449,6 +449,74 @@ TEST(CompositionPaintingSize, NoRowAtItsLeastSizeHidesAPlane) {
     game.RunFor(0.5);  // Until the last line has been drawn.
     EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
     ExpectEveryPlaneShows(game, *manager.paintings.player);
+  }
+}
+
+// A counter-composition generated at random, built and played as written in a window 480 across
+// and so high, whatever the check says of its size: whether the check takes it, and the least that
+// a plane of one cell between two lines shows of its target and of the painting that solves it.
+struct Shown {
+  bool accepted;
+  float target, solved;
+};
+Shown PlayTurned(int points, float thickness, int seed, float side, int height) {
+  const DataFileStandIn rows =
+      DataChange{"levels/composition.json", kRow,
+                 R"({"Cols": 11, "Rows": 11, "NrOfMoves": 16, "Moves": ["Right", "Down"]})"}
+          .StandIn();
+  MuseumDriver game({.size = {480, height}, .frameTime = 1.0f / 30});
+  ZandrelManager& manager = ReachTheLevel(game);
+  CompositionPlayer player(game);
+  CompRGBVisualSetupData::Instance().LineThicknessWorldSpace = thickness;
+  CompRGBPuzzleSetupData& row = CompRGBLevelData::Instance().Levels.at(kLevel);
+  row.IsCounterComposition = true;
+  row.Cols = points;
+  row.Rows = points;
+  row.WorldWidth = side;
+  row.WorldHeight = side;
+  row.SeedOverwrite = seed;
+  row.NrOfMoves = 2 * (points - 2);
+  bool accepted = true;
+  try {
+    row.Validate();
+  } catch (const std::exception&) {
+    accepted = false;
+  }
+  manager.GoToLevel(kLevel);
+  player.ReachLevel();
+  game.RunFor(1);
+  const float target = LeastShownOfAPlaneOfOneCell(game, *manager.paintings.solution);
+  player.Solve();
+  game.RunFor(0.5);  // Until the last line has been drawn.
+  EXPECT_EQ(manager.CurrentPhase(), CompositionPlayer::Phase::Solved);
+  return {accepted, target, LeastShownOfAPlaneOfOneCell(game, *manager.paintings.player)};
+}
+
+// A counter-composition's cells must leave 0.056 beside its lines. Over 4,800 rows generated at
+// random, 5 to 11 points under lines over the whole range, some hid a plane where they left 0.055,
+// in one of the two windows of the least scale, and none from 0.0555; these two did, and show every
+// plane at the bound, where each is accepted.
+TEST(CompositionPaintingSize, ACounterCompositionShowsItsPlanesAtTheBoundAndHidesOneJustBelow) {
+  struct Row {
+    int points;
+    float thickness;
+    int seed, height;
+  };
+  for (const Row& row : {Row{11, 0.23035379f, 97810, 360}, Row{9, 0.10772933f, 96151, 361}}) {
+    SCOPED_TRACE(fmt::format("{} points under {}, seed {}", row.points, row.thickness, row.seed));
+    const auto sideLeaving = [&](float beside) {
+      return (row.thickness + beside) * static_cast<float>(row.points - 1);
+    };
+    const float atTheBound = sideLeaving(0.056f) + 1e-4f, below = sideLeaving(0.055f);
+    const Shown shown = PlayTurned(row.points, row.thickness, row.seed, atTheBound, row.height);
+    EXPECT_TRUE(shown.accepted);
+    EXPECT_GE(shown.target, 1);
+    EXPECT_GE(shown.solved, 1);
+    EXPECT_LT(shown.target, std::numeric_limits<float>::max()) << "no plane of one cell";
+
+    const Shown hidden = PlayTurned(row.points, row.thickness, row.seed, below, row.height);
+    EXPECT_FALSE(hidden.accepted);
+    EXPECT_LT(std::min(hidden.target, hidden.solved), 1);
   }
 }
 
