@@ -63,10 +63,10 @@ struct TreeSettings {
   // 7.7e33 beside none: docs/adding_content.md.
   Within<float, "0.0114..100000000000000000000000000000000"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
-  // move. At 0.9 in all it turns a step up to 64 degrees from its leaves; longer, back down its
+  // move. At 1 in all it turns a step up to a right angle from its leaves; longer, back down its
   // trunk, a crown may stay hidden behind it: docs/adding_content.md.
-  Within<Vec3, "-0.9..0.9"> GrowOffset;
-  static constexpr float kLongestGrowOffset = 0.9f;
+  Within<Vec3, "-1..1"> GrowOffset;
+  static constexpr float kLongestGrowOffset = 1;
   // At 0 the growth has no pass, and every offspring is left out.
   Within<int, "1..500"> GrowIterationsBeforeStop = 100;
   // A slice of growth ends after the leaf, or the end of a pass, that passes this, so that it

@@ -553,7 +553,7 @@ TEST(TreeCreator, NoStepLeavesAnOffspringWithoutARoot) {
 
 // Of the offsets of the greatest length that the file takes, one of those along which a crown of
 // the table shows the least beside its trunk, over many strokes.
-constexpr Vec3 kLongestOffset(-0.5196f, -0.5196f, -0.5196f);
+constexpr Vec3 kLongestOffset(-0.57735f, -0.57735f, -0.57735f);
 
 // With each offspring as far behind the one before, and each branch behind the one before on its
 // joint, as their ranges take, one offspring more than an auction may ask for puts the back of the
