@@ -11,13 +11,13 @@ namespace {
 
 // What the two lines beside a plane of one cell must leave of it, in the painting's own units, for
 // it to show a line of its own colour at least a pixel wide in the smallest window, 480 by 360,
-// where a unit is 32.9 pixels. A plain plane's edges fall on the pixels as they may: below a pixel,
-// 0.0304, it shows one only where a pixel's middle happens to lie between the lines, and 0.031
-// holds one wherever it falls. Between the slanted lines of a counter-composition it shows one
-// from 0.056: of 4,800 rows generated at random in the two windows of the least scale, 480 across
-// and 360 or 361 high, some hid a plane at 0.055 and none at 0.0555, and none of 20,000 more
-// hides one at 0.056.
-constexpr float kLeastShown = 0.031f, kLeastShownSlanted = 0.056f;
+// where a unit is 32.877 pixels. A plain plane's edges fall on the pixels as they may: below a
+// pixel it shows one only where a pixel's middle happens to lie between the lines, and a pixel,
+// 0.030417, holds one wherever it falls (0.031 before, which refused cells that show). Between the
+// slanted lines of a counter-composition it shows one from 0.056: of 4,800 rows generated at
+// random in the two windows of the least scale, 480 across and 360 or 361 high, some hid a plane
+// at 0.055 and none at 0.0555, and none of 20,000 more hides one at 0.056.
+constexpr float kLeastShown = 0.030417f, kLeastShownSlanted = 0.056f;
 // The same on the first levels' smaller canvas of 4, whose cells lie where they lie whatever the
 // row, for each number of points that a counter-composition takes. Measured over the targets of
 // 200 seeds and the paintings that solve them, in the windows of the least scale, 480 across and

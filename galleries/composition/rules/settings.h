@@ -72,7 +72,7 @@ struct CompRGBVisualSetupData : SingletonAsset<CompRGBVisualSetupData> {
   // A line's buttons are scaled by it, and at 0 have no place at all. The finest painting, 11
   // points on the first chapter's smaller canvas of 4, has cells of 0.4; the most leaves a plane of
   // one cell the least that shows a pixel of it in the smallest window (CompRGBPuzzleSetupData).
-  Within<float, "0.001..0.369"> LineThicknessWorldSpace = 0.12f;
+  Within<float, "0.001..0.3695"> LineThicknessWorldSpace = 0.12f;
   // World units a second; a move waits for its line. A line that would take no finite time, at 0
   // or below, is drawn at once.
   float LineAppearSpeed = 8;

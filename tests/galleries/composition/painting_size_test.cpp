@@ -76,9 +76,10 @@ TEST(CompositionPaintingSize, APaintingOfAnySizeInItsRangeHangsInViewAndPlaysByT
        kWide},
       {R"({"WorldWidth": 5.2, "WorldHeight": 5.5, )" + chosen + "}", kWide},
       {R"({"WorldWidth": 5.2, "WorldHeight": 5.5, )" + chosen + "}", kTall},
-      // The least for 11 points and the file's lines, whose cells are 0.031 wider than they are.
-      {R"({"WorldWidth": 1.4101, "WorldHeight": 1.4101, )" + chosen + "}", kWide},
-      {R"({"WorldWidth": 1.4101, "WorldHeight": 1.4101, )" + chosen + "}", kTall},
+      // The least for 11 points and the file's lines, whose cells are a pixel of the least window
+      // wider than they are.
+      {R"({"WorldWidth": 1.4042, "WorldHeight": 1.4042, )" + chosen + "}", kWide},
+      {R"({"WorldWidth": 1.4042, "WorldHeight": 1.4042, )" + chosen + "}", kTall},
       {R"({"Cols": 3, "Rows": 3, "WorldWidth": 0.31, "WorldHeight": 0.31,
            "NrOfMoves": 1, "Moves": ["Down"]})",
        kWide},
@@ -283,12 +284,13 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
   };
   const std::string most = fmt::format("{}", Thickness::kMost);
   const std::string turned = R"("IsCounterComposition": true, )";
-  // Plain, the least cell is the lines and 0.031; in a counter-composition, the lines and 0.056.
+  // Plain, the least cell is the lines and a pixel of the least window, 0.030417; in a
+  // counter-composition, the lines and 0.056.
   const Bound bounds[] = {
-      {most, "", 4.0001f, 3.8f, most},
-      {"0.11", "", 1.4101f, 1.3f, "0.11"},
+      {most, "", 3.9992f, 3.8f, most},
+      {"0.11", "", 1.4042f, 1.3f, "0.11"},
       {"0.11", turned, 1.6601f, 1.5f, "0.15556349"},
-      {most, turned, 4.2501f, 4.15f, "0.5218448"},
+      {most, turned, 4.2551f, 4.15f, "0.5225519"},
   };
   for (const auto& [thickness, form, least, beyond, drawnWidth] : bounds) {
     const DataFileStandIn lines = DataChange::Number("settings/composition_lines.json",
@@ -349,7 +351,7 @@ TEST(CompositionPaintingSize, CellsNarrowerThanTheLinesAreRefusedAtTheirRow) {
     std::vector<std::string> reports;
     for (const char* field : {"WorldWidth", "WorldHeight"}) {
       reports.push_back(fmt::format(
-          "levels/composition.json: Levels[2].{}: expected at least 1.4100001 for 11 points, so "
+          "levels/composition.json: Levels[2].{}: expected at least 1.4041699 for 11 points, so "
           "that a cell shows beside lines of 0.11 (LineThicknessWorldSpace in "
           "settings/composition_lines.json), found {}; kept its default",
           field, side));
