@@ -831,6 +831,32 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLeastStepOfABranch) {
   EXPECT_EQ(shorter.at(3), 0);
 }
 
+// At the fewest passes of the growth that the file takes, every crown of the table shows wood
+// beside its trunk in the smallest window. Fewer passes grow a smaller crown, which the trunk
+// before it may hide whole: one fewer, the crown of `Things` on the stroke down the trunk and back
+// shows none, and at one pass most strokes leave a crown of the table hidden.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheFewestPassesOfTheGrowth) {
+  using Passes = decltype(TreeSettings::GrowIterationsBeforeStop);
+  const auto passes = [](int count) {
+    return [count] {
+      const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile))
+          .GrowIterationsBeforeStop = count;
+    };
+  };
+  {
+    const DataFileStandIn standIn =
+        DataChange::Number(TreeSettings::kFile, "GrowIterationsBeforeStop", "220",
+                           fmt::format("{}", Passes::kLeast))
+            .StandIn();
+    for (const std::vector<Vec2>& stroke :
+         {kBoundsStroke, kCrownBehindTheTrunk, std::vector<Vec2>{{0, -5}, {0, 1}}}) {
+      EXPECT_THAT(CrownPixelsOfEachAuction(stroke), testing::Each(testing::Gt(0)));
+    }
+  }
+  EXPECT_EQ(CrownPixelsOfEachAuction(kCrownBehindTheTrunk, passes(Passes::kLeast - 1)).at(3), 0);
+  EXPECT_THAT(CrownPixelsOfEachAuction(kBoundsStroke, passes(1)), testing::Contains(0));
+}
+
 // However far the leaves are spread, and at the longest step of a branch, every crown of the
 // table shows wood beside its trunk: at the ends of what a number holds, each offspring's root
 // climbs towards no leaf into a twig, a root whose first step lands beyond the reach of every leaf
@@ -891,26 +917,29 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLong
 }
 
 // At the farthest distance at which leaves are reached, read from the file, every crown of the
-// table shows wood beside its trunk in the smallest window, on the strokes of the tests and on one
-// from the lower left up through the middle. The farther, the less wood grows: just beyond, the
-// crown of `Animals` on that stroke shows none.
+// table shows wood beside its trunk in the smallest window, on the strokes of the tests, on one
+// from the lower left up through the middle, and on one that zigzags up through the crowns, whose
+// crown of `Animals` shows least of thousands of strokes. The farther, the less wood grows: just
+// beyond, that crown on that stroke shows none.
 TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheFarthestReachedLeaves) {
   using Reached = decltype(TreeSettings::MinLeafDistance);
   const std::vector<Vec2> upThroughTheMiddle{
       {-2.54933262f, -5.9115181f}, {0.0772628784f, -3.68329f}, {-0.162174702f, 4.29525375f}};
+  const std::vector<Vec2> upAndAcross{
+      {-2.839f, -2.696f}, {1.172f, 1.570f}, {-4.206f, -1.352f}, {1.074f, 2.182f}};
   {
     const DataFileStandIn standIn =
         DataChange::Number(TreeSettings::kFile, "MinLeafDistance", "[0.16, 0.2]",
                            fmt::format("[{0}, {0}]", Reached::kMost))
             .StandIn();
     for (const std::vector<Vec2>& stroke :
-         {kBoundsStroke, kCrownBehindTheTrunk, upThroughTheMiddle}) {
+         {kBoundsStroke, kCrownBehindTheTrunk, upThroughTheMiddle, upAndAcross}) {
       EXPECT_THAT(CrownPixelsOfEachAuction(stroke), testing::Each(testing::Gt(0)));
     }
   }
-  const std::vector<int> farther = CrownPixelsOfEachAuction(upThroughTheMiddle, [] {
+  const std::vector<int> farther = CrownPixelsOfEachAuction(upAndAcross, [] {
     const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile)).MinLeafDistance =
-        Vec2(6.65f);
+        Vec2(6.02f);
   });
   EXPECT_EQ(farther.at(2), 0);
 }

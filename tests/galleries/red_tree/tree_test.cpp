@@ -363,7 +363,8 @@ Chains FirstChains(const TreeSettings& settings, bool untilOneIsLeftOut = false,
 // growth ends with a first chain shorter than the fewest pieces has its leaves pull it on until it
 // is that long, so that at the most of them, far beyond what the file's growth gives, it is the
 // shortest; beyond, frames of such crowns run over their budget. At one pass, most offspring have
-// their first chain so pulled on; with no pass, none has a branch.
+// their first chain so pulled on; with no pass, none has a branch. (The file takes passes from
+// where every crown shows beside its trunk, further on: RedTreeBounds.)
 TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   TreeSettings settings = Shipped();
   settings.MinAmountOfBranchPieces = decltype(settings.MinAmountOfBranchPieces)::kMost;
@@ -373,9 +374,9 @@ TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   EXPECT_EQ(atTheMost.shortest, settings.MinAmountOfBranchPieces);
 
   settings = Shipped();
-  settings.GrowIterationsBeforeStop = decltype(settings.GrowIterationsBeforeStop)::kLeast;
+  settings.GrowIterationsBeforeStop = 1;
   EXPECT_EQ(FirstChains(settings).withoutBranch, 0);
-  --settings.GrowIterationsBeforeStop;
+  settings.GrowIterationsBeforeStop = 0;
   EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
 
   // However far a leaf is reached from, no offspring is left out, though a root amid its leaves
@@ -410,9 +411,9 @@ std::vector<Tree> GrowOffspring(const std::vector<Vec2>& path, const TreeAuction
 }
 
 // On strokes up through the middle of the narrowest crown of the table, an offspring stands amid
-// its leaves and reaches them all at once, within 6.43, and within a distance drawn from 0.016 to
-// 6.46. They pull on it instead, and it grows a branch of the fewest pieces towards them before
-// they go.
+// its leaves and reaches them all at once, within 6.43 (beyond what the file takes), and within a
+// distance drawn from 0.016 to 6.46. They pull on it instead, and it grows a branch of the fewest
+// pieces towards them before they go.
 TEST(Tree, AnOffspringThatReachesAllItsLeavesAtOnceGrowsABranchTowardsThem) {
   const TreeAuctionDetails narrowest =
       LoadData<TreeGameData>("LevelData/treedata.json").levelData.at(2);
