@@ -427,8 +427,10 @@ TEST(TreeCreator, SideBranchesWiderThanTwoAndAFifthTimesTheirJointsTakeTheWoodPa
   EXPECT_GT(farthest(GrowEachCrown(&TreeSettings::SubTrunkAreaMultiplier2, -2.3f)), side);
 }
 
-// The longest climb, where no leaf is within reach of the root, at the angle and beside the longest
-// offset along which the places of its pieces weigh the most in the bends of the wood.
+// The longest climb, where no leaf is within reach of the root, at the angle and beside the offset
+// along which the places of its pieces weigh the most in the bends of the wood, of the length that
+// the file took when it was found, 0.65. Beside the longest that it takes now, 1.057, along any of
+// the 26 directions of a cube's faces, edges and corners, the edges are numbers at the most step.
 void ClimbTheLongestAndSteepest(TreeSettings& settings) {
   settings.SubTrunkSearchLeafMaxTryCount = decltype(settings.SubTrunkSearchLeafMaxTryCount)::kMost;
   settings.MaxLeafDistance = Vec2(0);
@@ -553,7 +555,7 @@ TEST(TreeCreator, NoStepLeavesAnOffspringWithoutARoot) {
 
 // Of the offsets of the greatest length that the file takes, one of those along which a crown of
 // the table shows the least beside its trunk, over many strokes.
-constexpr Vec3 kLongestOffset(-0.57735f, -0.57735f, -0.57735f);
+constexpr Vec3 kLongestOffset(-0.61025f, -0.61025f, -0.61025f);
 
 // With each offspring as far behind the one before, and each branch behind the one before on its
 // joint, as their ranges take, one offspring more than an auction may ask for puts the back of the
@@ -972,7 +974,7 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLongestOffsetOfAStep) {
                   testing::Each(testing::Gt(0)));
     }
   }
-  const Vec3 longer = backDown * 1.06f;
+  const Vec3 longer = backDown * 1.058f;
   EXPECT_THROW(read(longer), JsonError);
   EXPECT_EQ(CrownPixelsOfEachAuction(fromTheLowerLeft, offsetBy(longer)).at(0), 0);
 }

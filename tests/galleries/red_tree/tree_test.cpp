@@ -445,7 +445,7 @@ TEST(Tree, AnOffspringThatReachesAllItsLeavesAtOnceGrowsABranchTowardsThem) {
 TEST(Tree, AnOffspringWhoseLeavesAreAllReachedHasABranch) {
   Random rows(13);
   int allReached = 0;
-  for (int row = 0; row < 1500; ++row) {
+  for (int row = 0; row < 2000; ++row) {
     auto [settings, crown] = AnyGrowth(rows);
     settings.SubTrunkSearchLeafMaxTryCount = rows.Int(0, 60);
     settings.SubTrunkGrowDirMinMaxAngle = Vec2(rows.Float(0, 180), rows.Float(0, 180));
