@@ -63,10 +63,10 @@ struct TreeSettings {
   // 7.7e33 beside none: docs/adding_content.md.
   Within<float, "0.0114..100000000000000000000000000000000"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
-  // move. At 1 in all it turns a step up to a right angle from its leaves; beyond 1.033, back down
-  // its trunk, a crown may stay hidden behind it: docs/adding_content.md.
-  Within<Vec3, "-1.033..1.033"> GrowOffset;
-  static constexpr float kLongestGrowOffset = 1.033f;
+  // move. At 1 in all it turns a step up to a right angle from its leaves; longer, back down its
+  // trunk or into the ground, a crown may stay hidden behind it: docs/adding_content.md.
+  Within<Vec3, "-1..1"> GrowOffset;
+  static constexpr float kLongestGrowOffset = 1;
   // Fewer passes grow a smaller crown, which the trunk before it may hide whole: below 17, on a
   // stroke down the trunk and back, a crown of the file's table shows nothing beside it, and at
   // one pass most strokes leave a crown hidden. At 0 the growth has no pass, and every offspring

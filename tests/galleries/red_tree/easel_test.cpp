@@ -556,7 +556,7 @@ TEST(TreeCreator, NoStepLeavesAnOffspringWithoutARoot) {
 
 // Of the offsets of the greatest length that the file takes, one of those along which a crown of
 // the table shows the least beside its trunk, over many strokes.
-constexpr Vec3 kLongestOffset(-0.5964f, -0.5964f, -0.5964f);
+constexpr Vec3 kLongestOffset(-0.57735f, -0.57735f, -0.57735f);
 
 // With each offspring as far behind the one before, and each branch behind the one before on its
 // joint, as their ranges take, one offspring more than an auction may ask for puts the back of the
@@ -949,8 +949,9 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheFarthestReachedLeaves) {
 
 // At the longest offset of a step that the file takes, every crown of the table shows wood beside
 // its trunk in the smallest window, along the offsets with which the least showed over many
-// strokes, and straight down. Longer, straight down from a short stroke at the canvas's foot, the
-// crown of `Things` stays behind its trunk. The file reads the one and refuses the other.
+// strokes, and straight down. Longer, straight down from a short stroke low in the middle of the
+// canvas, the crown of the second auction stays hidden behind its trunk. The file reads the one
+// and refuses the other.
 TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLongestOffsetOfAStep) {
   const auto read = [](Vec3 offset) {
     return FromJson<TreeSettings>(Json::Parse(
@@ -964,7 +965,7 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLongestOffsetOfAStep) {
   };
   const std::vector<Vec2> upTheMiddle{{0, -5}, {0, 1}};
   const std::vector<Vec2> fromTheLowerLeft{{-6.44f, -2.71766f}, {-2.30732f, 1.22135f}};
-  const std::vector<Vec2> atTheFoot{{0.208f, -5.763f}, {0.519f, -5.495f}};
+  const std::vector<Vec2> atTheFoot{{-0.225f, -4.843f}, {0.297f, -4.695f}};
   constexpr float kLongest = TreeSettings::kLongestGrowOffset;
   const Vec3 backDown = Normalized(Vec3(-1, -1, 0));
   for (const Vec3& longest :
@@ -978,9 +979,9 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLongestOffsetOfAStep) {
   }
   EXPECT_THAT(CrownPixelsOfEachAuction(atTheFoot, offsetBy(Vec3(0, -kLongest, 0))),
               testing::Each(testing::Gt(0)));
-  const Vec3 longer(0, -1.034f, 0);
+  const Vec3 longer(0, -1.015f, 0);
   EXPECT_THROW(read(longer), JsonError);
-  EXPECT_EQ(CrownPixelsOfEachAuction(atTheFoot, offsetBy(longer)).at(3), 0);
+  EXPECT_EQ(CrownPixelsOfEachAuction(atTheFoot, offsetBy(longer)).at(1), 0);
 }
 
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one
