@@ -226,18 +226,18 @@ VLMR_FRAME_BENCHMARK(RedTreeLeaves)
 
 // The most leaves, and a first chain of so many pieces at the least: a tree whose growth ends with
 // a shorter one has its leaves pull its newest piece on until it is that long, in slices of the
-// most time. With 0 no leaf is ever reached; with 1 leaves are reached from as far as the file
-// takes, so that a tree may reach them all at once, and they then pull its newest piece on a pass
+// most time. With 0 no leaf is ever reached; with 1 leaves are reached from as far as a float
+// holds, so that every tree reaches them all at once, and they then pull its newest piece on a pass
 // at a time.
 void RedTreeFirstChain(benchmark::State& state) {
-  using Reached = decltype(TreeSettings::MinLeafDistance);
   const DataFileStandIn growth(
       TreeSettings::kFile,
       WithValues(TreeSettings::kFile,
                  {kMostLeaves[0],
                   kMostLeaves[1],
                   {"MinLeafDistance",
-                   state.range(1) == 0 ? "[0, 0]" : fmt::format("[{0}, {0}]", Reached::kMost)},
+                   state.range(1) == 0 ? "[0, 0]"
+                                        : fmt::format("[{0}, {0}]", std::numeric_limits<float>::max())},
                   {"MaxMillisecondsBeforeYield",
                    fmt::format("{}", decltype(TreeSettings::MaxMillisecondsBeforeYield)::kMost)}}));
   UntilJudged(state, [&state](TreeSettings& settings) {

@@ -340,7 +340,7 @@ TEST(BadData, OneSlipInAFileCostsOnlyTheEntryItIsIn) {
       GrowthBeyond("MaxNrOfLeaves", 260, "1 to 800"),
       GrowthBeyond("MinNrOfLeaves", 220, "1 to 800"),
       GrowthBeyond("SubTrunkSearchLeafMaxTryCount", 30, "0 to 5000"),
-      GrowthBeyond("GrowIterationsBeforeStop", 220, "17 to 500"),
+      GrowthBeyond("GrowIterationsBeforeStop", 220, "1 to 500"),
       GrowthBeyond("MaxMillisecondsBeforeYield", 4, "1 to 10"),
       {{"settings/suprematism.json", R"("FrontColor")", R"("FrontColour")"},
        GalleryType::Suprematism,

@@ -48,11 +48,11 @@ struct TreeSettings {
   // offspring begins to be drawn, which lays out its climb's twig whole, is over its budget.
   Within<int, "0..5000"> SubTrunkSearchLeafMaxTryCount = 30;
   Vec2 SubTrunkGrowDirMinMaxAngle{60, 120};  // Degrees: the climb goes up.
-  // A leaf this near has been reached; below 0 it is as near as above, and at 0 none is. The
-  // farther, the less wood grows: beyond 6.01, with the file's growth, a crown may show nothing
-  // beside its trunk. No distance leaves an offspring out, as the last leaves of one without a
-  // branch pull on it until it has one.
-  Within<Vec2, "-6.01..6.01"> MinLeafDistance{0.5f, 1};
+  // A leaf this near has been reached; below 0 it is as near as above, and at 0 none is. Any
+  // number: the farther, the less wood grows, and no distance leaves an offspring out, as the last
+  // leaves of one without a branch pull on it until it has one. At the ends of a float every
+  // offspring is such a branch, and each crown still shows beside its trunk.
+  Vec2 MinLeafDistance{0.5f, 1};
   // A leaf further away does not pull; where none is this near, the root climbs. Below 0 it is as
   // far as above.
   Vec2 MaxLeafDistance{3, 5};
@@ -67,11 +67,9 @@ struct TreeSettings {
   // trunk or into the ground, a crown may stay hidden behind it: docs/adding_content.md.
   Within<Vec3, "-1..1"> GrowOffset;
   static constexpr float kLongestGrowOffset = 1;
-  // Fewer passes grow a smaller crown, which the trunk before it may hide whole: below 17, on a
-  // stroke down the trunk and back, a crown of the file's table shows nothing beside it, and at
-  // one pass most strokes leave a crown hidden. At 0 the growth has no pass, and every offspring
-  // is left out.
-  Within<int, "17..500"> GrowIterationsBeforeStop = 100;
+  // Fewer passes grow a smaller crown, which more strokes hide behind their trunk; at one, some
+  // stroke still shows every crown. At 0 the growth has no pass, and every offspring is left out.
+  Within<int, "1..500"> GrowIterationsBeforeStop = 100;
   // A slice of growth ends after the leaf, or the end of a pass, that passes this, so that it
   // yields within a frame.
   Within<float, "1..10"> MaxMillisecondsBeforeYield = 10;

@@ -208,13 +208,14 @@ TEST(RedTreeContent, TakesAnyNumberWhereTheTreeGrowsAndRefusesWhatLeavesItsCrown
   const TreeSettings any = growth(
       R"({"MaxLeafDistance": [-3.4e38, 3.4e38], "MinMaxSubBranchTrunkIndex": [3.4e38, -3.4e38],
           "SubTrunkGrowDirMinMaxAngle": [-3.4e38, 3.4e38], "MinAmountOfBranchPieces": -2147483648,
-          "GrowIterationsBeforeStop": 17})");
+          "GrowIterationsBeforeStop": 1, "MinLeafDistance": [-3.4e38, 3.4e38]})");
   EXPECT_EQ(Vec2(any.MaxLeafDistance), Vec2(-3.4e38f, 3.4e38f));
   EXPECT_EQ(Vec2(any.MinMaxSubBranchTrunkIndex), Vec2(3.4e38f, -3.4e38f));
   EXPECT_EQ(Vec2(any.SubTrunkGrowDirMinMaxAngle), Vec2(-3.4e38f, 3.4e38f));
   EXPECT_EQ(any.MinAmountOfBranchPieces, std::numeric_limits<int>::min());
-  EXPECT_EQ(any.GrowIterationsBeforeStop, 17);
-  EXPECT_THROW(growth(R"({"GrowIterationsBeforeStop": 16})"), JsonError);
+  EXPECT_EQ(any.GrowIterationsBeforeStop, 1);
+  EXPECT_EQ(Vec2(any.MinLeafDistance), Vec2(-3.4e38f, 3.4e38f));
+  EXPECT_THROW(growth(R"({"GrowIterationsBeforeStop": 0})"), JsonError);
   EXPECT_EQ(growth(R"({"MinAmountOfBranchPieces": 1000})").MinAmountOfBranchPieces, 1000);
   EXPECT_THROW(growth(R"({"MinAmountOfBranchPieces": 1001})"), JsonError);
 

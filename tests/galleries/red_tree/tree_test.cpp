@@ -380,11 +380,10 @@ TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   EXPECT_EQ(FirstChains(settings, /*untilOneIsLeftOut=*/true).withoutBranch, 1);
 
   // However far a leaf is reached from, no offspring is left out, though a root amid its leaves
-  // reaches them all at once: at the bounds, beyond them, and at the ends of what a float holds.
-  using Reached = decltype(settings.MinLeafDistance);
+  // reaches them all at once: near, far, and at the ends of what a float holds.
   constexpr float kMost = std::numeric_limits<float>::max();
-  for (const Vec2& reached : {Vec2(Reached::kLeast), Vec2(Reached::kMost), Vec2(0.016f, 6.46f),
-                              Vec2(-10), Vec2(-kMost, kMost)}) {
+  for (const Vec2& reached :
+       {Vec2(-6.01f), Vec2(6.01f), Vec2(0.016f, 6.46f), Vec2(-10), Vec2(kMost), Vec2(-kMost, kMost)}) {
     SCOPED_TRACE(fmt::format("{} {}", reached.x, reached.y));
     settings = Shipped();
     settings.MinLeafDistance = reached;
@@ -411,7 +410,7 @@ std::vector<Tree> GrowOffspring(const std::vector<Vec2>& path, const TreeAuction
 }
 
 // On strokes up through the middle of the narrowest crown of the table, an offspring stands amid
-// its leaves and reaches them all at once, within 6.43 (beyond what the file takes), and within a
+// its leaves and reaches them all at once, within 6.43, and within a
 // distance drawn from 0.016 to 6.46. They pull on it instead, and it grows a branch of the fewest
 // pieces towards them before they go.
 TEST(Tree, AnOffspringThatReachesAllItsLeavesAtOnceGrowsABranchTowardsThem) {
