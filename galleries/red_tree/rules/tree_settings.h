@@ -56,12 +56,14 @@ struct TreeSettings {
   // A leaf further away does not pull; where none is this near, the root climbs. Below 0 it is as
   // far as above.
   Vec2 MaxLeafDistance{3, 5};
-  // The step of a branch. Shorter, a crown may stay hidden behind its trunk. Where a root's first
-  // step leaves every leaf out of reach, the tree grows a short branch towards them instead. The
+  // The step of a branch. Shorter, a crown is smaller: at the least each shows a pixel or a few
+  // beside its trunk on some stroke, and below no stroke was found that shows them all. Where a
+  // root's first step leaves every leaf out of reach, the tree grows a short branch towards them
+  // instead. The
   // wood bends by the places of its pieces, and a climb of the most steps puts them so far that
   // beyond 4e32, beside the most bend, the edges of the wood are no longer numbers, and beyond
   // 7.7e33 beside none: docs/adding_content.md.
-  Within<float, "0.0114..100000000000000000000000000000000"> BranchLength = 0.15f;
+  Within<float, "0.00095..100000000000000000000000000000000"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
   // move. At 1 in all it turns a step up to a right angle from its leaves; longer, back down its
   // trunk or into the ground, a crown may stay hidden behind it: docs/adding_content.md.

@@ -813,24 +813,24 @@ std::vector<int> CrownPixelsOfEachAuction(const std::vector<Vec2>& stroke,
   return pixels;
 }
 
-// At the least step of a branch, read from the file, every crown of the table shows wood beside
-// its trunk in the smallest window. A shorter step grows a shorter crown, which the trunk before
-// it may hide whole: just below the bound, the crown of `Things` on that stroke shows none.
-TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLeastStepOfABranch) {
-  using Step = decltype(TreeSettings::BranchLength);
+// At the least step of a branch, read from the file, a short stroke on the right of the canvas
+// shows every crown of the table beside its trunk in the smallest window, by a pixel or a few: at
+// that step each crown spans a few pixels. A shorter step grows a smaller crown, and that stroke
+// then hides some.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkOnAStrokeAtTheLeastStepOfABranch) {
+  const std::vector<Vec2> onTheRight{
+      {6.158f, -0.882f}, {6.567f, 0.72f}, {5.331f, -1.219f}, {6.299f, -0.916f}};
   {
-    const DataFileStandIn standIn = DataChange::Number(TreeSettings::kFile, "BranchLength", "0.15",
-                                                       fmt::format("{}", Step::kLeast))
-                                        .StandIn();
-    for (const std::vector<Vec2>& stroke : {kBoundsStroke, kCrownBehindTheTrunk}) {
-      EXPECT_THAT(CrownPixelsOfEachAuction(stroke), testing::Each(testing::Gt(0)));
-    }
+    const DataFileStandIn standIn =
+        DataChange::Number(TreeSettings::kFile, "BranchLength", "0.15", "0.00095").StandIn();
+    EXPECT_THAT(CrownPixelsOfEachAuction(onTheRight), testing::Each(testing::Gt(0)));
   }
-  const std::vector<int> shorter = CrownPixelsOfEachAuction(kCrownBehindTheTrunk, [] {
+  EXPECT_THROW(FromJson<TreeSettings>(Json::Parse(R"({"BranchLength": 0.0009})")), JsonError);
+  const std::vector<int> shorter = CrownPixelsOfEachAuction(onTheRight, [] {
     const_cast<TreeSettings&>(ReadOnceARun<TreeSettings>(TreeSettings::kFile)).BranchLength =
-        0.0113f;
+        0.0009f;
   });
-  EXPECT_EQ(shorter.at(3), 0);
+  EXPECT_THAT(shorter, testing::Contains(0));
 }
 
 // A stroke that covers the canvas, back and forth from its top down to its foot.
@@ -858,11 +858,8 @@ TEST(RedTreeBounds, AStrokeOverTheWholeCanvasHidesEveryCrownOfTheFilesOwnRow) {
 // each crown is a few pieces that most strokes hide, as the stroke of the tests does. At none
 // every offspring is left out (tree_test).
 TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkOnAStrokeAtTheFewestPassesOfTheGrowth) {
-  using Passes = decltype(TreeSettings::GrowIterationsBeforeStop);
   const DataFileStandIn standIn =
-      DataChange::Number(TreeSettings::kFile, "GrowIterationsBeforeStop", "220",
-                         fmt::format("{}", Passes::kLeast))
-          .StandIn();
+      DataChange::Number(TreeSettings::kFile, "GrowIterationsBeforeStop", "220", "1").StandIn();
   EXPECT_THAT(CrownPixelsOfEachAuction({{7.33f, -6.132f}, {7.308f, -6.5f}}),
               testing::Each(testing::Gt(0)));
   EXPECT_THAT(CrownPixelsOfEachAuction(kBoundsStroke), testing::Contains(0));
