@@ -9,7 +9,7 @@ void TreeSettings::Validate() const {
   Require(middle >= kLeastMiddleAngle && middle <= kMostMiddleAngle, "StartTrunkMinMaxAngle",
           "angles whose middle is from 56.6 to 123.4");
   Require(Length(Vec3(GrowOffset)) <= kLongestGrowOffset, "GrowOffset",
-          "an offset whose length is at most 1");
+          "an offset whose length is at most 4.6");
   const Vec2 trunk = TrunkGroundAndLineThicknessMinMax;
   Require(trunk.y > 0, "TrunkGroundAndLineThicknessMinMax", "a maximum above 0");
   Require(std::isfinite(trunk.y - trunk.x), "TrunkGroundAndLineThicknessMinMax",

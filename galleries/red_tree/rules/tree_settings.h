@@ -65,10 +65,11 @@ struct TreeSettings {
   // 7.7e33 beside none: docs/adding_content.md.
   Within<float, "0.00095..100000000000000000000000000000000"> BranchLength = 0.15f;
   // Added to each step's direction, of length 1; where it undoes a direction, that step does not
-  // move. At 1 in all it turns a step up to a right angle from its leaves; longer, back down its
-  // trunk or into the ground, a crown may stay hidden behind it: docs/adding_content.md.
-  Within<Vec3, "-1..1"> GrowOffset;
-  static constexpr float kLongestGrowOffset = 1;
+  // move. At 1 in all it turns a step up to a right angle from its leaves, and longer it outweighs
+  // their pull, so that the wood runs along it. The longer, the further each step goes: beyond 4.6,
+  // beside the longest step, climb and bend, the edges of the wood are no longer numbers.
+  Within<Vec3, "-4.6..4.6"> GrowOffset;
+  static constexpr float kLongestGrowOffset = 4.6f;
   // Fewer passes grow a smaller crown, which more strokes hide behind their trunk; at one, some
   // stroke still shows every crown. At 0 the growth has no pass, and every offspring is left out.
   Within<int, "1..500"> GrowIterationsBeforeStop = 100;

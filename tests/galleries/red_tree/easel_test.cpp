@@ -429,9 +429,9 @@ TEST(TreeCreator, SideBranchesWiderThanTwoAndAFifthTimesTheirJointsTakeTheWoodPa
 
 // The longest climb, where no leaf is within reach of the root, at the angle and beside the offset
 // along which the places of its pieces weigh the most in the bends of the wood, of the length that
-// the file took when it was found, 0.65. Beside offsets 1.057 long, longer than the file takes,
-// along any of the 26 directions of a cube's faces, edges and corners, the edges are numbers at the
-// most step.
+// the file took when it was found, 0.65. Beside offsets of the most length that the file takes,
+// along any of the 26 directions of a cube's faces, edges and corners, and at climbs of many
+// angles, the edges are numbers at the most step.
 void ClimbTheLongestAndSteepest(TreeSettings& settings) {
   settings.SubTrunkSearchLeafMaxTryCount = decltype(settings.SubTrunkSearchLeafMaxTryCount)::kMost;
   settings.MaxLeafDistance = Vec2(0);
@@ -521,6 +521,19 @@ TEST(TreeCreator, TheEdgesOfTheWoodAreNumbersAtTheBoundsOfItsWidthsAndBends) {
       settings.BranchLength = 6e32f;
     })));
   }
+  // So bent, at the most step, a climb steeply up beside the longest offset straight up, which
+  // runs the wood along it, keeps every edge a number; beside a longer offset none is.
+  const auto upAlongTheOffset = [](float length) {
+    return GrowEachCrown([length](TreeSettings& settings) {
+      ClimbTheLongestAndSteepest(settings);
+      settings.SubTrunkGrowDirMinMaxAngle = Vec2(100);
+      settings.GrowOffset = Vec3(0, length, 0);
+      settings.Gnarl = -float{Bend::kMost};
+      settings.BranchLength = float{decltype(TreeSettings::BranchLength)::kMost};
+    });
+  };
+  EXPECT_TRUE(allFinite(upAlongTheOffset(TreeSettings::kLongestGrowOffset)));
+  EXPECT_TRUE(noneFinite(upAlongTheOffset(4.9f)));
 }
 
 // A stroke to the left near the top of the canvas, on which a root's first step of 41.04 lands
@@ -554,9 +567,8 @@ TEST(TreeCreator, NoStepLeavesAnOffspringWithoutARoot) {
   }
 }
 
-// Of the offsets of the greatest length that the file takes, one of those along which a crown of
-// the table shows the least beside its trunk, over many strokes.
-constexpr Vec3 kLongestOffset(-0.57735f, -0.57735f, -0.57735f);
+// Of the offsets of the greatest length that the file takes, the one down a cube's corner.
+const Vec3 kLongestOffset = Normalized(Vec3(-1, -1, -1)) * TreeSettings::kLongestGrowOffset;
 
 // With each offspring as far behind the one before, and each branch behind the one before on its
 // joint, as their ranges take, one offspring more than an auction may ask for puts the back of the
@@ -747,7 +759,7 @@ TEST(RedTreeBounds, TheFullestRowOfTheGrowthIsPaintedJudgedAndKeptAndLetsGoOfIts
 // file: it keeps its default with one report, and the gallery paints and keeps a painting.
 TEST(RedTreeBounds, AnOffsetTooLongInAllKeepsItsDefaultWithOneReport) {
   const DataFileStandIn standIn =
-      DataChange::Number(TreeSettings::kFile, "GrowOffset", "[0, 0.05, 0]", "[0.8, -0.8, -0.8]")
+      DataChange::Number(TreeSettings::kFile, "GrowOffset", "[0, 0.05, 0]", "[3, -3, -3]")
           .StandIn();
   MuseumDriver game({.frameTime = 0.05f});
   game.Enter(GalleryType::RedTree);
@@ -939,12 +951,11 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkHoweverFarItsLeavesAndAtTheLong
   }
 }
 
-// At the longest offset of a step that the file takes, every crown of the table shows wood beside
-// its trunk in the smallest window, along the offsets with which the least showed over many
-// strokes, and straight down. Longer, straight down from a short stroke low in the middle of the
-// canvas, the crown of the second auction stays hidden behind its trunk. The file reads the one
-// and refuses the other.
-TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLongestOffsetOfAStep) {
+// At the longest offset of a step that the file takes, the wood runs along it, which outweighs
+// the pull of the leaves. Along each of six directions, straight down, to the side, towards the
+// eye, away from it, back down and down a cube's corner, a stroke shows every crown of the table
+// beside its trunk in the smallest window. The file reads each, and refuses one longer.
+TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkOnAStrokeAtTheLongestOffsetOfAStep) {
   const auto read = [](Vec3 offset) {
     return FromJson<TreeSettings>(Json::Parse(
         fmt::format(R"({{"GrowOffset": [{}, {}, {}]}})", offset.x, offset.y, offset.z)));
@@ -955,25 +966,30 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkAtTheLongestOffsetOfAStep) {
           offset;
     };
   };
-  const std::vector<Vec2> upTheMiddle{{0, -5}, {0, 1}};
-  const std::vector<Vec2> fromTheLowerLeft{{-6.44f, -2.71766f}, {-2.30732f, 1.22135f}};
-  const std::vector<Vec2> atTheFoot{{-0.225f, -4.843f}, {0.297f, -4.695f}};
+  const struct {
+    Vec3 along;
+    std::vector<Vec2> stroke;
+  } rows[] = {
+      {{0, -1, 0}, {{3.38f, -5.866f}, {2.626f, -4.628f}, {-2.002f, -4.551f}}},
+      {{1, 0, 0}, {{-6.935f, 6.204f}, {-6.173f, 6.201f}, {-4.957f, 6.3f}, {-6.025f, 6.278f}}},
+      {{0, 0, -1},
+       {{-2.721f, -2.74f}, {-2.691f, -1.781f}, {-3.547f, 3.436f}, {3.586f, -4.163f},
+        {4.229f, -3.582f}}},
+      {{0, 0, 1}, {{1.056f, -3.091f}, {2.212f, -2.852f}, {3.561f, 2.415f}, {7.738f, 3.96f}}},
+      {Normalized(Vec3(-1, -1, 0)),
+       {{2.5f, -3.169f}, {2.982f, -2.92f}, {3.096f, -4.523f}, {6.301f, 4.442f}, {-5.734f, 6.232f}}},
+      {Normalized(Vec3(-1, -1, -1)),
+       {{-2.748f, -3.689f}, {-2.523f, -4.47f}, {2.928f, 4.006f}, {4.146f, 1.363f},
+        {1.943f, 2.905f}}}};
   constexpr float kLongest = TreeSettings::kLongestGrowOffset;
-  const Vec3 backDown = Normalized(Vec3(-1, -1, 0));
-  for (const Vec3& longest :
-       {kLongestOffset, backDown * kLongest, Vec3(kLongest, 0, 0), Vec3(0, -kLongest, 0)}) {
+  for (const auto& [along, stroke] : rows) {
+    const Vec3 longest = along * kLongest;
     SCOPED_TRACE(fmt::format("{}, {}, {}", longest.x, longest.y, longest.z));
     ASSERT_EQ(Vec3(read(longest).GrowOffset), longest);
-    for (const std::vector<Vec2>& stroke : {upTheMiddle, fromTheLowerLeft, kCrownBehindTheTrunk}) {
-      EXPECT_THAT(CrownPixelsOfEachAuction(stroke, offsetBy(longest)),
-                  testing::Each(testing::Gt(0)));
-    }
+    EXPECT_THAT(CrownPixelsOfEachAuction(stroke, offsetBy(longest)),
+                testing::Each(testing::Gt(100)));
   }
-  EXPECT_THAT(CrownPixelsOfEachAuction(atTheFoot, offsetBy(Vec3(0, -kLongest, 0))),
-              testing::Each(testing::Gt(0)));
-  const Vec3 longer(0, -1.015f, 0);
-  EXPECT_THROW(read(longer), JsonError);
-  EXPECT_EQ(CrownPixelsOfEachAuction(atTheFoot, offsetBy(longer)).at(1), 0);
+  EXPECT_THROW(read(Vec3(0, -kLongest * 1.001f, 0)), JsonError);
 }
 
 // The canvas's cameras stand 10 before it. With the most offspring, each as far behind the one

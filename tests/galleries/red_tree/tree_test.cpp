@@ -106,10 +106,6 @@ std::vector<Vec3> GrowPlainly(int count, Vec3 root, const Crown& crown,
 // Any row of the growth's numbers within their ranges, with a crown about the canvas. Leaves that
 // branches step past, which pull on until the tree stops, come often.
 std::pair<TreeSettings, Crown> AnyGrowth(Random& rows) {
-  const auto any = [&rows](auto field) {
-    return rows.Float(decltype(field)::kLeast, decltype(field)::kMost);
-  };
-  const auto anyPair = [&](auto field) { return Vec2(any(field), any(field)); };
   TreeSettings settings;
   settings.EllipsRadiusOffset = rows.Float(-20, 20);  // It takes any number.
   // Beyond the crown, every leaf is reached at once.
@@ -124,7 +120,13 @@ std::pair<TreeSettings, Crown> AnyGrowth(Random& rows) {
           ? rows.Float(Step::kLeast, 40)
           : std::min(std::pow(10.0f, rows.Float(std::log10(Step::kLeast), std::log10(Step::kMost))),
                      float{Step::kMost});
-  settings.GrowOffset = Vec3(anyPair(settings.GrowOffset), any(settings.GrowOffset));
+  // Offsets that at most turn a step from its leaves half the time, and otherwise any that the
+  // range takes, which mostly outweigh their pull.
+  constexpr float kLongest = TreeSettings::kLongestGrowOffset;
+  const float each = rows.Int(0, 1) == 0 ? 1 : kLongest;
+  Vec3 offset(rows.Float(-each, each), rows.Float(-each, each), rows.Float(-each, each));
+  if (Length(offset) > kLongest) offset = offset * (kLongest / Length(offset));
+  settings.GrowOffset = offset;
   settings.GrowIterationsBeforeStop = rows.Int(1, 40);
   const Crown crown{
       1, {rows.Float(-5, 5), rows.Float(-5, 5), 0}, {rows.Float(0, 9), rows.Float(0, 7)}};
