@@ -232,14 +232,15 @@ VLMR_FRAME_BENCHMARK(RedTreeLeaves)
 void RedTreeFirstChain(benchmark::State& state) {
   const DataFileStandIn growth(
       TreeSettings::kFile,
-      WithValues(TreeSettings::kFile,
-                 {kMostLeaves[0],
-                  kMostLeaves[1],
-                  {"MinLeafDistance",
-                   state.range(1) == 0 ? "[0, 0]"
-                                        : fmt::format("[{0}, {0}]", std::numeric_limits<float>::max())},
-                  {"MaxMillisecondsBeforeYield",
-                   fmt::format("{}", decltype(TreeSettings::MaxMillisecondsBeforeYield)::kMost)}}));
+      WithValues(
+          TreeSettings::kFile,
+          {kMostLeaves[0],
+           kMostLeaves[1],
+           {"MinLeafDistance", state.range(1) == 0
+                                   ? "[0, 0]"
+                                   : fmt::format("[{0}, {0}]", std::numeric_limits<float>::max())},
+           {"MaxMillisecondsBeforeYield",
+            fmt::format("{}", decltype(TreeSettings::MaxMillisecondsBeforeYield)::kMost)}}));
   UntilJudged(state, [&state](TreeSettings& settings) {
     settings.MinAmountOfBranchPieces = static_cast<int>(state.range(0));
   });

@@ -881,7 +881,7 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkOnAStrokeAtTheFewestPassesOfThe
 // on the left shows every crown of the table beside its trunk in the smallest window: every
 // offspring reaches its leaves at once, and grows a short branch towards them.
 TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkOnAStrokeHoweverFarLeavesAreReached) {
-  const std::vector<Vec2> lowOnTheLeft{{-4.254f, -5.89f}, {-4.394f, -3.831f}, {-5.572f, -4.94f},
+  const std::vector<Vec2> lowOnTheLeft{{-4.254f, -5.89f},  {-4.394f, -3.831f}, {-5.572f, -4.94f},
                                        {-3.055f, -3.122f}, {-5.673f, -1.028f}, {-6.444f, -2.257f}};
   for (const char* reached : {"[3.4e38, 3.4e38]", "[-3.4e38, 3.4e38]", "[-3.4e38, -3.4e38]"}) {
     SCOPED_TRACE(reached);
@@ -973,13 +973,19 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkOnAStrokeAtTheLongestOffsetOfAS
       {{0, -1, 0}, {{3.38f, -5.866f}, {2.626f, -4.628f}, {-2.002f, -4.551f}}},
       {{1, 0, 0}, {{-6.935f, 6.204f}, {-6.173f, 6.201f}, {-4.957f, 6.3f}, {-6.025f, 6.278f}}},
       {{0, 0, -1},
-       {{-2.721f, -2.74f}, {-2.691f, -1.781f}, {-3.547f, 3.436f}, {3.586f, -4.163f},
+       {{-2.721f, -2.74f},
+        {-2.691f, -1.781f},
+        {-3.547f, 3.436f},
+        {3.586f, -4.163f},
         {4.229f, -3.582f}}},
       {{0, 0, 1}, {{1.056f, -3.091f}, {2.212f, -2.852f}, {3.561f, 2.415f}, {7.738f, 3.96f}}},
       {Normalized(Vec3(-1, -1, 0)),
        {{2.5f, -3.169f}, {2.982f, -2.92f}, {3.096f, -4.523f}, {6.301f, 4.442f}, {-5.734f, 6.232f}}},
       {Normalized(Vec3(-1, -1, -1)),
-       {{-2.748f, -3.689f}, {-2.523f, -4.47f}, {2.928f, 4.006f}, {4.146f, 1.363f},
+       {{-2.748f, -3.689f},
+        {-2.523f, -4.47f},
+        {2.928f, 4.006f},
+        {4.146f, 1.363f},
         {1.943f, 2.905f}}}};
   constexpr float kLongest = TreeSettings::kLongestGrowOffset;
   for (const auto& [along, stroke] : rows) {
@@ -1563,4 +1569,3 @@ TEST_F(RedTreeDevelopmentFarFoot, TheTrunkButtonDrawsAFootOfFiniteNumbers) {
 
 }  // namespace
 }  // namespace vlmr::RedTree
-

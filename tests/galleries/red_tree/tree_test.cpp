@@ -384,8 +384,8 @@ TEST(Tree, EveryOffspringOfEveryStrokeHasABranchAtTheBoundsOfItsCut) {
   // However far a leaf is reached from, no offspring is left out, though a root amid its leaves
   // reaches them all at once: near, far, and at the ends of what a float holds.
   constexpr float kMost = std::numeric_limits<float>::max();
-  for (const Vec2& reached :
-       {Vec2(-6.01f), Vec2(6.01f), Vec2(0.016f, 6.46f), Vec2(-10), Vec2(kMost), Vec2(-kMost, kMost)}) {
+  for (const Vec2& reached : {Vec2(-6.01f), Vec2(6.01f), Vec2(0.016f, 6.46f), Vec2(-10),
+                              Vec2(kMost), Vec2(-kMost, kMost)}) {
     SCOPED_TRACE(fmt::format("{} {}", reached.x, reached.y));
     settings = Shipped();
     settings.MinLeafDistance = reached;
