@@ -987,7 +987,7 @@ TEST(RedTreeBounds, EveryCrownShowsBesideItsTrunkOnAStrokeAtTheLongestOffsetOfAS
         {2.928f, 4.006f},
         {4.146f, 1.363f},
         {1.943f, 2.905f}}}};
-  constexpr float kLongest = TreeSettings::kLongestGrowOffset;
+  constexpr float kLongest = 4.6f;
   for (const auto& [along, stroke] : rows) {
     const Vec3 longest = along * kLongest;
     SCOPED_TRACE(fmt::format("{}, {}, {}", longest.x, longest.y, longest.z));
