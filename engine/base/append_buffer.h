@@ -1,22 +1,29 @@
 // A growing array of plain values that is filled again every frame, such as the vertices of a
 // picture. Appending costs a few instructions: the room is not set before it is written, and the
-// memory is kept when the buffer is cleared. A large buffer grows without its values being copied,
-// as the system moves its pages to a larger place instead: a frame that draws tens of megabytes
-// more than any before it would otherwise spend milliseconds copying them.
+// memory is kept when the buffer is cleared. The buffer holds pages of its own, which the system
+// moves to a larger place as it grows, so that its values are never copied: a frame that draws
+// more than any before it would otherwise spend milliseconds copying megabytes into fresh pages.
+// The general allocator would move them only for blocks above a size that it raises as large
+// blocks are freed.
 //
 //   buffer.Clear();
 //   std::ranges::copy(corners, buffer.Extend(4).begin());
 #pragma once
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstddef>
 #include <cstring>
-#include <memory>
+#include <limits>
 #include <new>
 #include <span>
 #include <type_traits>
 
 namespace vlmr {
+
+// Anonymous pages that hold at least `wanted` bytes, the `bytes` held at `pages` moved into them
+// without a copy; `bytes` becomes their size. With no pages yet, new ones. Throws std::bad_alloc.
+void* ResizePages(void* pages, std::size_t& bytes, std::size_t wanted);
+void FreePages(void* pages, std::size_t bytes) noexcept;
 
 template <typename T>
   requires std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
@@ -26,12 +33,15 @@ class AppendBuffer {
   AppendBuffer() = default;
   AppendBuffer(const AppendBuffer&) = delete;
   AppendBuffer& operator=(const AppendBuffer&) = delete;
+  ~AppendBuffer() {
+    if (_values != nullptr) FreePages(_values, _bytes);
+  }
 
   // Room for so many values at the end, to be written before they are read.
   std::span<T> Extend(std::size_t count) {
     if (_size + count > _capacity) [[unlikely]]
       Reserve(std::max(2 * _capacity, _size + count));
-    T* room = _values.get() + _size;
+    T* room = _values + _size;
     _size += count;
     return {room, count};
   }
@@ -47,25 +57,20 @@ class AppendBuffer {
   void Clear() { _size = 0; }
 
   std::size_t Size() const { return _size; }
-  const T* Data() const { return _values.get(); }
+  const T* Data() const { return _values; }
   operator std::span<const T>() const { return {Data(), _size}; }  // NOLINT: a view of it
 
  private:
-  struct Free {
-    void operator()(T* values) const { std::free(values); }
-  };
-
   void Reserve(std::size_t capacity) {
-    void* values = std::realloc(_values.get(), capacity * sizeof(T));
-    if (values == nullptr) throw std::bad_alloc();
-    static_cast<void>(_values.release());
-    _values.reset(static_cast<T*>(values));
-    _capacity = capacity;
+    if (capacity > std::numeric_limits<std::size_t>::max() / sizeof(T)) throw std::bad_alloc();
+    _values = static_cast<T*>(ResizePages(_values, _bytes, capacity * sizeof(T)));
+    _capacity = _bytes / sizeof(T);
   }
 
-  std::unique_ptr<T, Free> _values;
+  T* _values = nullptr;
   std::size_t _size = 0;
   std::size_t _capacity = 0;
+  std::size_t _bytes = 0;  // Of the pages.
 };
 
 }  // namespace vlmr

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -32,6 +35,38 @@ TEST(AppendBuffer, KeepsWhatItHoldsAsItGrowsAndItsRoomWhenCleared) {
   buffer.Clear();
   buffer.Extend(302);
   EXPECT_EQ(buffer.Data(), room);
+}
+
+// Each first write to a fresh page of memory is one.
+long PageFaultsOfThisThread() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// The frame in which a picture first needs more vertices than any before it must not stall on a
+// copy of what the buffer holds, into fresh memory that the system must first hand over page by
+// page, whatever else the process has allocated and freed before.
+TEST(AppendBuffer, GrowsWithoutWritingWhatItHoldsAgain) {
+  // A large block, once freed, leads the general allocator to keep blocks of up to its size among
+  // the small ones, where it grows one by copying it.
+  void* volatile large = std::malloc(std::size_t{24} << 20);
+  std::free(large);
+
+  constexpr std::size_t kHeld = std::size_t{8} << 20;
+  AppendBuffer<std::byte> buffer;
+  std::ranges::fill(buffer.Extend(kHeld), std::byte{7});
+  void* volatile after = std::malloc(std::size_t{1} << 20);  // So that it cannot grow where it is.
+
+  const long before = PageFaultsOfThisThread();
+  buffer.Extend(kHeld);
+  const long faults = PageFaultsOfThisThread() - before;
+  std::free(after);
+  EXPECT_LT(faults, 16) << "the copy of 8 MB writes 2,048 fresh pages";
+
+  const std::span<const std::byte> held = buffer;
+  ASSERT_EQ(held.size(), 2 * kHeld);
+  EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(held.first(kHeld), std::byte{7})), kHeld);
 }
 
 TEST(SmallPool, HandsOutAlignedBlocksThatNeverOverlapAndReusesFreedOnes) {
