@@ -247,10 +247,10 @@ void RedTreeFirstChain(benchmark::State& state) {
 }
 VLMR_FRAME_BENCHMARK(RedTreeFirstChain)
     ->Args({7, 0})
-    ->Args({1500, 0})
     ->Args({2000, 0})
+    ->Args({2500, 0})
     ->Args({7, 1})
-    ->Args({1500, 1})
+    ->Args({2000, 1})
     ->Iterations(1);
 
 // The development build's tree panel: its Trunk button builds and draws the trunk again with a

@@ -78,9 +78,9 @@ struct TreeSettings {
   Within<float, "1..10"> MaxMillisecondsBeforeYield = 10;
 
   // Their branches. An offspring whose growth ends with its first chain, from its newest piece to
-  // its root, shorter has its leaves pull that piece on until the chain is this long; beyond 1,500
+  // its root, shorter has its leaves pull that piece on until the chain is this long; beyond 2,000
   // a frame of such crowns may run over its budget: docs/adding_content.md.
-  Within<int, "-2147483648..1500"> MinAmountOfBranchPieces = 7;
+  Within<int, "-2147483648..2000"> MinAmountOfBranchPieces = 7;
   // At a tip. At the largest float, either way, the edges of the wood are no longer numbers.
   Within<float, "-340000000000000000000000000000000000000..340000000000000000000000000000000000000">
       MinimumBranchThickness = 0.1f;

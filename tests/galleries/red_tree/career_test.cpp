@@ -216,8 +216,8 @@ TEST(RedTreeContent, TakesAnyNumberWhereTheTreeGrowsAndRefusesWhatLeavesItsCrown
   EXPECT_EQ(any.GrowIterationsBeforeStop, 1);
   EXPECT_EQ(Vec2(any.MinLeafDistance), Vec2(-3.4e38f, 3.4e38f));
   EXPECT_THROW(growth(R"({"GrowIterationsBeforeStop": 0})"), JsonError);
-  EXPECT_EQ(growth(R"({"MinAmountOfBranchPieces": 1500})").MinAmountOfBranchPieces, 1500);
-  EXPECT_THROW(growth(R"({"MinAmountOfBranchPieces": 1501})"), JsonError);
+  EXPECT_EQ(growth(R"({"MinAmountOfBranchPieces": 2000})").MinAmountOfBranchPieces, 2000);
+  EXPECT_THROW(growth(R"({"MinAmountOfBranchPieces": 2001})"), JsonError);
 
   // Every time, which easel_test plays through at none, less and a long one.
   EXPECT_FLOAT_EQ(FromJson<JudgingSettings>(Json::Parse(R"({"TimeBetweenJudgingTerms": 3.4e38})"))
